@@ -1,0 +1,41 @@
+#pragma once
+// A picture as the scene stores it: 24-bit colour, top row first.
+
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+namespace ui {
+
+// 0x00RRGGBB
+using Rgb = std::uint32_t;
+
+constexpr Rgb rgb(int r, int g, int b) {
+    return (static_cast<Rgb>(r & 0xff) << 16) | (static_cast<Rgb>(g & 0xff) << 8) |
+           static_cast<Rgb>(b & 0xff);
+}
+constexpr int red(Rgb c) { return static_cast<int>((c >> 16) & 0xff); }
+constexpr int green(Rgb c) { return static_cast<int>((c >> 8) & 0xff); }
+constexpr int blue(Rgb c) { return static_cast<int>(c & 0xff); }
+
+struct Bitmap {
+    int width = 0;
+    int height = 0;
+    std::vector<Rgb> pixels;  // width * height, row-major, 0x00RRGGBB
+
+    Bitmap() = default;
+    Bitmap(int w, int h, Rgb fill = 0)
+        : width(w), height(h), pixels(static_cast<std::size_t>(w) * static_cast<std::size_t>(h), fill) {}
+
+    bool empty() const { return width <= 0 || height <= 0; }
+    Rgb at(int x, int y) const { return pixels[static_cast<std::size_t>(y) * static_cast<std::size_t>(width) + static_cast<std::size_t>(x)]; }
+    Rgb& at(int x, int y) { return pixels[static_cast<std::size_t>(y) * static_cast<std::size_t>(width) + static_cast<std::size_t>(x)]; }
+    // The colour left out when the picture is drawn transparent.
+    Rgb keyColor() const { return empty() ? 0 : at(0, height - 1); }
+};
+
+// Pictures are shared between components: copying a picture from one
+// component to another shares the same pixels.
+using Picture = std::shared_ptr<const Bitmap>;
+
+}  // namespace ui

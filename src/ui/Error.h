@@ -1,0 +1,14 @@
+#pragma once
+// The failure that a handler raises: a message for the error box.
+
+#include <stdexcept>
+#include <string>
+
+namespace ui {
+
+class Error : public std::runtime_error {
+public:
+    explicit Error(const std::string& message) : std::runtime_error(message) {}
+};
+
+}  // namespace ui
