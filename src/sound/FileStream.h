@@ -1,0 +1,32 @@
+#pragma once
+// A stream over a file on disk, opened for reading only or created for
+// writing. Opening fails with ui::Error("Cannot open file <name>").
+
+#include <cstdio>
+#include <memory>
+#include <string>
+
+#include "sound/Stream.h"
+
+namespace sound {
+
+class FileStream : public Stream {
+public:
+    enum class Mode { Read, Create };
+
+    FileStream(const std::string& fileName, Mode mode);
+
+    std::size_t read(void* dest, std::size_t count) override;
+    void write(const void* src, std::size_t count) override;
+    [[nodiscard]] std::uint64_t remaining() const override;
+
+private:
+    struct Closer {
+        void operator()(std::FILE* f) const { std::fclose(f); }
+    };
+    std::unique_ptr<std::FILE, Closer> file_;
+    std::uint64_t size_ = 0;
+    std::uint64_t position_ = 0;
+};
+
+}  // namespace sound
