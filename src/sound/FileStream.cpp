@@ -37,6 +37,12 @@ void FileStream::write(const void* src, std::size_t count) {
     }
 }
 
+void FileStream::flush() {
+    if (std::fflush(file_.get()) != 0) {
+        throw ui::Error("Stream write error");
+    }
+}
+
 std::uint64_t FileStream::remaining() const {
     return size_ > position_ ? size_ - position_ : 0;
 }

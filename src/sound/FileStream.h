@@ -19,6 +19,8 @@ public:
     std::size_t read(void* dest, std::size_t count) override;
     void write(const void* src, std::size_t count) override;
     [[nodiscard]] std::uint64_t remaining() const override;
+    // Pushes written bytes to the file; throws ui::Error("Stream write error").
+    void flush();
 
 private:
     struct Closer {

@@ -1,0 +1,150 @@
+#include <cmath>
+#include <string>
+#include <vector>
+
+#include "sound/synth/Instruments.h"
+#include "sound/synth/Pcm.h"
+#include "sound/synth/Sounds.h"
+
+namespace sound::synth {
+namespace {
+
+// A burst of noise through a resonance, dying within `decay` seconds.
+void addKnock(Samples& s, int rate, double at, double hz, double q, double decay, double gain,
+              std::uint32_t seed) {
+    addFilteredNoise(
+        s, rate, at, decay * 5.0, [hz](double) { return hz; }, q,
+        [decay, gain](double t) { return gain * std::exp(-t / decay); }, seed);
+}
+
+}  // namespace
+
+SoundEntry shiftClick() {
+    constexpr int kRate = 22050;
+    Samples s(frames(0.06, kRate), 0.0f);
+    addKnock(s, kRate, 0.0, 2400, 4.0, 0.004, 3.0, 0x71u);
+    addKnock(s, kRate, 0.0, 900, 8.0, 0.008, 2.0, 0x72u);
+    normalise(s, 0.7);
+    fadeEdges(s, kRate, 0.0005, 0.01);
+    return encodeMono({"Shift", kRate, 8, 0, -300}, s);
+}
+
+SoundEntry turnRattle() {
+    constexpr int kRate = 22050;
+    Samples s(frames(0.14, kRate), 0.0f);
+    // Two bony ticks over a short upward swish.
+    addKnock(s, kRate, 0.0, 1700, 6.0, 0.004, 2.5, 0x81u);
+    addKnock(s, kRate, 0.035, 2300, 6.0, 0.004, 2.0, 0x82u);
+    addFilteredNoise(
+        s, kRate, 0.0, 0.12, [](double t) { return 800.0 + 25000.0 * t; }, 2.0,
+        [](double t) { return 0.5 * std::sin(kPi * t / 0.12); }, 0x83u);
+    normalise(s, 0.7);
+    fadeEdges(s, kRate, 0.0005, 0.02);
+    return encodeMono({"Turn", kRate, 8, 0, -300}, s);
+}
+
+SoundEntry cloudWhoosh() {
+    constexpr int kRate = 22050;
+    constexpr double kLength = 0.8;
+    Samples mono(frames(kLength, kRate), 0.0f);
+    addFilteredNoise(
+        mono, kRate, 0.0, kLength,
+        [](double t) { return 300.0 + 2600.0 * std::sin(kPi * t / kLength); }, 1.2,
+        [](double t) { return std::pow(std::sin(kPi * t / kLength), 2.0); }, 0x30u);
+    addVoice(
+        mono, kRate, 0.1, 0.6,
+        {[](double t) { return 220.0 + 80.0 * t; }, [](double) { return 2.0; },
+         [](double t) { return 0.25 * std::sin(kPi * t / 0.6); }, 0.8, 1.0, 0.02},
+        0x31u);
+    Samples left(mono.size());
+    Samples right(mono.size());
+    for (std::size_t i = 0; i < mono.size(); ++i) {
+        const PanGains g = panGains(-1.0 + 2.0 * static_cast<double>(i) / static_cast<double>(mono.size()));
+        left[i] = g.left * mono[i];
+        right[i] = g.right * mono[i];
+    }
+    normalise(left, 0.8);
+    normalise(right, 0.8);
+    return encodeStereo({"Cloud", kRate, 16, 0, 0}, left, right);
+}
+
+SoundEntry eatCrunch() {
+    constexpr int kRate = 22050;
+    Samples s(frames(0.3, kRate), 0.0f);
+    Rng rng(0x35u);
+    double at = 0.0;
+    for (int k = 0; k < 9; ++k) {
+        addKnock(s, kRate, at, rng.range(600, 3500), rng.range(1.0, 3.0), rng.range(0.004, 0.012),
+                 rng.range(1.0, 2.5), 0x350u + static_cast<std::uint32_t>(k));
+        at += rng.range(0.012, 0.03);
+    }
+    addThump(s, kRate, 0.0, 160, 60, 0.12, 0.6);
+    normalise(s, 0.85);
+    fadeEdges(s, kRate, 0.0005, 0.03);
+    return encodeMono({"Crunch", kRate, 8, 0, 0}, s);
+}
+
+SoundEntry lockThud() {
+    constexpr int kRate = 11025;
+    Samples s(frames(0.35, kRate), 0.0f);
+    addThump(s, kRate, 0.0, 140, 42, 0.35, 1.0);
+    addKnock(s, kRate, 0.0, 300, 1.0, 0.01, 1.5, 0x36u);
+    normalise(s, 0.95);
+    fadeEdges(s, kRate, 0.0005, 0.05);
+    return encodeMono({"Lock", kRate, 16, 0, 0}, s);
+}
+
+SoundEntry thunder() {
+    constexpr int kRate = 22050;
+    constexpr double kLength = 3.5;
+    Samples s(frames(kLength, kRate), 0.0f);
+    // The crack: bright noise, very short.
+    addFilteredNoise(
+        s, kRate, 0.0, 0.25, [](double) { return 2500.0; }, 0.5,
+        [](double t) { return 1.2 * std::exp(-t / 0.04); }, 0x341u);
+    // The rumble: dark noise swelling in a few random rolls.
+    Rng rng(0x342u);
+    OnePole dark(kRate, 120.0);
+    OnePole darker(kRate, 80.0);
+    std::vector<double> rolls;
+    for (int k = 0; k < 5; ++k) {
+        rolls.push_back(rng.range(0.05, 2.2));
+    }
+    for (std::size_t i = 0; i < s.size(); ++i) {
+        const double t = static_cast<double>(i) / kRate;
+        double swell = 0;
+        for (double r : rolls) {
+            const double d = t - r;
+            swell += d > 0 ? std::exp(-d / 0.45) * std::min(1.0, d / 0.05) : 0.0;
+        }
+        const float n = darker.process(dark.process(static_cast<float>(rng.bipolar())));
+        s[i] += static_cast<float>(14.0 * n * swell * std::exp(-t / 1.6));
+    }
+    normalise(s, 0.95);
+    fadeEdges(s, kRate, 0.0005, 0.5);
+    return encodeMono({"Thunder", kRate, 16, 0, 0}, s);
+}
+
+SoundEntry distantBell() {
+    constexpr int kRate = 22050;
+    Samples s(frames(2.5, kRate), 0.0f);
+    addBell(s, kRate, 0.0, noteHz(47), 0.6, 1.8);
+    // Far away: the high partials are lost and the room takes over.
+    Biquad far = Biquad::lowPass(kRate, 1400.0);
+    for (float& v : s) {
+        v = far.process(v);
+    }
+    Samples wet = reverb(s, kRate, 3.0, 0.8, 1.5, 61);
+    normalise(wet, 0.7);
+    fadeEdges(wet, kRate, 0.002, 0.8);
+    return encodeMono({"Bell", kRate, 16, 2000, -400}, wet);
+}
+
+SoundEntry placeholder(int cue) {
+    // 64 samples of silence: never played, only there to keep the numbering.
+    const Samples s(64, 0.0f);
+    const std::string name = "Unused" + std::to_string(cue);
+    return encodeMono({name, 11025, 8, 0, 0}, s);
+}
+
+}  // namespace sound::synth

@@ -1,0 +1,75 @@
+#include "sound/synth/Pcm.h"
+
+#include <algorithm>
+#include <cmath>
+#include <memory>
+
+#include "ui/Error.h"
+
+namespace sound::synth {
+namespace {
+
+// 8-bit samples get a little triangular dither, seeded by the name so each
+// sound is reproducible, to keep quiet tails from turning into buzz.
+void appendSample(SampleData& out, float v, int bits, Rng& rng) {
+    const double x = std::clamp(static_cast<double>(v), -1.0, 1.0);
+    if (bits == 8) {
+        // Digital silence stays exact silence.
+        const double dither = x == 0.0 ? 0.0 : rng.uniform() - rng.uniform();
+        const long q = std::lround(128.0 + x * 127.0 + dither);
+        out.push_back(static_cast<std::uint8_t>(std::clamp(q, 0L, 255L)));
+    } else {
+        const auto q = static_cast<std::int16_t>(std::lround(x * 32767.0));
+        const auto u = static_cast<std::uint16_t>(q);
+        out.push_back(static_cast<std::uint8_t>(u & 0xFF));
+        out.push_back(static_cast<std::uint8_t>(u >> 8));
+    }
+}
+
+std::uint32_t seedOf(std::string_view name) {
+    std::uint32_t h = 2166136261u;
+    for (char c : name) {
+        h = (h ^ static_cast<std::uint8_t>(c)) * 16777619u;
+    }
+    return h;
+}
+
+SoundEntry entryFor(const SoundSpec& spec, int channels, SampleData data) {
+    if (spec.bits != 8 && spec.bits != 16) {
+        throw ui::Error("only 8-bit and 16-bit sounds are made");
+    }
+    SoundEntry e;
+    e.setWave(WaveFormat::pcm(channels, spec.rate, spec.bits));
+    e.setName(spec.name);
+    e.Pan = spec.pan;
+    e.Volume = spec.volume;
+    e.DataSize = static_cast<std::int32_t>(data.size());
+    e.Data = std::make_shared<SampleData>(std::move(data));
+    return e;
+}
+
+}  // namespace
+
+SoundEntry encodeMono(const SoundSpec& spec, const Samples& mono) {
+    Rng rng(seedOf(spec.name));
+    SampleData data;
+    data.reserve(mono.size() * static_cast<std::size_t>(spec.bits / 8));
+    for (float v : mono) {
+        appendSample(data, v, spec.bits, rng);
+    }
+    return entryFor(spec, 1, std::move(data));
+}
+
+SoundEntry encodeStereo(const SoundSpec& spec, const Samples& left, const Samples& right) {
+    Rng rng(seedOf(spec.name));
+    const std::size_t n = std::max(left.size(), right.size());
+    SampleData data;
+    data.reserve(n * 2 * static_cast<std::size_t>(spec.bits / 8));
+    for (std::size_t i = 0; i < n; ++i) {
+        appendSample(data, i < left.size() ? left[i] : 0.0f, spec.bits, rng);
+        appendSample(data, i < right.size() ? right[i] : 0.0f, spec.bits, rng);
+    }
+    return entryFor(spec, 2, std::move(data));
+}
+
+}  // namespace sound::synth

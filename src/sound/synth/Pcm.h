@@ -1,0 +1,26 @@
+#pragma once
+// Turns synthesised float signals into library entries: 8-bit unsigned or
+// 16-bit signed PCM, mono or stereo, at the rate they were made at.
+
+#include <cstdint>
+#include <string_view>
+
+#include "sound/SoundEntry.h"
+#include "sound/synth/Dsp.h"
+
+namespace sound::synth {
+
+struct SoundSpec {
+    std::string_view name;
+    int rate = 22050;
+    int bits = 16;
+    std::int32_t pan = 0;
+    std::int32_t volume = 0;
+};
+
+// A mono sound from one signal.
+SoundEntry encodeMono(const SoundSpec& spec, const Samples& mono);
+// A stereo sound; the shorter channel is padded with silence.
+SoundEntry encodeStereo(const SoundSpec& spec, const Samples& left, const Samples& right);
+
+}  // namespace sound::synth

@@ -1,0 +1,44 @@
+// Writes the game's sound library and the library stored with the scene.
+//
+//   nd_make_sound_library <game library file> <scene library file>
+
+#include <cstdio>
+#include <exception>
+#include <string>
+
+#include "sound/FileStream.h"
+#include "sound/SoundTable.h"
+#include "sound/synth/Libraries.h"
+
+namespace {
+
+void save(const sound::SoundTable& table, const std::string& fileName) {
+    // Write beside the target and rename, so an interrupted build never
+    // leaves half a library behind.
+    const std::string partial = fileName + ".part";
+    {
+        sound::FileStream out(partial, sound::FileStream::Mode::Create);
+        table.SaveToStream(out);
+        out.flush();
+    }
+    if (std::rename(partial.c_str(), fileName.c_str()) != 0) {
+        throw std::runtime_error("cannot rename " + partial + " to " + fileName);
+    }
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    if (argc != 3) {
+        std::fprintf(stderr, "usage: %s <game library> <scene library>\n", argv[0]);
+        return 2;
+    }
+    try {
+        save(sound::synth::makeGameLibrary(), argv[1]);
+        save(sound::synth::makeSceneLibrary(), argv[2]);
+    } catch (const std::exception& e) {
+        std::fprintf(stderr, "%s: %s\n", argv[0], e.what());
+        return 1;
+    }
+    return 0;
+}
