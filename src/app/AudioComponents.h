@@ -1,0 +1,23 @@
+#pragma once
+// The window's two sound components as the form uses them: the library
+// component (SoundLib1) that reads the sound library file, and the audio
+// component (GameAudio1) that plays its sounds by number.
+
+#include <string>
+
+#include "scene/SoundCues.h"
+
+namespace app {
+
+class AudioComponents {
+public:
+    virtual ~AudioComponents() = default;
+    // GameAudio1: play, replay and stop by cue number.
+    virtual scene::SoundCues& cues() = 0;
+    // SoundLib1.LoadFromFile; throws on failure.
+    virtual void loadLibraryFile(const std::string& fileName) = 0;
+    // GameAudio1.SoundLibrary := SoundLib1: every buffer made anew; throws on failure.
+    virtual void attachLibrary() = 0;
+};
+
+}  // namespace app

@@ -1,0 +1,80 @@
+#include "app/MainForm.h"
+
+#include <chrono>
+
+#include "game/Board.h"
+#include "scene/Layout.h"
+#include "ui/Colors.h"
+
+namespace app {
+
+TMainForm::TMainForm(ui::Application& application, AudioComponents& audio, scene::Random& random,
+                     const scene::Pictures& pictures)
+    : app_(application),
+      audio_(audio),
+      cues_(audio.cues()),
+      random_(random),
+      form_("MainForm", application.clock(), application.text()),
+      s_(scene::buildScene(form_, pictures)) {
+    bindEvents();
+    FormCreate();
+}
+
+void TMainForm::bindEvents() {
+    form_.onActivate = [this] { FormActivate(); };
+    form_.onResize = [this] { FormResize(); };
+    form_.onKeyDown = [this](int key) { FormKeyDown(key); };
+    s_.ImageStart->onClick = [this] { ImageStartClick(); };
+    s_.ImageHigh->onClick = [this] { ImageHighClick(); };
+    s_.ImageQuit->onClick = [this] { ImageQuitClick(); };
+    s_.Buttonok->onClick = [this] { ButtonokClick(); };
+    s_.Hightext->onKeyDown = [this](int& key) { HightextKeyDown(key); };
+    s_.TimerSpel->onTimer = [this] { TimerSpelTimer(); };
+    s_.TimerScore->onTimer = [this] { TimerScoreTimer(); };
+    s_.TimerHigh->onTimer = [this] { TimerHighTimer(); };
+    s_.TimerCool->onTimer = [this] { TimerCoolTimer(); };
+    s_.TimerStartMusic->onTimer = [this] { TimerStartMusicTimer(); };
+    s_.Timersnd->onTimer = [this] { TimersndTimer(); };
+}
+
+void TMainForm::FormCreate() {
+    // A damaged high-score file is reported and start-up goes on.
+    app_.guard([this] { score::loadHighScores(high_, s_); });
+    random_.seed(static_cast<std::uint32_t>(std::chrono::system_clock::now().time_since_epoch().count()));
+    s_.VisaPoint->setTop(-40);
+    s_.VisaPoint->setFontSize(20);
+    game::wireBoard(g_, s_);
+}
+
+void TMainForm::FormActivate() {
+    try {
+        audio_.loadLibraryFile("dat/snd.sdl");
+        audio_.attachLibrary();
+    } catch (const std::exception&) {
+        fatalSoundError("SFX-error. Reinstall!");
+        return;
+    }
+    libraryAttached_ = true;
+    form_.setColor(ui::color::Black);
+    form_.maximize();
+    NewGame();
+    s_.TimerSpel->setEnabled(false);
+}
+
+void TMainForm::fatalSoundError(const char* message) {
+    // The program is ending: no timer may raise a second message meanwhile.
+    for (const auto& t : form_.timers()) t->setEnabled(false);
+    app_.showMessage(message);
+    form_.close();
+}
+
+void TMainForm::FormResize() {
+    scene::layOut(s_, form_.width(), form_.height());
+    // No sound before the library is attached: the window gets its stored
+    // size before it is activated.
+    if (libraryAttached_) cues_.play(11);
+}
+
+void TMainForm::NewGame() { game::NewGame(g_, s_, random_); }
+
+}  // namespace app

@@ -1,0 +1,83 @@
+#pragma once
+// TMainForm: the game's one window. It builds the scene, holds the state
+// the handlers share, and binds every event of the scene to its handler.
+// Each handler reads as the list of what happens, in order; the work is done
+// by the game, score and sound parts it calls.
+//
+// Where each event is handled:
+//   window created ........ FormCreate            (MainForm.cpp)
+//   window activated ...... FormActivate          (MainForm.cpp)
+//   window resized ........ FormResize            (MainForm.cpp)
+//   any key ............... FormKeyDown           (Menu.cpp; game keys in GameHandlers.cpp)
+//   Start / High / Quit ... ImageStartClick, ImageHighClick, ImageQuitClick (Menu.cpp, ScoreHandlers.cpp)
+//   TimerSpel ............. TimerSpelTimer        (GameHandlers.cpp)
+//   TimerScore ............ TimerScoreTimer       (ScoreHandlers.cpp)
+//   Timersnd .............. TimersndTimer         (ScoreHandlers.cpp)
+//   TimerHigh ............. TimerHighTimer        (ScoreHandlers.cpp)
+//   name field, Enter ..... HightextKeyDown       (ScoreHandlers.cpp)
+//   OK button ............. ButtonokClick         (ScoreHandlers.cpp)
+//   TimerCool ............. TimerCoolTimer        (MusicHandlers.cpp)
+//   TimerStartMusic ....... TimerStartMusicTimer  (MusicHandlers.cpp)
+
+#include <memory>
+
+#include "app/AudioComponents.h"
+#include "game/GameState.h"
+#include "scene/Random.h"
+#include "scene/Scene.h"
+#include "score/HighScoreFile.h"
+#include "score/HighScoreTable.h"
+#include "ui/Application.h"
+#include "ui/Form.h"
+
+namespace app {
+
+class TMainForm {
+public:
+    // Builds the window from its scene and runs FormCreate.
+    TMainForm(ui::Application& application, AudioComponents& audio, scene::Random& random,
+              const scene::Pictures& pictures);
+
+    ui::Form& form() { return form_; }
+    scene::Scene& scene() { return s_; }
+    game::GameState& state() { return g_; }
+    score::HighScoreTable& highScores() { return high_; }
+
+    // Event handlers, bound in the constructor.
+    void FormCreate();
+    void FormActivate();
+    void FormResize();
+    void FormKeyDown(int key);
+    void ImageStartClick();
+    void ImageQuitClick();
+    void ImageHighClick();
+    void ButtonokClick();
+    void HightextKeyDown(int& key);
+    void TimerSpelTimer();
+    void TimerScoreTimer();
+    void TimerHighTimer();
+    void TimerCoolTimer();
+    void TimerStartMusicTimer();
+    void TimersndTimer();
+
+    void NewGame();
+    void EndGame();
+
+private:
+    void bindEvents();
+    void gameKeys(int key);
+    // A sound failure that ends the program: one message, then the window closes.
+    void fatalSoundError(const char* message);
+
+    ui::Application& app_;
+    AudioComponents& audio_;
+    scene::SoundCues& cues_;
+    scene::Random& random_;
+    ui::Form form_;
+    scene::Scene s_;
+    game::GameState g_;
+    score::HighScoreTable high_;
+    bool libraryAttached_ = false;
+};
+
+}  // namespace app

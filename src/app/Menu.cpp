@@ -1,0 +1,51 @@
+// The title menu: its keys, Start and Quit.
+
+#include "app/MainForm.h"
+#include "ui/Keys.h"
+
+namespace app {
+
+void TMainForm::FormKeyDown(int key) {
+    if (key == ui::vk::F8) return;
+    if (key == ui::vk::F1 && s_.PanelIntro->visible()) {
+        ImageStartClick();
+        return;
+    }
+    if (key == ui::vk::F2 && s_.PanelIntro->visible()) {
+        ImageHighClick();
+        return;
+    }
+    if (key == ui::vk::Escape) {
+        ImageQuitClick();
+        return;
+    }
+    gameKeys(key);
+}
+
+void TMainForm::ImageStartClick() {
+    if (!s_.PanelOK->visible()) return;
+    s_.PanelIntro->hide();
+    cues_.stop(10);
+    cues_.stop(11);
+    s_.TimerSpel->setInterval(g_.FallInterval);
+    cues_.play(14);
+    s_.TimerCool->setEnabled(false);
+    s_.TimerStartMusic->setEnabled(false);
+    s_.HighPanel->hide();
+    NewGame();
+    s_.TimerSpel->setEnabled(true);
+}
+
+void TMainForm::ImageQuitClick() {
+    s_.TimerSpel->setInterval(1000);
+    s_.TimerSpel->setEnabled(false);
+    cues_.stop(9);
+    cues_.play(11);
+    s_.TimerStartMusic->setEnabled(true);
+    if (s_.PanelIntro->visible())
+        form_.close();
+    else
+        s_.PanelIntro->show();
+}
+
+}  // namespace app

@@ -1,0 +1,22 @@
+// Keeping the title music alive.
+
+#include "app/MainForm.h"
+
+namespace app {
+
+void TMainForm::TimerCoolTimer() {
+    try {
+        cues_.play(11);
+    } catch (const std::exception&) {
+        s_.TimerCool->setEnabled(false);
+        fatalSoundError("Files missing. Reinstall game");
+    }
+}
+
+void TMainForm::TimerStartMusicTimer() {
+    s_.TimerCool->setEnabled(true);
+    cues_.play(11);
+    s_.TimerStartMusic->setEnabled(false);
+}
+
+}  // namespace app

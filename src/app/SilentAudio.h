@@ -1,0 +1,42 @@
+#pragma once
+// Sound components that play nothing: every request is accepted and kept in
+// order, so that a test can read which cues the game asked for.
+
+#include <string>
+#include <vector>
+
+#include "app/AudioComponents.h"
+#include "ui/Error.h"
+
+namespace app {
+
+class SilentAudio : public AudioComponents, public scene::SoundCues {
+public:
+    scene::SoundCues& cues() override { return *this; }
+    void loadLibraryFile(const std::string& fileName) override {
+        if (failLoad) throw ui::Error("Cannot open file " + fileName);
+        loadedFile = fileName;
+    }
+    void attachLibrary() override {
+        if (failAttach) throw ui::Error("CreateSoundBuffer Failed");
+        attached = true;
+    }
+    void play(int cue) override { request("play", cue); }
+    void replay(int cue) override { request("replay", cue); }
+    void stop(int cue) override { request("stop", cue); }
+
+    std::vector<std::string> log;  // "play 11", "stop 10", ...
+    std::string loadedFile;
+    bool attached = false;
+    bool failLoad = false;
+    bool failAttach = false;
+    bool failPlay = false;  // every request fails as with no buffers
+
+private:
+    void request(const char* op, int cue) {
+        if (failPlay || !attached) throw ui::Error("A library must be assigned to SoundLibrary");
+        log.push_back(std::string(op) + " " + std::to_string(cue));
+    }
+};
+
+}  // namespace app

@@ -1,0 +1,20 @@
+#pragma once
+// The nine best results, ranked by level, then points. The display lines
+// live in the list component of the high-score panel.
+
+#include <array>
+#include <cstdint>
+
+namespace score {
+
+struct HighScorePlace {
+    std::int32_t Level = 0;
+    std::int32_t Points = 0;
+};
+
+struct HighScoreTable {
+    std::array<HighScorePlace, 9> places{};  // place 1 is places[0]
+    std::int32_t FinalLevel = 0;
+};
+
+}  // namespace score

@@ -1,0 +1,238 @@
+#include "ui/Application.h"
+
+#include <algorithm>
+#include <limits>
+#include <utility>
+
+#include "ui/Button.h"
+#include "ui/Compositor.h"
+#include "ui/Edit.h"
+#include "ui/Form.h"
+#include "ui/Keys.h"
+
+namespace ui {
+
+namespace {
+constexpr long long Never = std::numeric_limits<long long>::max();
+}
+
+Application::Application(FrontEnd& frontEnd, Clock& clock) : frontEnd_(frontEnd), clock_(clock) {}
+
+void Application::start(Form& form) {
+    form_ = &form;
+    frontEnd_.open({form.caption(), form.storedBounds, form.icon.empty() ? nullptr : &form.icon});
+    form.resizeWindow(form.storedBounds.w, form.storedBounds.h);
+    form.maximizer = [this] { return frontEnd_.maximize(); };
+    frontEnd_.show();
+    if (form.onActivate) guard(form.onActivate);
+    paint();
+}
+
+void Application::run(Form& form) {
+    start(form);
+    while (!form.closed()) pumpOnce();
+}
+
+void Application::pumpOnce() {
+    fireDueTimers();
+    paint();
+    if (!form_ || form_->closed()) return;
+    const long long due = nextTimerDue();
+    const long long timeout = due == Never ? -1 : std::max(0LL, due - clock_.now());
+    if (auto e = frontEnd_.waitEvent(timeout)) deliver(*e);
+}
+
+void Application::advance(ManualClock& clock, long long ms) {
+    const long long target = clock.now() + ms;
+    while (form_ && !form_->closed()) {
+        fireDueTimers();
+        while (auto e = frontEnd_.takeEventDue(clock.now())) {
+            deliver(*e);
+            if (form_->closed()) break;
+        }
+        if (form_->closed()) break;
+        long long next = nextTimerDue();
+        if (auto t = frontEnd_.nextEventTime()) next = std::min(next, *t);
+        if (next > target) break;
+        clock.set(std::max(next, clock.now()));
+    }
+    if (clock.now() < target) clock.set(target);
+    paint();
+}
+
+long long Application::nextTimerDue() const {
+    long long next = Never;
+    if (!form_) return next;
+    for (const auto& t : form_->timers())
+        if (t->armed() && !t->running) next = std::min(next, t->due());
+    return next;
+}
+
+void Application::fireDueTimers() {
+    if (!form_) return;
+    // Each due timer fires once per round, earliest first; handlers never
+    // overlap, so a timer whose handler is still running waits.
+    std::vector<Timer*> fired;
+    for (;;) {
+        Timer* next = nullptr;
+        const long long now = clock_.now();
+        for (const auto& t : form_->timers()) {
+            if (!t->armed() || t->running || t->due() > now) continue;
+            if (std::find(fired.begin(), fired.end(), t.get()) != fired.end()) continue;
+            if (!next || t->due() < next->due()) next = t.get();
+        }
+        if (!next || form_->closed()) return;
+        fired.push_back(next);
+        next->fired(now);
+        next->running = true;
+        if (next->onTimer) guard(next->onTimer);
+        next->running = false;
+    }
+}
+
+void Application::paint() {
+    if (!form_) return;
+    if (frame_.width() != form_->width() || frame_.height() != form_->height()) {
+        frame_.resize(form_->width(), form_->height());
+        form_->damage(frame_.bounds());
+    }
+    if (form_->dirty().empty()) return;
+    std::vector<Rect> rects = form_->dirty().take();
+    for (Rect& r : rects) r = intersect(r, frame_.bounds());
+    std::erase_if(rects, [](const Rect& r) { return r.empty(); });
+    if (rects.empty()) return;
+    PaintContext ctx{frame_, text_, form_->focused()};
+    for (const Rect& r : rects) {
+        compose(*form_, ctx, r);
+        for (const MessageBox* m : modals_) m->paint(frame_, text_, r);
+    }
+    frontEnd_.present(frame_, rects);
+}
+
+std::string Application::errorText(const std::string& message) {
+    if (!message.empty() && static_cast<unsigned char>(message.back()) > static_cast<unsigned char>('.'))
+        return message + ".";
+    return message;
+}
+
+void Application::showError(const std::string& message) {
+    MessageBox box;
+    box.title = title_;
+    box.text = errorText(message);
+    box.error = true;
+    runModal(box);
+}
+
+void Application::showMessage(const std::string& text) {
+    MessageBox box;
+    box.title = title_;
+    box.text = text;
+    runModal(box);
+}
+
+void Application::runModal(MessageBox& box) {
+    if (!form_) return;  // no window yet: nothing to show it in
+    box.place(text_, form_->width(), form_->height());
+    modals_.push_back(&box);
+    form_->damage(box.box);
+    while (!box.closed && !form_->closed()) pumpOnce();
+    modals_.erase(std::find(modals_.begin(), modals_.end(), &box));
+    form_->damage(box.box);
+    pressed_ = nullptr;
+}
+
+void Application::deliver(const Event& e) {
+    if (!form_) return;
+    switch (e.type) {
+    case Event::Type::Close:
+        form_->close();
+        break;
+    case Event::Type::Resized:
+        guard([&] { form_->resizeWindow(e.x, e.y); });
+        break;
+    case Event::Type::Exposed:
+        form_->damage({0, 0, form_->width(), form_->height()});
+        break;
+    case Event::Type::KeyDown:
+        keyDown(e.key);
+        break;
+    case Event::Type::TextInput:
+        if (!modals_.empty()) break;
+        if (auto* edit = dynamic_cast<Edit*>(form_->focused())) edit->textInput(utf8ToLatin1(e.text));
+        break;
+    case Event::Type::MouseDown:
+    case Event::Type::MouseUp:
+    case Event::Type::MouseMove:
+        mouse(e);
+        break;
+    }
+}
+
+void Application::keyDown(int key) {
+    if (!modals_.empty()) {
+        if (key == vk::Return || key == vk::Space || key == vk::Escape) modals_.back()->closed = true;
+        return;
+    }
+    Control* f = form_->focused();
+    if (!f) {
+        if (form_->onKeyDown) guard([&] { form_->onKeyDown(key); });
+    } else if (auto* edit = dynamic_cast<Edit*>(f)) {
+        guard([&] { edit->keyDown(key); });
+    } else if (auto* button = dynamic_cast<Button*>(f)) {
+        if (key == vk::Return || key == vk::Space) guard([&] { button->click(); });
+    }
+}
+
+Control* Application::hitTest(Control& c, int x, int y) const {
+    const auto& order = c.paintOrder();
+    for (std::size_t i = order.size(); i-- > 0;) {
+        Control& k = *order[i];
+        if (!k.visible() || !Rect{k.left(), k.top(), k.width(), k.height()}.contains(x, y)) continue;
+        if (k.windowed()) return k.enabled() ? hitTest(k, x - k.left(), y - k.top()) : &k;
+        if (k.enabled()) return &k;
+    }
+    return &c;
+}
+
+Cursor Application::cursorAt(int x, int y) const {
+    if (!modals_.empty()) return Cursor::Arrow;
+    const Control* target = hitTest(*form_, x, y);
+    if (target->cursor() != Cursor::Default) return target->cursor();
+    if (target->windowed()) return target->classCursor();
+    for (const Control* c = target->parent(); c; c = c->parent())
+        if (c->cursor() != Cursor::Default) return c->cursor();
+    return Cursor::Arrow;
+}
+
+void Application::mouse(const Event& e) {
+    frontEnd_.setCursor(cursorAt(e.x, e.y));
+    if (e.type == Event::Type::MouseMove) return;
+    if (!modals_.empty()) {
+        MessageBox& box = *modals_.back();
+        if (e.type == Event::Type::MouseDown) {
+            box.pressed = box.ok.contains(e.x, e.y);
+        } else {
+            if (box.pressed && box.ok.contains(e.x, e.y)) box.closed = true;
+            box.pressed = false;
+        }
+        form_->damage(box.ok);
+        return;
+    }
+    Control* target = hitTest(*form_, e.x, e.y);
+    const bool live = target->enabled() && target != form_;
+    if (e.type == Event::Type::MouseDown) {
+        pressed_ = live ? target : nullptr;
+        if (!live) return;
+        if (dynamic_cast<Edit*>(target)) form_->setFocus(target);
+        if (auto* b = dynamic_cast<Button*>(target)) {
+            form_->setFocus(b);
+            b->setPressed(true);
+        }
+        return;
+    }
+    Control* down = std::exchange(pressed_, nullptr);
+    if (auto* b = dynamic_cast<Button*>(down)) b->setPressed(false);
+    if (down && down == target && live) guard([&] { target->click(); });
+}
+
+}  // namespace ui

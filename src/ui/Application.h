@@ -1,0 +1,85 @@
+#pragma once
+// The application object: its title, the event loop on a clock, the timers
+// of the window, the message box, and the net under every handler that turns
+// an escaped failure into an error box.
+
+#include <exception>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "ui/Canvas.h"
+#include "ui/Clock.h"
+#include "ui/FrontEnd.h"
+#include "ui/MessageBox.h"
+#include "ui/TextRenderer.h"
+
+namespace ui {
+
+class Form;
+class Control;
+
+class Application {
+public:
+    Application(FrontEnd& frontEnd, Clock& clock);
+
+    const std::string& title() const { return title_; }
+    void setTitle(std::string t) { title_ = std::move(t); }
+    TextRenderer& text() { return text_; }
+    Clock& clock() { return clock_; }
+    FrontEnd& frontEnd() { return frontEnd_; }
+
+    // Shows the window, activates it and runs the loop until it closes.
+    void run(Form& form);
+    // The first half of run: open and show the window, then activate it.
+    void start(Form& form);
+    // One round of the loop: due timers, a repaint, then wait for one event.
+    void pumpOnce();
+    // Tests: runs the loop on a manual clock for ms milliseconds, firing the
+    // due timers and the queued events in time order.
+    void advance(ManualClock& clock, long long ms);
+    void deliver(const Event& e);
+    // Paints what changed and hands it to the front end.
+    void paint();
+    const Canvas& framebuffer() const { return frame_; }
+
+    // Modal: returns once the box is closed; timers go on ticking meanwhile.
+    void showMessage(const std::string& text);
+    // The error box for a failure: a full stop follows a closing letter or digit.
+    void showError(const std::string& message);
+    bool modalOpen() const { return !modals_.empty(); }
+    std::string modalText() const { return modals_.empty() ? std::string() : modals_.back()->text; }
+
+    // Runs a handler; a failure that escapes it is shown in the error box and
+    // the program goes on.
+    template <class F>
+    void guard(F&& handler) {
+        try {
+            handler();
+        } catch (const std::exception& e) {
+            showError(e.what());
+        }
+    }
+
+    static std::string errorText(const std::string& message);
+
+private:
+    void fireDueTimers();
+    long long nextTimerDue() const;
+    void runModal(MessageBox& box);
+    void keyDown(int key);
+    void mouse(const Event& e);
+    Control* hitTest(Control& c, int x, int y) const;
+    Cursor cursorAt(int x, int y) const;
+
+    FrontEnd& frontEnd_;
+    Clock& clock_;
+    TextRenderer text_;
+    std::string title_;
+    Form* form_ = nullptr;
+    Canvas frame_;
+    std::vector<MessageBox*> modals_;
+    Control* pressed_ = nullptr;
+};
+
+}  // namespace ui

@@ -1,0 +1,80 @@
+#include "ui/Canvas.h"
+
+#include <algorithm>
+#include <cstring>
+
+namespace ui {
+
+void Canvas::resize(int w, int h) {
+    width_ = std::max(0, w);
+    height_ = std::max(0, h);
+    pixels_.assign(static_cast<std::size_t>(width_) * static_cast<std::size_t>(height_), 0);
+}
+
+void Canvas::fill(const Rect& r, Rgb color, const Rect& clip) {
+    const Rect a = intersect(intersect(r, clip), bounds());
+    for (int y = a.y; y < a.bottom(); ++y) {
+        Rgb* row = &pixels_[index(a.x, y)];
+        std::fill(row, row + a.w, color);
+    }
+}
+
+void Canvas::blit(const Bitmap& b, int x, int y, const Rect& clip, bool keyed, Rgb key) {
+    const Rect a = intersect(intersect(Rect{x, y, b.width, b.height}, clip), bounds());
+    if (a.empty()) return;
+    for (int row = a.y; row < a.bottom(); ++row) {
+        const Rgb* src = &b.pixels[static_cast<std::size_t>(row - y) * static_cast<std::size_t>(b.width) +
+                                   static_cast<std::size_t>(a.x - x)];
+        Rgb* dst = &pixels_[index(a.x, row)];
+        if (!keyed) {
+            std::memcpy(dst, src, static_cast<std::size_t>(a.w) * sizeof(Rgb));
+        } else {
+            for (int i = 0; i < a.w; ++i)
+                if (src[i] != key) dst[i] = src[i];
+        }
+    }
+}
+
+void Canvas::blitStretched(const Bitmap& b, const Rect& dst, const Rect& clip, bool keyed, Rgb key) {
+    if (b.empty() || dst.empty()) return;
+    const Rect a = intersect(intersect(dst, clip), bounds());
+    for (int row = a.y; row < a.bottom(); ++row) {
+        const int sy = static_cast<int>(static_cast<long long>(row - dst.y) * b.height / dst.h);
+        Rgb* out = &pixels_[index(a.x, row)];
+        for (int col = a.x; col < a.right(); ++col) {
+            const int sx = static_cast<int>(static_cast<long long>(col - dst.x) * b.width / dst.w);
+            const Rgb c = b.at(sx, sy);
+            if (!keyed || c != key) out[col - a.x] = c;
+        }
+    }
+}
+
+void Canvas::blend(const AlphaMask& m, int x, int y, Rgb color, const Rect& clip) {
+    const Rect a = intersect(intersect(Rect{x, y, m.width, m.height}, clip), bounds());
+    const int cr = red(color), cg = green(color), cb = blue(color);
+    for (int row = a.y; row < a.bottom(); ++row) {
+        const std::uint8_t* src = &m.alpha[static_cast<std::size_t>(row - y) * static_cast<std::size_t>(m.width) +
+                                           static_cast<std::size_t>(a.x - x)];
+        Rgb* dst = &pixels_[index(a.x, row)];
+        for (int i = 0; i < a.w; ++i) {
+            const int al = src[i];
+            if (al == 0) continue;
+            if (al == 255) {
+                dst[i] = color;
+                continue;
+            }
+            const Rgb d = dst[i];
+            dst[i] = rgb((cr * al + red(d) * (255 - al)) / 255, (cg * al + green(d) * (255 - al)) / 255,
+                         (cb * al + blue(d) * (255 - al)) / 255);
+        }
+    }
+}
+
+void Canvas::frame(const Rect& r, Rgb color, const Rect& clip) {
+    fill({r.x, r.y, r.w, 1}, color, clip);
+    fill({r.x, r.bottom() - 1, r.w, 1}, color, clip);
+    fill({r.x, r.y, 1, r.h}, color, clip);
+    fill({r.right() - 1, r.y, 1, r.h}, color, clip);
+}
+
+}  // namespace ui

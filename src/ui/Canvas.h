@@ -1,0 +1,51 @@
+#pragma once
+// A framebuffer and the few drawing operations the compositor needs, each
+// clipped to a rectangle.
+
+#include <cstdint>
+#include <vector>
+
+#include "ui/Bitmap.h"
+#include "ui/Geometry.h"
+
+namespace ui {
+
+// Coverage of a rendered text, one byte per pixel.
+struct AlphaMask {
+    int width = 0;
+    int height = 0;
+    std::vector<std::uint8_t> alpha;
+};
+
+class Canvas {
+public:
+    Canvas() = default;
+    Canvas(int w, int h) { resize(w, h); }
+
+    void resize(int w, int h);
+    int width() const { return width_; }
+    int height() const { return height_; }
+    Rect bounds() const { return {0, 0, width_, height_}; }
+    Rgb pixel(int x, int y) const { return pixels_[index(x, y)]; }
+    const Rgb* data() const { return pixels_.data(); }
+    Rgb* data() { return pixels_.data(); }
+
+    void fill(const Rect& r, Rgb color, const Rect& clip);
+    // Draws the bitmap unscaled with its top-left corner at (x, y); when keyed,
+    // pixels of the key colour are left out.
+    void blit(const Bitmap& b, int x, int y, const Rect& clip, bool keyed, Rgb key);
+    // Scales the bitmap to dst (nearest neighbour).
+    void blitStretched(const Bitmap& b, const Rect& dst, const Rect& clip, bool keyed, Rgb key);
+    void blend(const AlphaMask& m, int x, int y, Rgb color, const Rect& clip);
+    void frame(const Rect& r, Rgb color, const Rect& clip);
+
+private:
+    std::size_t index(int x, int y) const {
+        return static_cast<std::size_t>(y) * static_cast<std::size_t>(width_) + static_cast<std::size_t>(x);
+    }
+    int width_ = 0;
+    int height_ = 0;
+    std::vector<Rgb> pixels_;
+};
+
+}  // namespace ui

@@ -1,0 +1,23 @@
+#pragma once
+// The parts of the window that changed since the last frame. Touching
+// rectangles merge; past a few dozen the region becomes their bounding box.
+
+#include <utility>
+#include <vector>
+
+#include "ui/Geometry.h"
+
+namespace ui {
+
+class DirtyRegion {
+public:
+    void add(const Rect& r);
+    bool empty() const { return rects_.empty(); }
+    const std::vector<Rect>& rects() const { return rects_; }
+    std::vector<Rect> take() { return std::exchange(rects_, {}); }
+
+private:
+    std::vector<Rect> rects_;
+};
+
+}  // namespace ui

@@ -1,0 +1,124 @@
+#include "ui/Edit.h"
+
+#include <algorithm>
+
+#include "ui/Canvas.h"
+#include "ui/Colors.h"
+#include "ui/Keys.h"
+#include "ui/TextRenderer.h"
+
+namespace ui {
+
+void Edit::setText(const std::string& t) {
+    text_.clear();
+    for (char c : t)
+        if (static_cast<unsigned char>(c) >= 0x20 && c != 0x7f) text_.push_back(c);
+    selStart_ = 0;
+    selLength_ = 0;
+    invalidate();
+}
+
+void Edit::setFont(const Font& f) {
+    font_ = f;
+    invalidate();
+}
+
+void Edit::selectAll() {
+    selStart_ = 0;
+    selLength_ = static_cast<int>(text_.size());
+    invalidate();
+}
+
+void Edit::eraseSelection() {
+    text_.erase(static_cast<std::size_t>(selStart_), static_cast<std::size_t>(selLength_));
+    selLength_ = 0;
+}
+
+void Edit::keyDown(int key) {
+    if (onKeyDown) onKeyDown(key);
+    if (!enabled()) return;
+    const int len = static_cast<int>(text_.size());
+    switch (key) {
+    case vk::Back:
+        if (selLength_ > 0) {
+            eraseSelection();
+        } else if (selStart_ > 0) {
+            text_.erase(static_cast<std::size_t>(selStart_ - 1), 1);
+            --selStart_;
+        }
+        break;
+    case vk::Delete:
+        if (selLength_ > 0)
+            eraseSelection();
+        else if (selStart_ < len)
+            text_.erase(static_cast<std::size_t>(selStart_), 1);
+        break;
+    case vk::Left:
+        selStart_ = selLength_ > 0 ? selStart_ : std::max(0, selStart_ - 1);
+        selLength_ = 0;
+        break;
+    case vk::Right:
+        selStart_ = selLength_ > 0 ? selStart_ + selLength_ : std::min(len, selStart_ + 1);
+        selLength_ = 0;
+        break;
+    case vk::Home:
+        selStart_ = 0;
+        selLength_ = 0;
+        break;
+    case vk::End:
+        selStart_ = len;
+        selLength_ = 0;
+        break;
+    default:
+        return;
+    }
+    invalidate();
+}
+
+void Edit::textInput(const std::string& latin1) {
+    if (!enabled()) return;
+    std::string clean;
+    for (char c : latin1)
+        if (static_cast<unsigned char>(c) >= 0x20 && c != 0x7f) clean.push_back(c);
+    if (clean.empty()) return;
+    eraseSelection();
+    text_.insert(static_cast<std::size_t>(selStart_), clean);
+    selStart_ += static_cast<int>(clean.size());
+    invalidate();
+}
+
+void Edit::paint(PaintContext& ctx, const Rect& area, const Rect& clip) const {
+    Canvas& cv = ctx.canvas;
+    const Rect c = intersect(area, clip);
+    const bool focused = ctx.focused == this;
+    cv.fill(area, enabled() ? color::White : color::ButtonFace, c);
+    // Sunken border.
+    cv.fill({area.x, area.y, area.w, 1}, color::Grey, c);
+    cv.fill({area.x, area.y, 1, area.h}, color::Grey, c);
+    cv.fill({area.x + 1, area.y + 1, area.w - 2, 1}, rgb(64, 64, 64), c);
+    cv.fill({area.x + 1, area.y + 1, 1, area.h - 2}, rgb(64, 64, 64), c);
+    cv.fill({area.x, area.bottom() - 1, area.w, 1}, color::White, c);
+    cv.fill({area.right() - 1, area.y, 1, area.h}, color::White, c);
+
+    const Rect inner = intersect(c, {area.x + 2, area.y + 2, area.w - 4, area.h - 4});
+    const Rgb textColor = enabled() ? font_.color : color::Grey;
+    const int x0 = area.x + 4;
+    const AlphaMask& whole = ctx.text.render(font_, text_);
+    const int y = area.y + (area.h - (whole.height > 0 ? whole.height : font_.height)) / 2;
+    const auto prefixWidth = [&](int n) {
+        return n <= 0 ? 0 : ctx.text.measure(font_, text_.substr(0, static_cast<std::size_t>(n))).w;
+    };
+    cv.blend(whole, x0, y, textColor, inner);
+    if (focused && selLength_ > 0) {
+        const int sx = x0 + prefixWidth(selStart_);
+        const int ex = x0 + prefixWidth(selStart_ + selLength_);
+        const Rect sel = intersect(inner, {sx, area.y + 3, ex - sx, area.h - 6});
+        cv.fill(sel, color::Navy, inner);
+        cv.blend(whole, x0, y, color::White, sel);
+    } else if (focused) {
+        const int cx = x0 + prefixWidth(selStart_);
+        cv.fill({cx, area.y + 3, 1, area.h - 6}, color::Black, inner);
+    }
+}
+
+}  // namespace ui

@@ -1,0 +1,67 @@
+#pragma once
+// A front end without a screen, for tests: events are queued with the time
+// at which they arrive on the manual clock, and a waiting loop moves the
+// clock on to the next timer or the next queued event.
+
+#include <deque>
+#include <stdexcept>
+
+#include "ui/Clock.h"
+#include "ui/FrontEnd.h"
+
+namespace ui {
+
+// Raised when a loop would wait for input that the test never queued.
+struct HeadlessStall {
+    std::string what;
+};
+
+class HeadlessFrontEnd : public FrontEnd {
+public:
+    HeadlessFrontEnd(ManualClock& clock, int screenW = 1920, int screenH = 1080)
+        : clock_(clock), screenW_(screenW), screenH_(screenH) {}
+
+    void setScreen(int w, int h) {
+        screenW_ = w;
+        screenH_ = h;
+    }
+    void queue(Event e, long long at);
+    void queueNow(Event e) { queue(std::move(e), clock_.now()); }
+
+    bool isOpen() const { return open_; }
+    bool shown() const { return shown_; }
+    const WindowSpec& spec() const { return spec_; }
+    Cursor cursor() const { return cursor_; }
+    int presentCount() const { return presents_; }
+    long long presentedPixels() const { return presentedPixels_; }
+
+    void open(const WindowSpec& spec) override {
+        spec_ = spec;
+        open_ = true;
+    }
+    void show() override { shown_ = true; }
+    Rect maximize() override { return {0, 0, screenW_, screenH_}; }
+    std::optional<Event> waitEvent(long long timeoutMs) override;
+    void present(const Canvas& frame, const std::vector<Rect>& changed) override;
+    void setCursor(Cursor c) override { cursor_ = c; }
+    std::optional<long long> nextEventTime() const override;
+    std::optional<Event> takeEventDue(long long now) override;
+
+private:
+    struct Timed {
+        long long at;
+        Event e;
+    };
+    ManualClock& clock_;
+    int screenW_;
+    int screenH_;
+    std::deque<Timed> queue_;
+    WindowSpec spec_;
+    bool open_ = false;
+    bool shown_ = false;
+    Cursor cursor_ = Cursor::Arrow;
+    int presents_ = 0;
+    long long presentedPixels_ = 0;
+};
+
+}  // namespace ui

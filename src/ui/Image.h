@@ -1,0 +1,36 @@
+#pragma once
+// A picture component. Without a picture it draws nothing but still takes
+// the mouse. Drawn transparent, it leaves out the colour of its picture's
+// bottom-left pixel.
+
+#include "ui/Bitmap.h"
+#include "ui/Control.h"
+
+namespace ui {
+
+class Image : public Control {
+public:
+    explicit Image(std::string name) : Control(std::move(name), false) {}
+
+    const Picture& picture() const { return picture_; }
+    // Shares the pixels; with auto-size the component takes the picture's size.
+    void setPicture(Picture p);
+    bool transparent() const { return transparent_; }
+    void setTransparent(bool v);
+    bool stretch() const { return stretch_; }
+    void setStretch(bool v);
+    bool autoSize() const { return autoSize_; }
+    void setAutoSize(bool v);
+
+    void paint(PaintContext& ctx, const Rect& area, const Rect& clip) const override;
+    bool opaque() const override;
+
+private:
+    void fitPicture();
+    Picture picture_;
+    bool transparent_ = false;
+    bool stretch_ = false;
+    bool autoSize_ = false;
+};
+
+}  // namespace ui

@@ -1,0 +1,71 @@
+#include "ui/Label.h"
+
+#include "ui/Canvas.h"
+#include "ui/Form.h"
+#include "ui/TextRenderer.h"
+
+namespace ui {
+
+void Label::setCaption(const std::string& text) {
+    if (text == caption_) return;
+    caption_ = text;
+    invalidate();
+    fitText();
+}
+
+void Label::setFont(const Font& f) {
+    if (f == font_) return;
+    font_ = f;
+    invalidate();
+    fitText();
+}
+
+void Label::setFontSize(int points) {
+    Font f = font_;
+    f.setSize(points);
+    setFont(f);
+}
+
+void Label::setFontColor(Rgb c) {
+    Font f = font_;
+    f.color = c;
+    setFont(f);
+}
+
+void Label::setAlignment(TextAlign a) {
+    if (a == alignment_) return;
+    alignment_ = a;
+    invalidate();
+}
+
+void Label::setTransparent(bool v) {
+    if (v == transparent_) return;
+    transparent_ = v;
+    invalidate();
+}
+
+void Label::setColor(Rgb c) {
+    if (c == color_) return;
+    color_ = c;
+    invalidate();
+}
+
+void Label::fitText() {
+    if (!autoSize_) return;
+    if (Form* f = form()) {
+        const TextSize s = f->text().measure(font_, caption_);
+        setBounds(left(), top(), s.w, s.h);
+    }
+}
+
+void Label::paint(PaintContext& ctx, const Rect& area, const Rect& clip) const {
+    const Rect c = intersect(area, clip);
+    if (!transparent_) ctx.canvas.fill(area, color_, c);
+    const AlphaMask& m = ctx.text.render(font_, caption_);
+    int x = area.x;
+    if (alignment_ == TextAlign::Center) x = area.x + (area.w - m.width) / 2;
+    if (alignment_ == TextAlign::Right) x = area.right() - m.width;
+    ctx.canvas.blend(m, x, area.y, font_.color, c);
+}
+
+}  // namespace ui

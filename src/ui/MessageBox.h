@@ -1,0 +1,29 @@
+#pragma once
+// The modal box of the window: a title, a text and one OK button, closed by
+// OK, Enter, Space or Esc.
+
+#include <string>
+
+#include "ui/Control.h"
+#include "ui/Geometry.h"
+
+namespace ui {
+
+class Canvas;
+class TextRenderer;
+
+struct MessageBox {
+    std::string title;
+    std::string text;  // single-byte text
+    bool error = false;
+    bool closed = false;
+    bool pressed = false;
+    Rect box;  // window coordinates
+    Rect ok;
+
+    // Centres the box on a window of the given size.
+    void place(TextRenderer& tr, int windowW, int windowH);
+    void paint(Canvas& cv, TextRenderer& tr, const Rect& clip) const;
+};
+
+}  // namespace ui

@@ -1,0 +1,17 @@
+#include "ui/Panel.h"
+
+#include "ui/Canvas.h"
+
+namespace ui {
+
+void Panel::setColor(Rgb c) {
+    if (c == color_) return;
+    color_ = c;
+    invalidate();
+}
+
+void Panel::paint(PaintContext& ctx, const Rect& area, const Rect& clip) const {
+    ctx.canvas.fill(area, color_, clip);
+}
+
+}  // namespace ui

@@ -1,0 +1,133 @@
+#include "ui/TextRenderer.h"
+
+#include <SDL.h>
+#include <SDL_ttf.h>
+
+#include <algorithm>
+
+namespace ui {
+
+TextRenderer::TextRenderer() { TTF_Init(); }
+
+TextRenderer::~TextRenderer() {
+    for (auto& [key, font] : fonts_)
+        if (font) TTF_CloseFont(font);
+    TTF_Quit();
+}
+
+void TextRenderer::addFace(const std::string& face, bool bold, bool italic, std::span<const unsigned char> file) {
+    faces_.push_back({face, bold, italic, file});
+}
+
+TTF_Font* TextRenderer::open(const Font& font) {
+    const FontKey key{font.face, font.bold, font.italic, font.height};
+    if (auto it = fonts_.find(key); it != fonts_.end()) return it->second;
+
+    // Best file: same face, then the closest style; any face as a last resort.
+    const FaceFile* best = nullptr;
+    int bestScore = -1;
+    for (const auto& f : faces_) {
+        int score = 0;
+        if (f.face == font.face) score += 4;
+        if (f.bold == font.bold) score += 2;
+        if (f.italic == font.italic) score += 1;
+        if (score > bestScore) {
+            best = &f;
+            bestScore = score;
+        }
+    }
+    TTF_Font* opened = nullptr;
+    if (best && font.height > 0) {
+        SDL_RWops* rw = SDL_RWFromConstMem(best->file.data(), static_cast<int>(best->file.size()));
+        opened = rw ? TTF_OpenFontRW(rw, 1, font.height) : nullptr;
+        if (opened) {
+            int style = TTF_STYLE_NORMAL;
+            if (font.bold && !best->bold) style |= TTF_STYLE_BOLD;
+            if (font.italic && !best->italic) style |= TTF_STYLE_ITALIC;
+            TTF_SetFontStyle(opened, style);
+            TTF_SetFontHinting(opened, TTF_HINTING_LIGHT);
+        }
+    }
+    fonts_[key] = opened;
+    return opened;
+}
+
+TextSize TextRenderer::measure(const Font& font, const std::string& text) {
+    const AlphaMask& m = render(font, text);
+    if (m.width > 0) return {m.width, m.height};
+    TTF_Font* f = open(font);
+    return {0, f ? TTF_FontHeight(f) : 0};
+}
+
+const AlphaMask& TextRenderer::render(const Font& font, const std::string& text) {
+    if (text.empty()) return empty_;
+    const TextKey key{font.face, font.bold, font.italic, font.height, text};
+    if (auto it = texts_.find(key); it != texts_.end()) return it->second;
+    if (texts_.size() > 2048) texts_.clear();
+
+    AlphaMask mask;
+    if (TTF_Font* f = open(font)) {
+        const std::string utf8 = latin1ToUtf8(text);
+        if (SDL_Surface* s = TTF_RenderUTF8_Blended(f, utf8.c_str(), SDL_Color{255, 255, 255, 255})) {
+            SDL_Surface* argb = SDL_ConvertSurfaceFormat(s, SDL_PIXELFORMAT_ARGB8888, 0);
+            SDL_FreeSurface(s);
+            if (argb) {
+                mask.width = argb->w;
+                mask.height = argb->h;
+                mask.alpha.resize(static_cast<std::size_t>(argb->w) * static_cast<std::size_t>(argb->h));
+                SDL_LockSurface(argb);
+                for (int y = 0; y < argb->h; ++y) {
+                    const auto* row = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(argb->pixels) +
+                                                                      static_cast<std::ptrdiff_t>(y) * argb->pitch);
+                    for (int x = 0; x < argb->w; ++x)
+                        mask.alpha[static_cast<std::size_t>(y) * static_cast<std::size_t>(argb->w) +
+                                   static_cast<std::size_t>(x)] = static_cast<std::uint8_t>(row[x] >> 24);
+                }
+                SDL_UnlockSurface(argb);
+                SDL_FreeSurface(argb);
+            }
+        }
+    }
+    return texts_.emplace(key, std::move(mask)).first->second;
+}
+
+std::string latin1ToUtf8(const std::string& text) {
+    std::string out;
+    out.reserve(text.size());
+    for (unsigned char c : text) {
+        if (c < 0x80) {
+            out.push_back(static_cast<char>(c));
+        } else {
+            out.push_back(static_cast<char>(0xC0 | (c >> 6)));
+            out.push_back(static_cast<char>(0x80 | (c & 0x3F)));
+        }
+    }
+    return out;
+}
+
+std::string utf8ToLatin1(const std::string& text) {
+    std::string out;
+    for (std::size_t i = 0; i < text.size();) {
+        const auto c = static_cast<unsigned char>(text[i]);
+        std::size_t len = 1;
+        unsigned cp = c;
+        if (c >= 0xF0) {
+            len = 4;
+            cp = 0x110000;
+        } else if (c >= 0xE0) {
+            len = 3;
+            cp = 0x110000;
+        } else if (c >= 0xC0) {
+            len = 2;
+            if (i + 1 < text.size()) cp = ((c & 0x1Fu) << 6) | (static_cast<unsigned char>(text[i + 1]) & 0x3Fu);
+            else cp = 0x110000;
+        } else if (c >= 0x80) {
+            cp = 0x110000;  // stray continuation byte
+        }
+        if (cp < 0x100) out.push_back(static_cast<char>(cp));
+        i += len;
+    }
+    return out;
+}
+
+}  // namespace ui

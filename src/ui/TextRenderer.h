@@ -1,0 +1,60 @@
+#pragma once
+// Text drawn with the embedded font files: the scene's face names map to
+// registered files, a missing style is synthesised. Rendered captions are
+// kept, since captions change rarely and repaint often.
+
+#include <map>
+#include <span>
+#include <string>
+#include <tuple>
+#include <vector>
+
+#include "ui/Canvas.h"
+#include "ui/Font.h"
+
+struct _TTF_Font;
+
+namespace ui {
+
+struct TextSize {
+    int w = 0;
+    int h = 0;
+};
+
+class TextRenderer {
+public:
+    TextRenderer();
+    ~TextRenderer();
+    TextRenderer(const TextRenderer&) = delete;
+    TextRenderer& operator=(const TextRenderer&) = delete;
+
+    // The file must stay in memory as long as the renderer lives.
+    void addFace(const std::string& face, bool bold, bool italic, std::span<const unsigned char> file);
+
+    // text is single-byte (Latin-1) text, as captions are held.
+    TextSize measure(const Font& font, const std::string& text);
+    const AlphaMask& render(const Font& font, const std::string& text);
+
+private:
+    struct FaceFile {
+        std::string face;
+        bool bold;
+        bool italic;
+        std::span<const unsigned char> file;
+    };
+    using FontKey = std::tuple<std::string, bool, bool, int>;
+    using TextKey = std::tuple<std::string, bool, bool, int, std::string>;
+
+    _TTF_Font* open(const Font& font);
+
+    std::vector<FaceFile> faces_;
+    std::map<FontKey, _TTF_Font*> fonts_;
+    std::map<TextKey, AlphaMask> texts_;
+    AlphaMask empty_;
+};
+
+// Latin-1 to UTF-8 and back; characters outside Latin-1 are dropped.
+std::string latin1ToUtf8(const std::string& text);
+std::string utf8ToLatin1(const std::string& text);
+
+}  // namespace ui
