@@ -1,0 +1,64 @@
+#include "sound/Convert.h"
+
+#include <SDL.h>
+
+#include <cstring>
+
+#include "sound/OutputFormat.h"
+#include "ui/Error.h"
+
+namespace sound {
+namespace {
+
+constexpr char kRefused[] = "CreateSoundBuffer Failed";
+constexpr std::uint32_t kMinRate = 100;
+constexpr std::uint32_t kMaxRate = 200000;
+
+SDL_AudioFormat sdlFormatOf(const WaveFormat& f) {
+    const bool channelsOk = f.nChannels == 1 || f.nChannels == 2;
+    const bool rateOk = f.nSamplesPerSec >= kMinRate && f.nSamplesPerSec <= kMaxRate;
+    const bool bitsOk = f.wBitsPerSample == 8 || f.wBitsPerSample == 16;
+    if (f.wFormatTag != WaveFormat::kPcm || !channelsOk || !rateOk || !bitsOk ||
+        f.nBlockAlign != f.nChannels * f.wBitsPerSample / 8) {
+        throw ui::Error(kRefused);
+    }
+    return f.wBitsPerSample == 8 ? AUDIO_U8 : AUDIO_S16LSB;
+}
+
+}  // namespace
+
+std::vector<float> convertToOutput(const SoundEntry& sound) {
+    const WaveFormat f = sound.wave();
+    const SDL_AudioFormat format = sdlFormatOf(f);
+    if (!sound.Data) {
+        throw ui::Error(kRefused);
+    }
+    const std::size_t wholeFrames = sound.Data->size() / f.nBlockAlign;
+    if (wholeFrames == 0) {
+        return {};
+    }
+    const std::size_t inBytes = wholeFrames * f.nBlockAlign;
+    if (inBytes > static_cast<std::size_t>(INT32_MAX / 64)) {
+        throw ui::Error(kRefused);
+    }
+
+    SDL_AudioCVT cvt;
+    if (SDL_BuildAudioCVT(&cvt, format, static_cast<Uint8>(f.nChannels), static_cast<int>(f.nSamplesPerSec),
+                          AUDIO_F32SYS, kOutputChannels, kOutputRate) < 0) {
+        throw ui::Error(kRefused);
+    }
+    cvt.len = static_cast<int>(inBytes);
+    // SDL converts in place in a buffer big enough for every stage.
+    std::vector<Uint8> work(inBytes * static_cast<std::size_t>(cvt.len_mult));
+    std::memcpy(work.data(), sound.Data->data(), inBytes);
+    cvt.buf = work.data();
+    if (SDL_ConvertAudio(&cvt) != 0) {
+        throw ui::Error(kRefused);
+    }
+    const std::size_t outFloats = static_cast<std::size_t>(cvt.len_cvt) / sizeof(float);
+    std::vector<float> out(outFloats - outFloats % kOutputChannels);
+    std::memcpy(out.data(), work.data(), out.size() * sizeof(float));
+    return out;
+}
+
+}  // namespace sound

@@ -1,0 +1,99 @@
+#include "sound/GameAudio.h"
+
+#include <new>
+#include <string>
+
+#include "sound/Convert.h"
+#include "sound/Gains.h"
+#include "ui/Error.h"
+
+namespace sound {
+
+GameAudio::GameAudio(std::unique_ptr<AudioDevice> device) : device_(std::move(device)) {
+    device_->attach(this);
+}
+
+GameAudio::~GameAudio() {
+    device_->attach(nullptr);
+}
+
+void GameAudio::SetSoundLibrary(sound::SoundLib* library) {
+    releaseBuffers();
+    library_ = library;
+    if (library_) {
+        makeBuffers();
+    }
+}
+
+SoundBuffer& GameAudio::Buffer(int index) {
+    if (buffers_.empty()) {
+        throw ui::Error("A library must be assigned to SoundLibrary");
+    }
+    if (index < 0 || index >= BufferCount()) {
+        throw ui::Error("Sound " + std::to_string(index) + " is not in the library of " +
+                        std::to_string(BufferCount()) + " sounds");
+    }
+    return buffers_[static_cast<std::size_t>(index)];
+}
+
+void GameAudio::render(std::span<float> out) noexcept {
+    mixVoices(voices_, out);
+}
+
+void GameAudio::releaseBuffers() {
+    std::vector<Voice> old;
+    {
+        DeviceLock lock(*device_);
+        old.swap(voices_);
+    }
+    buffers_.clear();
+    samples_.clear();
+}
+
+void GameAudio::makeBuffers() {
+    SoundTable& table = library_->Sounds();
+    // Samples of a library from a file were dropped after the last build.
+    if (library_->HasFile() && table.FCount() == 0) {
+        library_->Reload();
+    }
+    const auto count = static_cast<std::size_t>(table.FCount());
+
+    std::vector<std::vector<float>> samples;
+    std::vector<Voice> voices;
+    std::vector<SoundBuffer> buffers;
+    try {
+        samples.reserve(count);
+        voices.reserve(count);
+        buffers.reserve(count);
+    } catch (const std::bad_alloc&) {
+        throw ui::Error("Failed to allocate memory for Sound Buffers");
+    }
+    for (std::size_t i = 0; i < count; ++i) {
+        const SoundEntry entry = table.GetSound(static_cast<int>(i));
+        const std::vector<float>& made = samples.emplace_back(convertToOutput(entry));
+        // The ranges the device's pan and volume controls take.
+        if (entry.Pan < kFullLeft || entry.Pan > kFullRight) {
+            throw ui::Error("SetPan Failed");
+        }
+        if (entry.Volume < kSilenceUnits || entry.Volume > 0) {
+            throw ui::Error("SetVolume Failed");
+        }
+        const StereoGain gain = gainsFor(entry.Pan, entry.Volume);
+        voices.push_back(Voice{made.data(), made.size() / 2, 0, false, gain.left, gain.right});
+    }
+    for (Voice& v : voices) {
+        buffers.emplace_back(*device_, v);
+    }
+    {
+        // Swapping keeps every voice where its buffer points.
+        DeviceLock lock(*device_);
+        voices_.swap(voices);
+    }
+    samples_ = std::move(samples);
+    buffers_ = std::move(buffers);
+    if (library_->HasFile()) {
+        table.Clear();
+    }
+}
+
+}  // namespace sound

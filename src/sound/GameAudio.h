@@ -1,0 +1,72 @@
+#pragma once
+// The audio component: plays the sounds of a SoundLib by number.
+//
+//   auto audio = sound::openGameAudio();      // opens the SDL device or
+//                                             // throws ui::Error
+//   audio->SetSoundLibrary(&lib);              // one buffer per sound, in
+//                                             // library order
+//   audio->play(sound::cue::TitleMusic);       // start unless playing
+//   audio->replay(sound::cue::Lock);           // restart from the beginning
+//   audio->stop(sound::cue::TitleMusic);       // stop, keep the position
+//
+// SetSoundLibrary stops and releases every buffer and makes them anew
+// from what the library holds; a library loaded from a file is emptied
+// once its sounds are in the buffers and read again from its file the next
+// time buffers are made. Requests while there are no buffers fail with
+// "A library must be assigned to SoundLibrary"; a number beyond the
+// buffers fails with an error of its own. Failures are ui::Error.
+//
+// Everything is called from the game's thread; the device mixes on its own
+// thread, and every change reaches it under the device lock.
+
+#include <memory>
+#include <vector>
+
+#include "scene/SoundCues.h"
+#include "sound/AudioDevice.h"
+#include "sound/Mixer.h"
+#include "sound/SoundBuffer.h"
+#include "sound/SoundLib.h"
+
+namespace sound {
+
+class GameAudio final : public scene::SoundCues, private AudioSource {
+public:
+    // Takes an open device and starts mixing into it.
+    explicit GameAudio(std::unique_ptr<AudioDevice> device);
+    ~GameAudio() override;
+    GameAudio(const GameAudio&) = delete;
+    GameAudio& operator=(const GameAudio&) = delete;
+
+    // The library whose sounds are played (not owned; nullptr for none).
+    [[nodiscard]] sound::SoundLib* SoundLibrary() const { return library_; }
+    void SetSoundLibrary(sound::SoundLib* library);
+
+    // The buffer of sound `index` of the library.
+    [[nodiscard]] SoundBuffer& Buffer(int index);
+    [[nodiscard]] int BufferCount() const { return static_cast<int>(buffers_.size()); }
+
+    void play(int cue) override { Buffer(cue).Play(); }
+    void replay(int cue) override { Buffer(cue).Replay(); }
+    void stop(int cue) override { Buffer(cue).Stop(); }
+
+    [[nodiscard]] AudioDevice& Device() { return *device_; }
+
+private:
+    void render(std::span<float> out) noexcept override;
+    void releaseBuffers();
+    void makeBuffers();
+
+    std::unique_ptr<AudioDevice> device_;
+    sound::SoundLib* library_ = nullptr;
+    // Converted samples, one block per buffer; voices point into them.
+    std::vector<std::vector<float>> samples_;
+    // Read and written by the mixer, always under the device lock.
+    std::vector<Voice> voices_;
+    std::vector<SoundBuffer> buffers_;
+};
+
+// A GameAudio on the default SDL output device.
+[[nodiscard]] std::unique_ptr<GameAudio> openGameAudio();
+
+}  // namespace sound

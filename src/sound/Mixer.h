@@ -1,0 +1,25 @@
+#pragma once
+// The mixer: one voice per sound, each with its own position, summed into
+// the output period and clipped. It never allocates and never blocks, so
+// it can run inside the audio callback.
+
+#include <cstddef>
+#include <span>
+
+namespace sound {
+
+struct Voice {
+    const float* samples = nullptr;  // interleaved stereo at the output rate
+    std::size_t frames = 0;
+    std::size_t position = 0;  // next frame to play
+    bool playing = false;
+    float gainLeft = 1.0f;
+    float gainRight = 1.0f;
+};
+
+// Fills `out` (interleaved stereo, out.size() / 2 frames) with the playing
+// voices, advancing each. A voice that reaches its end stops and goes back
+// to its beginning.
+void mixVoices(std::span<Voice> voices, std::span<float> out) noexcept;
+
+}  // namespace sound

@@ -1,0 +1,39 @@
+#pragma once
+// One playable sound of the audio component: a handle on its voice in the
+// mixer. Each request takes the device lock, so it is safe against the
+// audio thread; a sound never overlaps with itself.
+
+#include <cstddef>
+
+#include "sound/AudioDevice.h"
+#include "sound/Gains.h"
+#include "sound/Mixer.h"
+
+namespace sound {
+
+class SoundBuffer {
+public:
+    SoundBuffer(AudioDevice& device, Voice& voice) : device_(&device), voice_(&voice) {}
+
+    // Starts the sound unless it is playing, from its current position: the
+    // beginning for a sound never played or played to its end, otherwise
+    // where it was stopped.
+    void Play();
+    // Stop, back to the beginning, Play.
+    void Replay();
+    // Stops and keeps the position.
+    void Stop();
+
+    [[nodiscard]] bool Playing() const;
+    // The next frame to play, at the output rate.
+    [[nodiscard]] std::size_t Position() const;
+    // The length in frames at the output rate.
+    [[nodiscard]] std::size_t Frames() const;
+    [[nodiscard]] StereoGain Gains() const;
+
+private:
+    AudioDevice* device_;
+    Voice* voice_;
+};
+
+}  // namespace sound

@@ -1,0 +1,128 @@
+// Conversion of stored PCM to the output format.
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+#include "sound/Convert.h"
+#include "sound/OutputFormat.h"
+#include "ui/Error.h"
+
+namespace sound {
+namespace {
+
+SoundEntry pcm(int channels, int rate, int bits, std::vector<std::uint8_t> data) {
+    SoundEntry e;
+    e.setWave(WaveFormat::pcm(channels, rate, bits));
+    e.DataSize = static_cast<std::int32_t>(data.size());
+    e.Data = std::make_shared<SampleData>(std::move(data));
+    return e;
+}
+
+std::vector<std::uint8_t> s16(std::initializer_list<int> values) {
+    std::vector<std::uint8_t> out;
+    for (int v : values) {
+        const auto u = static_cast<std::uint16_t>(static_cast<std::int16_t>(v));
+        out.push_back(static_cast<std::uint8_t>(u & 0xFF));
+        out.push_back(static_cast<std::uint8_t>(u >> 8));
+    }
+    return out;
+}
+
+TEST(Convert, EightBitUnsignedMonoAtOutputRateGoesToBothChannels) {
+    const auto out = convertToOutput(pcm(1, kOutputRate, 8, {128, 255, 0, 192}));
+    const std::vector<float> expected{0, 0, 127 / 128.f, 127 / 128.f, -1, -1, 0.5f, 0.5f};
+    ASSERT_EQ(out.size(), expected.size());
+    for (std::size_t i = 0; i < out.size(); ++i) {
+        EXPECT_NEAR(out[i], expected[i], 1e-6) << i;
+    }
+}
+
+TEST(Convert, SixteenBitStereoKeepsLeftAndRightApart) {
+    const auto out = convertToOutput(pcm(2, kOutputRate, 16, s16({16384, -16384, -32768, 32767})));
+    const std::vector<float> expected{0.5f, -0.5f, -1.0f, 32767 / 32768.f};
+    ASSERT_EQ(out.size(), expected.size());
+    for (std::size_t i = 0; i < out.size(); ++i) {
+        EXPECT_NEAR(out[i], expected[i], 1e-6) << i;
+    }
+}
+
+TEST(Convert, SixteenBitMonoDuplicatesEachSample) {
+    const auto out = convertToOutput(pcm(1, kOutputRate, 16, s16({1000, -2000})));
+    ASSERT_EQ(out.size(), 4u);
+    EXPECT_EQ(out[0], out[1]);
+    EXPECT_EQ(out[2], out[3]);
+    EXPECT_NEAR(out[2], -2000 / 32768.f, 1e-6);
+}
+
+TEST(Convert, ResamplesEveryRateToTheOutputRateKeepingTheLevel) {
+    struct Case {
+        int channels;
+        int rate;
+        int bits;
+    };
+    for (const Case& c : {Case{1, 11025, 8}, Case{2, 22050, 8}, Case{1, 22050, 16}, Case{2, 11025, 16},
+                          Case{1, 48000, 16}, Case{1, 8000, 8}}) {
+        const int seconds10 = 5;  // half a second
+        const std::size_t inFrames = static_cast<std::size_t>(c.rate * seconds10 / 10);
+        std::vector<std::uint8_t> data;
+        for (std::size_t i = 0; i < inFrames * static_cast<std::size_t>(c.channels); ++i) {
+            if (c.bits == 8) {
+                data.push_back(160);  // +0.25
+            } else {
+                const auto more = s16({8192});
+                data.insert(data.end(), more.begin(), more.end());
+            }
+        }
+        const auto out = convertToOutput(pcm(c.channels, c.rate, c.bits, data));
+        const double frames = static_cast<double>(out.size()) / 2.0;
+        EXPECT_NEAR(frames, kOutputRate * 0.5, kOutputRate * 0.01) << c.rate;
+        // Away from the edges a constant stays that constant.
+        const std::size_t mid = out.size() / 2 & ~std::size_t{1};
+        EXPECT_NEAR(out[mid], 0.25f, 0.01f) << c.rate;
+        EXPECT_NEAR(out[mid + 1], 0.25f, 0.01f) << c.rate;
+    }
+}
+
+TEST(Convert, DropsATrailingPartialFrameAndAcceptsLessThanOne) {
+    EXPECT_EQ(convertToOutput(pcm(2, kOutputRate, 16, {1, 2, 3, 4, 5})).size(), 2u);
+    EXPECT_TRUE(convertToOutput(pcm(1, kOutputRate, 16, {7})).empty());
+}
+
+TEST(Convert, RefusesFormatsTheDeviceCannotTake) {
+    struct Case {
+        const char* what;
+        std::uint16_t tag;
+        std::uint16_t channels;
+        std::uint32_t rate;
+        std::uint16_t bits;
+        std::uint16_t blockAlign;
+    };
+    const Case cases[] = {
+        {"not PCM", 2, 1, 11025, 8, 1},         {"no channels", 1, 0, 11025, 8, 0},
+        {"three channels", 1, 3, 11025, 8, 3},  {"12 bits", 1, 1, 11025, 12, 2},
+        {"24 bits", 1, 1, 11025, 24, 3},         {"32 bits", 1, 2, 11025, 32, 8},
+        {"rate 0", 1, 1, 0, 8, 1},               {"rate too low", 1, 1, 99, 8, 1},
+        {"rate too high", 1, 1, 200001, 8, 1},   {"block align wrong", 1, 2, 11025, 16, 2},
+        {"block align zero", 1, 1, 11025, 16, 0},
+    };
+    for (const Case& c : cases) {
+        SoundEntry e = pcm(1, 11025, 8, std::vector<std::uint8_t>(64, 128));
+        WaveFormat f = e.wave();
+        f.wFormatTag = c.tag;
+        f.nChannels = c.channels;
+        f.nSamplesPerSec = c.rate;
+        f.wBitsPerSample = c.bits;
+        f.nBlockAlign = c.blockAlign;
+        e.setWave(f);
+        try {
+            (void)convertToOutput(e);
+            ADD_FAILURE() << c.what << " was accepted";
+        } catch (const ui::Error& error) {
+            EXPECT_STREQ(error.what(), "CreateSoundBuffer Failed") << c.what;
+        }
+    }
+}
+
+}  // namespace
+}  // namespace sound

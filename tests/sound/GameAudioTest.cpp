@@ -1,0 +1,350 @@
+// The audio component mixed by hand through a null device: what a player
+// would hear after each play, replay and stop.
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+
+#include "LibraryBytes.h"
+#include "sound/GameAudio.h"
+#include "sound/Gains.h"
+#include "sound/MemoryStream.h"
+#include "sound/NullAudioDevice.h"
+#include "sound/OutputFormat.h"
+#include "ui/Error.h"
+
+namespace sound {
+namespace {
+
+using test::LibraryBytes;
+
+constexpr std::size_t kFrames = 1000;
+
+// 16-bit mono at the output rate whose frame i holds the value i + 1 + base,
+// so the mixed output tells which frame of which sound is playing.
+std::vector<std::uint8_t> countingData(std::size_t frames, int base) {
+    std::vector<std::uint8_t> d;
+    for (std::size_t i = 0; i < frames; ++i) {
+        const auto v = static_cast<std::uint16_t>(static_cast<int>(i) + 1 + base);
+        d.push_back(static_cast<std::uint8_t>(v & 0xFF));
+        d.push_back(static_cast<std::uint8_t>(v >> 8));
+    }
+    return d;
+}
+
+// The frame value in the output, as the integer it was stored as.
+long stored(float v) {
+    return std::lround(static_cast<double>(v) * 32768.0);
+}
+
+std::string errorOf(const std::function<void()>& f) {
+    try {
+        f();
+    } catch (const ui::Error& e) {
+        return e.what();
+    }
+    return "";
+}
+
+class GameAudioTest : public testing::Test {
+protected:
+    GameAudioTest() {
+        auto owned = std::make_unique<NullAudioDevice>();
+        device = owned.get();
+        audio = std::make_unique<GameAudio>(std::move(owned));
+    }
+
+    // Sound 0 counts from 1, sound 1 from 10001; both kFrames long.
+    void loadTwoCountingSounds() {
+        load(LibraryBytes()
+                 .head("SL10", 2)
+                 .pcm(1, kOutputRate, 16, "A", 0, 0, countingData(kFrames, 0))
+                 .pcm(1, kOutputRate, 16, "B", 0, 0, countingData(kFrames, 10000))
+                 .bytes());
+    }
+
+    void load(const std::vector<std::uint8_t>& bytes) {
+        MemoryStream in(bytes);
+        lib.Sounds().LoadFromStream(in);
+        audio->SetSoundLibrary(&lib);
+    }
+
+    // Left channel of the next n frames, as stored values.
+    std::vector<long> next(std::size_t n) {
+        const auto out = device->pull(n);
+        std::vector<long> left;
+        for (std::size_t i = 0; i < n; ++i) {
+            left.push_back(stored(out[2 * i]));
+        }
+        return left;
+    }
+
+    static std::vector<long> counting(long from, std::size_t n) {
+        std::vector<long> v(n);
+        for (std::size_t i = 0; i < n; ++i) {
+            v[i] = from + static_cast<long>(i);
+        }
+        return v;
+    }
+
+    SoundLib lib;
+    NullAudioDevice* device = nullptr;
+    std::unique_ptr<GameAudio> audio;
+};
+
+TEST_F(GameAudioTest, EveryRequestFailsWhileThereAreNoBuffers) {
+    const char* kMessage = "A library must be assigned to SoundLibrary";
+    EXPECT_EQ(errorOf([&] { audio->play(11); }), kMessage);
+    EXPECT_EQ(errorOf([&] { audio->replay(0); }), kMessage);
+    EXPECT_EQ(errorOf([&] { audio->stop(0); }), kMessage);
+    // An empty library (a file that failed to load) makes no buffers either.
+    audio->SetSoundLibrary(&lib);
+    EXPECT_EQ(audio->BufferCount(), 0);
+    EXPECT_EQ(errorOf([&] { audio->play(11); }), kMessage);
+}
+
+TEST_F(GameAudioTest, IndexOutsideTheBuffersFailsWithItsOwnError) {
+    loadTwoCountingSounds();
+    for (int index : {-1, 2, 11, INT32_MAX, INT32_MIN}) {
+        const std::string error = errorOf([&] { audio->play(index); });
+        EXPECT_NE(error, "") << index;
+        EXPECT_NE(error, "A library must be assigned to SoundLibrary") << index;
+    }
+}
+
+TEST_F(GameAudioTest, SilentUntilPlayedThenPlaysFromTheBeginning) {
+    loadTwoCountingSounds();
+    EXPECT_EQ(next(8), std::vector<long>(8, 0));
+    audio->play(0);
+    EXPECT_EQ(next(8), counting(1, 8));
+}
+
+TEST_F(GameAudioTest, PlayWhilePlayingChangesNothing) {
+    loadTwoCountingSounds();
+    audio->play(0);
+    (void)next(100);
+    audio->play(0);
+    audio->play(0);
+    EXPECT_EQ(next(4), counting(101, 4));
+}
+
+TEST_F(GameAudioTest, ReplayCutsOffAndStartsAgain) {
+    loadTwoCountingSounds();
+    audio->play(0);
+    (void)next(100);
+    audio->replay(0);
+    EXPECT_EQ(next(4), counting(1, 4));
+}
+
+TEST_F(GameAudioTest, StopKeepsThePositionAndPlayResumesThere) {
+    loadTwoCountingSounds();
+    audio->play(0);
+    (void)next(300);
+    audio->stop(0);
+    EXPECT_FALSE(audio->Buffer(0).Playing());
+    EXPECT_EQ(next(50), std::vector<long>(50, 0));
+    audio->play(0);
+    EXPECT_EQ(next(4), counting(301, 4));
+}
+
+TEST_F(GameAudioTest, StoppingASoundThatIsNotPlayingChangesNothing) {
+    loadTwoCountingSounds();
+    audio->stop(1);
+    audio->play(1);
+    EXPECT_EQ(next(2), counting(10001, 2));
+}
+
+TEST_F(GameAudioTest, ASoundPlayedToItsEndStartsAgainFromItsBeginning) {
+    loadTwoCountingSounds();
+    audio->play(0);
+    const auto all = next(kFrames + 10);
+    EXPECT_EQ(all[kFrames - 1], static_cast<long>(kFrames));
+    EXPECT_EQ(all[kFrames], 0) << "plays once, never loops";
+    EXPECT_FALSE(audio->Buffer(0).Playing());
+    EXPECT_EQ(audio->Buffer(0).Position(), 0u);
+    audio->play(0);
+    EXPECT_EQ(next(3), counting(1, 3));
+}
+
+TEST_F(GameAudioTest, TheEndOfASoundFallsInsideAPeriod) {
+    loadTwoCountingSounds();
+    audio->play(0);
+    (void)next(kFrames - 2);
+    const auto tail = next(5);
+    EXPECT_EQ(tail, (std::vector<long>{999, 1000, 0, 0, 0}));
+}
+
+TEST_F(GameAudioTest, TwoCuesMix) {
+    loadTwoCountingSounds();
+    audio->play(0);
+    audio->play(1);
+    EXPECT_EQ(next(3), (std::vector<long>{1 + 10001, 2 + 10002, 3 + 10003}));
+    // They go on independently.
+    audio->replay(1);
+    EXPECT_EQ(next(1), (std::vector<long>{4 + 10001}));
+}
+
+TEST_F(GameAudioTest, AssigningTheLibraryAgainStopsEverySound) {
+    loadTwoCountingSounds();
+    audio->play(0);
+    audio->play(1);
+    (void)next(10);
+    audio->SetSoundLibrary(&lib);
+    EXPECT_EQ(audio->BufferCount(), 2);
+    EXPECT_EQ(next(10), std::vector<long>(10, 0));
+    audio->play(0);
+    EXPECT_EQ(next(1), counting(1, 1)) << "the rebuilt buffer starts at its beginning";
+}
+
+TEST_F(GameAudioTest, DetachingTheLibraryLeavesNoBuffers) {
+    loadTwoCountingSounds();
+    audio->play(0);
+    audio->SetSoundLibrary(nullptr);
+    EXPECT_EQ(audio->BufferCount(), 0);
+    EXPECT_EQ(next(4), std::vector<long>(4, 0));
+}
+
+TEST_F(GameAudioTest, LoudSoundsTogetherAreClipped) {
+    const std::vector<std::uint8_t> loud(200, 255);  // 8-bit, near full scale
+    load(LibraryBytes()
+             .head("SL10", 2)
+             .pcm(1, kOutputRate, 8, "L1", 0, 0, loud)
+             .pcm(1, kOutputRate, 8, "L2", 0, 0, loud)
+             .bytes());
+    audio->play(0);
+    audio->play(1);
+    for (float v : device->pull(50)) {
+        EXPECT_EQ(v, 1.0f);
+    }
+}
+
+TEST_F(GameAudioTest, PanAndVolumeSetTheChannelGains) {
+    struct Case {
+        std::int32_t pan;
+        std::int32_t volume;
+    };
+    const Case cases[] = {{0, 0}, {0, -2000}, {2000, 0}, {-2000, 0}, {10000, 0}, {-10000, -600}, {0, -10000}};
+    LibraryBytes bytes;
+    bytes.head("SL10", static_cast<std::int32_t>(std::size(cases)));
+    // 16-bit stereo, left 0.5 and right 0.25.
+    std::vector<std::uint8_t> frame{0x00, 0x40, 0x00, 0x20};
+    std::vector<std::uint8_t> data;
+    for (int i = 0; i < 64; ++i) {
+        data.insert(data.end(), frame.begin(), frame.end());
+    }
+    for (const Case& c : cases) {
+        bytes.pcm(2, kOutputRate, 16, "P", c.pan, c.volume, data);
+    }
+    load(bytes.bytes());
+    for (std::size_t i = 0; i < std::size(cases); ++i) {
+        const StereoGain g = gainsFor(cases[i].pan, cases[i].volume);
+        audio->replay(static_cast<int>(i));
+        const auto out = device->pull(4);
+        audio->stop(static_cast<int>(i));
+        EXPECT_FLOAT_EQ(out[2], 0.5f * g.left) << cases[i].pan << " " << cases[i].volume;
+        EXPECT_FLOAT_EQ(out[3], 0.25f * g.right) << cases[i].pan << " " << cases[i].volume;
+    }
+}
+
+TEST_F(GameAudioTest, SoundsOfEveryFormatAndRateBecomeBuffers) {
+    load(LibraryBytes()
+             .head("SL10", 4)
+             .pcm(1, 11025, 8, "m8", 0, 0, std::vector<std::uint8_t>(1103, 200))
+             .pcm(2, 22050, 8, "s8", 0, 0, std::vector<std::uint8_t>(4410, 60))
+             .pcm(1, 22050, 16, "m16", 0, 0, countingData(2205, 0))
+             .pcm(2, 44100, 16, "s16", 0, 0, countingData(8820, 0))
+             .bytes());
+    ASSERT_EQ(audio->BufferCount(), 4);
+    for (int i = 0; i < 4; ++i) {
+        // A tenth of a second each, whatever the stored rate.
+        EXPECT_NEAR(static_cast<double>(audio->Buffer(i).Frames()), 4410.0, 50.0) << i;
+    }
+    audio->play(0);
+    const auto out = device->pull(100);
+    EXPECT_NEAR(out[100], 72 / 128.0, 0.01) << "8-bit unsigned, middle of the sound";
+}
+
+TEST_F(GameAudioTest, RefusedSoundsLeaveNoBuffers) {
+    struct Case {
+        const char* what;
+        std::int32_t pan;
+        std::int32_t volume;
+        int bits;
+        const char* message;
+    };
+    const Case cases[] = {
+        {"24-bit samples", 0, 0, 24, "CreateSoundBuffer Failed"},
+        {"pan beyond full right", 10001, 0, 16, "SetPan Failed"},
+        {"pan beyond full left", -10001, 0, 16, "SetPan Failed"},
+        {"volume above full", 0, 1, 16, "SetVolume Failed"},
+        {"volume below silence", 0, -10001, 16, "SetVolume Failed"},
+    };
+    for (const Case& c : cases) {
+        loadTwoCountingSounds();
+        ASSERT_EQ(audio->BufferCount(), 2);
+        const auto bytes = LibraryBytes()
+                               .head("SL10", 2)
+                               .pcm(1, kOutputRate, 16, "ok", 0, 0, countingData(10, 0))
+                               .pcm(1, kOutputRate, c.bits, "bad", c.pan, c.volume, countingData(12, 0))
+                               .bytes();
+        EXPECT_EQ(errorOf([&] { load(bytes); }), c.message) << c.what;
+        EXPECT_EQ(audio->BufferCount(), 0) << c.what;
+        EXPECT_EQ(audio->SoundLibrary(), &lib);
+    }
+}
+
+class GameAudioFromFile : public GameAudioTest {
+protected:
+    void SetUp() override {
+        path_ = std::filesystem::temp_directory_path() /
+                ("nd_sound_audio_" + std::string(testing::UnitTest::GetInstance()->current_test_info()->name()) +
+                 ".sdl");
+        write(2);
+    }
+    void TearDown() override { std::filesystem::remove(path_); }
+
+    void write(int count) {
+        LibraryBytes b;
+        b.head("SL10", count);
+        for (int i = 0; i < count; ++i) {
+            b.pcm(1, kOutputRate, 16, "F", 0, 0, countingData(kFrames, 100 * i));
+        }
+        std::ofstream(path_, std::ios::binary)
+            .write(reinterpret_cast<const char*>(b.bytes().data()), static_cast<std::streamsize>(b.bytes().size()));
+    }
+
+    std::filesystem::path path_;
+};
+
+TEST_F(GameAudioFromFile, SamplesAreReleasedOnceInTheBuffersAndReadAgainForNewOnes) {
+    lib.LoadFromFile(path_.string());
+    audio->SetSoundLibrary(&lib);
+    EXPECT_EQ(audio->BufferCount(), 2);
+    EXPECT_EQ(lib.Sounds().FCount(), 0) << "the library's copy is dropped";
+    audio->play(1);
+    EXPECT_EQ(next(1), counting(101, 1));
+
+    write(3);
+    audio->SetSoundLibrary(&lib);
+    EXPECT_EQ(audio->BufferCount(), 3) << "the file was read again";
+    EXPECT_EQ(lib.Sounds().FCount(), 0);
+}
+
+TEST_F(GameAudioFromFile, AFileThatIsGoneWhenBuffersAreRemadeLeavesNone) {
+    lib.LoadFromFile(path_.string());
+    audio->SetSoundLibrary(&lib);
+    std::filesystem::remove(path_);
+    EXPECT_EQ(errorOf([&] { audio->SetSoundLibrary(&lib); }), "Cannot open file " + path_.string());
+    EXPECT_EQ(audio->BufferCount(), 0);
+}
+
+TEST_F(GameAudioFromFile, ALibraryNotFromAFileKeepsItsSamples) {
+    loadTwoCountingSounds();
+    EXPECT_EQ(lib.Sounds().FCount(), 2);
+}
+
+}  // namespace
+}  // namespace sound

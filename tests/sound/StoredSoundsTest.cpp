@@ -1,0 +1,137 @@
+// The library stored with the scene and the game's own library file.
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <fstream>
+#include <iterator>
+#include <memory>
+
+#include "sound/Cues.h"
+#include "sound/GameAudio.h"
+#include "sound/MemoryStream.h"
+#include "sound/NullAudioDevice.h"
+#include "sound/StoredSounds.h"
+
+namespace sound {
+namespace {
+
+std::vector<std::uint8_t> saved(const SoundTable& table) {
+    MemoryStream out;
+    table.SaveToStream(out);
+    return out.bytes();
+}
+
+TEST(SceneLibrary, HoldsThudKnockAndGustInTheirExactFormats) {
+    const auto bytes = storedSceneSoundBytes();
+    EXPECT_EQ(bytes.size(), 296394u);
+    const SoundTable table = storedSceneSounds();
+    EXPECT_EQ(table.FSignature(), SoundTable::kSignature);
+    ASSERT_EQ(table.FCount(), 3);
+
+    struct Expected {
+        const char* name;
+        WaveFormat format;
+        std::int32_t dataSize;
+    };
+    const Expected expected[] = {
+        {"Thud", {1, 1, 11025, 11025, 1, 8, 0}, 8188},
+        {"Knock", {1, 1, 11025, 11025, 1, 8, 0}, 6582},
+        {"Gust", {1, 2, 44100, 176400, 4, 16, 0}, 281484},
+    };
+    for (int i = 0; i < 3; ++i) {
+        const SoundEntry e = table.GetSound(i);
+        EXPECT_EQ(e.name(), expected[i].name);
+        EXPECT_EQ(e.wave(), expected[i].format) << expected[i].name;
+        EXPECT_EQ(e.Pan, 0);
+        EXPECT_EQ(e.Volume, 0);
+        EXPECT_EQ(e.DataSize, expected[i].dataSize);
+        EXPECT_EQ(e.Data->size(), static_cast<std::size_t>(expected[i].dataSize));
+    }
+}
+
+TEST(SceneLibrary, WritesBackByteForByte) {
+    const auto bytes = storedSceneSoundBytes();
+    EXPECT_EQ(saved(storedSceneSounds()), std::vector<std::uint8_t>(bytes.begin(), bytes.end()));
+}
+
+TEST(SceneLibrary, PlaysThroughTheAudioComponent) {
+    auto owned = std::make_unique<NullAudioDevice>();
+    NullAudioDevice& device = *owned;
+    GameAudio audio(std::move(owned));
+    SoundLib lib;
+    lib.SetSounds(storedSceneSounds());
+    audio.SetSoundLibrary(&lib);
+    ASSERT_EQ(audio.BufferCount(), 3);
+    EXPECT_EQ(lib.Sounds().FCount(), 3) << "not from a file: the samples stay";
+    audio.play(2);
+    float loudest = 0;
+    for (float v : device.pull(44100)) {
+        loudest = std::max(loudest, std::fabs(v));
+    }
+    EXPECT_GT(loudest, 0.1f);
+}
+
+class GameLibraryFile : public testing::Test {
+protected:
+    static void SetUpTestSuite() {
+        lib = std::make_unique<SoundLib>();
+        lib->LoadFromFile(ND_GAME_SOUND_LIBRARY);
+    }
+    static void TearDownTestSuite() { lib.reset(); }
+    static std::unique_ptr<SoundLib> lib;
+};
+
+std::unique_ptr<SoundLib> GameLibraryFile::lib;
+
+TEST_F(GameLibraryFile, HoldsASoundForEveryCue) {
+    const SoundTable& table = lib->Sounds();
+    ASSERT_GE(table.FCount(), cue::kCount);
+    for (int i = 0; i < table.FCount(); ++i) {
+        EXPECT_GE(table.GetSound(i).DataSize, 1) << i;
+    }
+}
+
+TEST_F(GameLibraryFile, EverySoundBecomesABufferAndTheTitleMusicIsLong) {
+    auto owned = std::make_unique<NullAudioDevice>();
+    GameAudio audio(std::move(owned));
+    SoundLib copy;
+    copy.SetSounds(lib->Sounds());
+    audio.SetSoundLibrary(&copy);
+    ASSERT_EQ(audio.BufferCount(), copy.Sounds().FCount());
+    const double titleSeconds = static_cast<double>(audio.Buffer(cue::TitleMusic).Frames()) / 44100.0;
+    EXPECT_GE(titleSeconds, 20.0);
+    // Sounds the game plays are long enough to be heard.
+    for (int c : {cue::Shift, cue::Turn, cue::GameMusic, cue::GameOver, cue::HighScore, cue::Start,
+                  cue::RowCleared, cue::RowFanfare, 20, 21, 22, 23, 24, 25, 26, 27, 28, 29, cue::CloudPiece,
+                  cue::ScareThree, cue::DistantBell, cue::Thunder, cue::Eat, cue::Lock}) {
+        EXPECT_GE(audio.Buffer(c).Frames(), 1000u) << c;
+    }
+}
+
+TEST_F(GameLibraryFile, TitleMusicIsHeardWithinItsFirstSecond) {
+    auto owned = std::make_unique<NullAudioDevice>();
+    NullAudioDevice& device = *owned;
+    GameAudio audio(std::move(owned));
+    SoundLib copy;
+    copy.SetSounds(lib->Sounds());
+    audio.SetSoundLibrary(&copy);
+    audio.play(cue::TitleMusic);
+    double energy = 0;
+    for (float v : device.pull(44100)) {
+        energy += static_cast<double>(v) * v;
+    }
+    EXPECT_GT(std::sqrt(energy / 88200.0), 0.02);
+}
+
+TEST_F(GameLibraryFile, WritesBackByteForByte) {
+    SoundTable again;
+    MemoryStream out;
+    lib->Sounds().SaveToStream(out);
+    std::ifstream file(ND_GAME_SOUND_LIBRARY, std::ios::binary);
+    const std::vector<std::uint8_t> original((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
+    EXPECT_EQ(out.bytes(), original);
+}
+
+}  // namespace
+}  // namespace sound
