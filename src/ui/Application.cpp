@@ -135,6 +135,7 @@ void Application::runModal(MessageBox& box) {
     box.place(text_, form_->width(), form_->height());
     modals_.push_back(&box);
     form_->damage(box.box);
+    if (onMessageShown) onMessageShown(box.text);
     while (!box.closed && !form_->closed()) pumpOnce();
     modals_.erase(std::find(modals_.begin(), modals_.end(), &box));
     form_->damage(box.box);

@@ -4,6 +4,7 @@
 // an escaped failure into an error box.
 
 #include <exception>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -48,6 +49,8 @@ public:
     // The error box for a failure: a full stop follows a closing letter or digit.
     void showError(const std::string& message);
     bool modalOpen() const { return !modals_.empty(); }
+    // Called with the text of every box as it opens (tests listen here).
+    std::function<void(const std::string&)> onMessageShown;
     std::string modalText() const { return modals_.empty() ? std::string() : modals_.back()->text; }
 
     // Runs a handler; a failure that escapes it is shown in the error box and

@@ -1,0 +1,107 @@
+#include <gtest/gtest.h>
+
+#include "GameWindow.h"
+#include "ui/Colors.h"
+
+namespace {
+
+using apptest::GameWindow;
+
+TEST(StartUp, ShowsTheTitleMenuOnABlackMaximisedWindow) {
+    GameWindow w;
+    EXPECT_EQ(w.form().caption(), "Nightdropper");
+    EXPECT_EQ(w.frontEnd.spec().title, "Nightdropper");
+    EXPECT_EQ(w.frontEnd.spec().bounds, (ui::Rect{291, 212, 961, 623}));
+    EXPECT_EQ(w.form().width(), 1920);
+    EXPECT_EQ(w.form().height(), 1080);
+    EXPECT_EQ(w.form().color(), ui::color::Black);
+    EXPECT_TRUE(w.s().PanelIntro->visible());
+    EXPECT_FALSE(w.s().HighPanel->visible());
+    EXPECT_FALSE(w.s().PanelFakta->visible());
+    EXPECT_EQ(w.audio.loadedFile, "dat/snd.sdl");
+
+    const struct {
+        ui::Timer* timer;
+        bool enabled;
+        int interval;
+    } timers[] = {{w.s().TimerSpel, false, 1000}, {w.s().TimerScore, false, 100}, {w.s().TimerHigh, true, 200},
+                  {w.s().TimerCool, true, 100},   {w.s().TimerStartMusic, false, 5000}, {w.s().Timersnd, true, 500}};
+    for (const auto& t : timers) {
+        EXPECT_EQ(t.timer->enabled(), t.enabled) << t.timer->name();
+        EXPECT_EQ(t.timer->interval(), t.interval) << t.timer->name();
+    }
+    for (int n = 1; n <= game::Cells; ++n) ASSERT_FALSE(w.g().occupied(n)) << n;
+    EXPECT_EQ(w.s().Point->caption(), "0");
+    EXPECT_EQ(w.s().LevelText->caption(), "1");
+    EXPECT_EQ(w.s().VisaPoint->top(), -40);
+    EXPECT_EQ(w.s().VisaPoint->font().size(), 20);
+    // The stored size reaches the layout before activation, silently; the
+    // maximising plays the title music once.
+    EXPECT_EQ(w.cues(), (std::vector<std::string>{"play 11"}));
+    EXPECT_EQ(w.random.draws(), 0) << "no rubble behind the title menu";
+}
+
+TEST(StartUp, WiresTheSpritesIntoTheBoard) {
+    GameWindow w;
+    for (int k = 1; k <= 5; ++k) {
+        EXPECT_EQ(w.g().block(k).Image, w.s().f[static_cast<std::size_t>(k)]);
+        EXPECT_TRUE(w.s().f[static_cast<std::size_t>(k)]->transparent());
+    }
+    const struct {
+        int n, left, top;
+    } cells[] = {{1, 0, 0}, {22, 420, 0}, {23, 0, 20}, {529, 0, 480}, {595, 0, 540}, {616, 420, 540}};
+    for (const auto& c : cells) {
+        ui::Image* sprite = w.g().cell(c.n).Image;
+        EXPECT_EQ(sprite->name(), "Image" + std::to_string(c.n));
+        EXPECT_EQ(sprite->left(), c.left) << c.n;
+        EXPECT_EQ(sprite->top(), c.top) << c.n;
+        EXPECT_EQ(sprite->picture(), w.s().b[1]->picture());
+        EXPECT_TRUE(sprite->transparent());
+    }
+}
+
+struct FatalSound : ::testing::Test {
+    GameWindow w{1920, 1080, false};
+    std::vector<std::string> shown;
+    void SetUp() override {
+        w.app.onMessageShown = [this](const std::string& t) { shown.push_back(t); };
+    }
+};
+
+TEST_F(FatalSound, UnreadableLibraryShowsOneMessageAndEnds) {
+    w.audio.failLoad = true;
+    w.keyLater(ui::vk::Return, 2000);  // the player reads it for two seconds
+    w.app.start(w.form());
+    EXPECT_EQ(shown, (std::vector<std::string>{"SFX-error. Reinstall!"}));
+    EXPECT_TRUE(w.form().closed());
+    EXPECT_TRUE(w.cues().empty());
+}
+
+TEST_F(FatalSound, LibraryThatCannotBeAttachedEndsTheSameWay) {
+    w.audio.failAttach = true;
+    w.keyLater(ui::vk::Escape, 500);
+    w.app.start(w.form());
+    EXPECT_EQ(shown, (std::vector<std::string>{"SFX-error. Reinstall!"}));
+    EXPECT_TRUE(w.form().closed());
+}
+
+TEST_F(FatalSound, TitleMusicThatCannotPlayEndsAtTheFirstTick) {
+    w.app.start(w.form());
+    w.audio.failPlay = true;
+    w.keyLater(ui::vk::Return, 1000);
+    w.advance(100);
+    EXPECT_EQ(shown, (std::vector<std::string>{"Files missing. Reinstall game"}));
+    EXPECT_TRUE(w.form().closed());
+    EXPECT_FALSE(w.s().TimerCool->enabled());
+}
+
+TEST(StartUp, CloseRequestEndsTheProgramAtOnce) {
+    GameWindow w;
+    ui::Event close;
+    close.type = ui::Event::Type::Close;
+    w.frontEnd.queueNow(close);
+    w.advance(0);
+    EXPECT_TRUE(w.form().closed());
+}
+
+}  // namespace
