@@ -3,7 +3,7 @@
 #include <new>
 #include <string>
 
-#include "sound/Convert.h"
+#include "sound/ConvertAll.h"
 #include "sound/Gains.h"
 #include "ui/Error.h"
 
@@ -58,10 +58,12 @@ void GameAudio::makeBuffers() {
     }
     const auto count = static_cast<std::size_t>(table.FCount());
 
+    std::vector<SoundEntry> entries;
     std::vector<std::vector<float>> samples;
     std::vector<Voice> voices;
     std::vector<SoundBuffer> buffers;
     try {
+        entries.reserve(count);
         samples.reserve(count);
         voices.reserve(count);
         buffers.reserve(count);
@@ -69,15 +71,23 @@ void GameAudio::makeBuffers() {
         throw ui::Error("Failed to allocate memory for Sound Buffers");
     }
     for (std::size_t i = 0; i < count; ++i) {
-        const SoundEntry entry = table.GetSound(static_cast<int>(i));
-        const std::vector<float>& made = samples.emplace_back(convertToOutput(entry));
-        // The ranges the device's pan and volume controls take.
+        entries.push_back(table.GetSound(static_cast<int>(i)));
+    }
+    std::vector<Converted> converted = convertAll(entries);
+    // Checked in library order, as the device would meet them: the format
+    // of a sound, then its pan, then its volume, then the next sound.
+    for (std::size_t i = 0; i < count; ++i) {
+        if (converted[i].error) {
+            std::rethrow_exception(converted[i].error);
+        }
+        const SoundEntry& entry = entries[i];
         if (entry.Pan < kFullLeft || entry.Pan > kFullRight) {
             throw ui::Error("SetPan Failed");
         }
         if (entry.Volume < kSilenceUnits || entry.Volume > 0) {
             throw ui::Error("SetVolume Failed");
         }
+        const std::vector<float>& made = samples.emplace_back(std::move(converted[i].samples));
         const StereoGain gain = gainsFor(entry.Pan, entry.Volume);
         voices.push_back(Voice{made.data(), made.size() / 2, 0, false, gain.left, gain.right});
     }

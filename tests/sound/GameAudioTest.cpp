@@ -296,6 +296,19 @@ TEST_F(GameAudioTest, RefusedSoundsLeaveNoBuffers) {
     }
 }
 
+TEST_F(GameAudioTest, TheFirstRefusedSoundInLibraryOrderIsReported) {
+    // Conversion runs in parallel; the report must not depend on which
+    // thread finished first.
+    LibraryBytes b;
+    b.head("SL10", 40);
+    for (int i = 0; i < 40; ++i) {
+        const bool badPan = i == 21;
+        const bool badFormat = i > 21;
+        b.pcm(1, 22050, badFormat ? 24 : 16, "S", badPan ? 20000 : 0, 0, countingData(200 * (40 - i), 0));
+    }
+    EXPECT_EQ(errorOf([&] { load(b.bytes()); }), "SetPan Failed");
+}
+
 class GameAudioFromFile : public GameAudioTest {
 protected:
     void SetUp() override {

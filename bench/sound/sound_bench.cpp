@@ -1,0 +1,181 @@
+// Prints what the sound subsystem costs: mixing 16 voices per period, the
+// latency from a play request to its first sample leaving the mixer, and
+// the time to make the buffers of the game's library.
+//
+//   nd_sound_bench [path to dat/snd.sdl]
+// Uses the SDL device for the real-time latency figure; set
+// SDL_AUDIODRIVER=dummy on machines without sound hardware.
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <thread>
+#include <vector>
+
+#include "TapDevice.h"
+#include "sound/Cues.h"
+#include "sound/GameAudio.h"
+#include "sound/Mixer.h"
+#include "sound/NullAudioDevice.h"
+#include "sound/OutputFormat.h"
+#include "sound/SdlAudioDevice.h"
+#include "sound/SoundLib.h"
+#include "ui/Error.h"
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+constexpr double kPeriodMs = 1000.0 * static_cast<double>(sound::kPeriodFrames) / sound::kOutputRate;
+
+double msSince(Clock::time_point start) {
+    return std::chrono::duration<double, std::milli>(Clock::now() - start).count();
+}
+
+void benchMixer() {
+    constexpr int kVoices = 16;
+    constexpr std::size_t kSoundFrames = sound::kOutputRate * 4;
+    std::vector<float> samples(kSoundFrames * 2);
+    for (std::size_t i = 0; i < samples.size(); ++i) {
+        samples[i] = static_cast<float>((i * 2654435761u) % 2000) / 4000.0f - 0.25f;
+    }
+    std::vector<sound::Voice> voices(kVoices);
+    for (int v = 0; v < kVoices; ++v) {
+        voices[static_cast<std::size_t>(v)] =
+            sound::Voice{samples.data(), kSoundFrames, static_cast<std::size_t>(v) * 1000, true, 0.5f, 0.7f};
+    }
+    std::vector<float> out(sound::kPeriodFrames * 2);
+    constexpr int kPeriods = 20000;
+    float sink = 0;
+    const auto start = Clock::now();
+    for (int p = 0; p < kPeriods; ++p) {
+        for (sound::Voice& v : voices) {
+            v.playing = true;  // keep all 16 going through the run
+        }
+        sound::mixVoices(voices, out);
+        sink += out[static_cast<std::size_t>(p) % out.size()];
+    }
+    const double perPeriodUs = msSince(start) * 1000.0 / kPeriods;
+    std::printf("mixer: 16 voices, %zu-frame period: %.2f us per period = %.3f %% of one core in real time"
+                " (period %.2f ms)%s\n",
+                sound::kPeriodFrames, perPeriodUs, 100.0 * perPeriodUs / (kPeriodMs * 1000.0), kPeriodMs,
+                sink == 12345.0f ? "!" : "");
+}
+
+// Requests land at random points of the period being played; the mixer
+// only runs at period boundaries, so the wait is up to one period.
+void benchLatencyInPeriods(const char* libraryFile) {
+    sound::SoundLib lib;
+    lib.LoadFromFile(libraryFile);
+    auto owned = std::make_unique<sound::NullAudioDevice>();
+    sound::NullAudioDevice& device = *owned;
+    sound::GameAudio audio(std::move(owned));
+    audio.SetSoundLibrary(&lib);
+
+    std::vector<float> out(sound::kPeriodFrames * 2);
+    std::uint32_t seed = 12345;
+    double worstFrames = 0;
+    double totalFrames = 0;
+    constexpr int kTrials = 200;
+    const int cues[] = {sound::cue::Shift, sound::cue::Turn, sound::cue::Lock, sound::cue::Eat, sound::cue::Thunder};
+    for (int trial = 0; trial < kTrials; ++trial) {
+        seed = seed * 1664525u + 1013904223u;
+        const double requestAt = static_cast<double>(seed >> 8) / (1 << 24) * sound::kPeriodFrames;
+        const int c = cues[trial % 5];
+        audio.replay(c);
+        // Frames of the next period until the first non-zero sample.
+        std::size_t frame = 0;
+        long periodsWaited = 0;
+        for (;; ++periodsWaited) {
+            device.pull(out);
+            auto it = std::find_if(out.begin(), out.end(), [](float v) { return v != 0.0f; });
+            if (it != out.end()) {
+                frame = static_cast<std::size_t>(it - out.begin()) / 2;
+                break;
+            }
+        }
+        const double latency = (sound::kPeriodFrames - requestAt) + static_cast<double>(periodsWaited) * sound::kPeriodFrames +
+                               static_cast<double>(frame);
+        worstFrames = std::max(worstFrames, latency);
+        totalFrames += latency;
+        audio.stop(c);
+    }
+    const double toMs = 1000.0 / sound::kOutputRate;
+    std::printf("cue latency, mixer clock: mean %.2f ms (%.2f periods), worst %.2f ms (%.2f periods)\n",
+                totalFrames / kTrials * toMs, totalFrames / kTrials / sound::kPeriodFrames, worstFrames * toMs,
+                worstFrames / sound::kPeriodFrames);
+}
+
+void benchLatencyOnDevice(const char* libraryFile) {
+    sound::SoundLib lib;
+    lib.LoadFromFile(libraryFile);
+    std::unique_ptr<sound::bench::TapDevice> tapOwned;
+    try {
+        tapOwned = std::make_unique<sound::bench::TapDevice>(std::make_unique<sound::SdlAudioDevice>());
+    } catch (const ui::Error& e) {
+        std::printf("cue latency, SDL device: not measured (%s)\n", e.what());
+        return;
+    }
+    sound::bench::TapDevice& tap = *tapOwned;
+    sound::GameAudio audio(std::move(tapOwned));
+    audio.SetSoundLibrary(&lib);
+    std::this_thread::sleep_for(std::chrono::milliseconds(100));  // let the device settle
+
+    std::vector<double> ms;
+    std::uint32_t seed = 99;
+    for (int trial = 0; trial < 40; ++trial) {
+        seed = seed * 1664525u + 1013904223u;
+        std::this_thread::sleep_for(std::chrono::microseconds(20000 + seed % 15000));
+        tap.arm();
+        const long periodsBefore = tap.periods();
+        const auto requested = Clock::now();
+        audio.replay(sound::cue::Lock);
+        while (!tap.heard() && msSince(requested) < 1000.0) {
+            std::this_thread::sleep_for(std::chrono::microseconds(100));
+        }
+        if (!tap.heard()) {
+            std::printf("cue latency, SDL device: no sound within a second\n");
+            return;
+        }
+        (void)periodsBefore;
+        ms.push_back(std::chrono::duration<double, std::milli>(tap.heardAt() - requested).count());
+        audio.stop(sound::cue::Lock);
+    }
+    std::sort(ms.begin(), ms.end());
+    double mean = 0;
+    for (double v : ms) {
+        mean += v;
+    }
+    mean /= static_cast<double>(ms.size());
+    std::printf("cue latency, SDL device (%s): mean %.2f ms, median %.2f ms, worst %.2f ms (one period %.2f ms)\n",
+                SDL_GetCurrentAudioDriver() ? SDL_GetCurrentAudioDriver() : "?", mean, ms[ms.size() / 2], ms.back(),
+                kPeriodMs);
+}
+
+void benchBufferBuild(const char* libraryFile) {
+    sound::SoundLib lib;
+    auto start = Clock::now();
+    lib.LoadFromFile(libraryFile);
+    const double loadMs = msSince(start);
+    sound::GameAudio audio(std::make_unique<sound::NullAudioDevice>());
+    start = Clock::now();
+    audio.SetSoundLibrary(&lib);
+    std::printf("game library: read %.1f ms, %d buffers converted in %.1f ms\n", loadMs, audio.BufferCount(),
+                msSince(start));
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    const char* libraryFile = argc > 1 ? argv[1] : ND_GAME_SOUND_LIBRARY;
+    try {
+        benchMixer();
+        benchLatencyInPeriods(libraryFile);
+        benchLatencyOnDevice(libraryFile);
+        benchBufferBuild(libraryFile);
+    } catch (const std::exception& e) {
+        std::fprintf(stderr, "nd_sound_bench: %s\n", e.what());
+        return 1;
+    }
+    return 0;
+}

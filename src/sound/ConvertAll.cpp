@@ -1,0 +1,59 @@
+#include "sound/ConvertAll.h"
+
+#include <algorithm>
+#include <atomic>
+#include <numeric>
+#include <thread>
+
+#include "sound/Convert.h"
+
+namespace sound {
+namespace {
+
+constexpr unsigned kMaxWorkers = 8;
+
+void convertOne(const SoundEntry& sound, Converted& result) {
+    try {
+        result.samples = convertToOutput(sound);
+    } catch (...) {
+        result.error = std::current_exception();
+    }
+}
+
+}  // namespace
+
+std::vector<Converted> convertAll(const std::vector<SoundEntry>& sounds) {
+    std::vector<Converted> results(sounds.size());
+    if (sounds.empty()) {
+        return results;
+    }
+    // Longest first, so the long pieces of music do not start last.
+    std::vector<std::size_t> order(sounds.size());
+    std::iota(order.begin(), order.end(), std::size_t{0});
+    std::stable_sort(order.begin(), order.end(),
+                     [&](std::size_t a, std::size_t b) { return sounds[a].DataSize > sounds[b].DataSize; });
+
+    // The shortest sound is converted first, alone: SDL picks its converters
+    // on first use, and that setup is not meant to race.
+    std::rotate(order.begin(), order.end() - 1, order.end());
+    convertOne(sounds[order[0]], results[order[0]]);
+
+    const unsigned workers =
+        std::min({std::max(1u, std::thread::hardware_concurrency()), kMaxWorkers,
+                  static_cast<unsigned>(sounds.size() - 1)});
+    std::atomic<std::size_t> next{1};
+    auto work = [&] {
+        for (std::size_t k = next++; k < order.size(); k = next++) {
+            convertOne(sounds[order[k]], results[order[k]]);
+        }
+    };
+    std::vector<std::jthread> pool;
+    pool.reserve(workers);
+    for (unsigned w = 0; w < workers; ++w) {
+        pool.emplace_back(work);
+    }
+    pool.clear();  // joins
+    return results;
+}
+
+}  // namespace sound
