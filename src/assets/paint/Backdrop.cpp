@@ -1,0 +1,21 @@
+// Imageback: the graveyard around the board. Drawn transparent with black as
+// its key, so its true-black pixels (the frame, the night sky, the gaps
+// between the stones) are where the lightning and the scare faces beneath
+// show through.
+
+#include "assets/PictureTable.h"
+#include "assets/paint/Finish.h"
+#include "assets/paint/Graveyard.h"
+#include "assets/paint/Painters.h"
+
+namespace paint {
+
+ui::Bitmap paintBackdrop() {
+    Graveyard g = paintGraveyard({.paintedSky = false, .scorePlaque = true, .boardTablet = true});
+    Mask solid(kSceneWidth, kSceneHeight);
+    for (int y = 0; y < kSceneHeight; ++y)
+        for (int x = 0; x < kSceneWidth; ++x) solid.at(x, y) = 1.0f - g.open.at(x, y);
+    return finishKeyed(g.img, solid, assets::kBlack);
+}
+
+}  // namespace paint

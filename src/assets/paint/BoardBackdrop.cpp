@@ -1,0 +1,51 @@
+// imggameback, the tablet behind the board, and Imageback2, the same tablet
+// with a face that the lightning reveals in it.
+
+#include "assets/paint/BoardBackdrop.h"
+
+#include <algorithm>
+
+#include "assets/paint/Blur.h"
+#include "assets/paint/Finish.h"
+#include "assets/paint/Ghost.h"
+#include "assets/paint/Painters.h"
+#include "assets/paint/Tablet.h"
+
+namespace paint {
+
+Image boardTablet() { return stoneTablet(kBoardWidth, kBoardHeight, 1931); }
+
+ui::Bitmap paintBoardBackdrop() { return finish(boardTablet()); }
+
+ui::Bitmap paintFaceBackdrop() {
+    Image img = boardTablet();
+    GhostFace face;
+    face.centre = {220, 260};
+    face.radius = {150, 205};
+    face.mouthOpen = 0.95f;
+    face.eyeSize = 1.2f;
+    face.eyeSlant = 0.3f;
+    face.jaw = 0.45f;
+    face.light = hex(0xB8D0E4);
+    face.opacity = 0.8f;
+    face.eyeLight = hex(0x700A0A);
+    face.seed = 666;
+    // The face seems to glow out of the stone: a haze first, then the face.
+    Image haze(kBoardWidth, kBoardHeight);
+    paintGhostFace(haze, nullptr, face);
+    blur(haze, 30);
+    for (int y = 0; y < kBoardHeight; ++y)
+        for (int x = 0; x < kBoardWidth; ++x) img.at(x, y) = img.at(x, y) + haze.at(x, y) * 0.35f;
+    paintGhostFace(img, nullptr, face);
+    // Towards the edges the face fades out completely, so the stone there is
+    // the very same as on the calm tablet.
+    const Image calm = boardTablet();
+    for (int y = 0; y < kBoardHeight; ++y)
+        for (int x = 0; x < kBoardWidth; ++x) {
+            const float edge = static_cast<float>(std::min({x, y, kBoardWidth - 1 - x, kBoardHeight - 1 - y}));
+            img.at(x, y) = mix(calm.at(x, y), img.at(x, y), smoothstep(32.0f, 90.0f, edge));
+        }
+    return finish(img);
+}
+
+}  // namespace paint

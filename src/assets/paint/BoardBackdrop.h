@@ -1,0 +1,14 @@
+#pragma once
+// The board's stone tablet, shared by imggameback, Imageback2 and the
+// high-score panel, so that all three are the very same stone.
+
+#include "assets/paint/Image.h"
+
+namespace paint {
+
+inline constexpr int kBoardWidth = 440;
+inline constexpr int kBoardHeight = 560;
+
+Image boardTablet();
+
+}  // namespace paint

@@ -1,0 +1,10 @@
+#pragma once
+// Paints any picture of the scene by its id.
+
+#include "assets/Pictures.h"
+
+namespace paint {
+
+ui::Bitmap paintPicture(assets::Pic id);
+
+}  // namespace paint

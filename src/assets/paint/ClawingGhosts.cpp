@@ -1,0 +1,55 @@
+// imghorror4 and imghorror5: ghost faces with clawing hands, leaping in at
+// the top or bottom edge of the screen. imghorror5 stands on near-black
+// (its key is 1, 1, 1), so its pure-black eyes and mouth stay visible.
+
+#include "assets/PictureTable.h"
+#include "assets/paint/Blur.h"
+#include "assets/paint/Finish.h"
+#include "assets/paint/Ghost.h"
+#include "assets/paint/Painters.h"
+
+namespace paint {
+
+ui::Bitmap paintClawingGhost(int n) {
+    const bool five = n == 5;
+    const int w = five ? 468 : 511, h = 200;
+    const float cx = static_cast<float>(w) * 0.5f;
+    const Color light = five ? hex(0xD0C8E8) : hex(0xC0DCE0);
+    Image img(w, h, five ? grey(1.0f / 255.0f) : Color{});
+    Mask solid(w, h);
+
+    GhostFace face;
+    face.centre = {cx, 104};
+    face.radius = five ? Vec2{62, 84} : Vec2{66, 86};
+    face.mouthOpen = five ? 1.0f : 0.75f;
+    face.eyeSize = five ? 1.25f : 1.05f;
+    face.eyeSlant = five ? 0.35f : 0.2f;
+    face.light = light;
+    face.blackHollows = five;
+    face.eyeLight = five ? Color{} : hex(0x602020);
+    face.seed = static_cast<std::uint32_t>(n * 77);
+
+    // Two hands clawing out towards the viewer on either side of the face.
+    for (int side = -1; side <= 1; side += 2) {
+        const float s = static_cast<float>(side);
+        GhostHand hand;
+        hand.wrist = {cx + s * (five ? 120.0f : 130.0f), five ? 150.0f : 140.0f};
+        hand.angle = side < 0 ? -2.35f : -0.8f;
+        hand.size = five ? 105 : 115;
+        hand.curl = five ? 0.7f : 0.5f;
+        hand.spread = 1.1f;
+        hand.left = side < 0;
+        hand.arm = 1.0f;
+        paintGhostHand(img, &solid, hand, light, 0.9f, face.seed + static_cast<std::uint32_t>(side + 3));
+    }
+    Image haze(w, h);
+    paintGhostFace(haze, nullptr, face);
+    blur(haze, 24);
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x) img.at(x, y) = img.at(x, y) + haze.at(x, y) * 0.45f;
+    paintGhostFace(img, &solid, face);
+    if (!five) return finishOnBlack(img, 0.022f);
+    return finishKeyed(img, solid, assets::kNearBlack);
+}
+
+}  // namespace paint

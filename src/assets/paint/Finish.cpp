@@ -1,0 +1,59 @@
+#include "assets/paint/Finish.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "assets/paint/Noise.h"
+
+namespace paint {
+
+namespace {
+
+int channel(float v, float dither) {
+    const float s = v * 255.0f + dither;
+    if (!(s > 0.0f)) return 0;  // also NaN
+    if (s >= 255.0f) return 255;
+    return static_cast<int>(std::lround(s));
+}
+
+ui::Rgb quantise(Color c, int x, int y) {
+    const float d = hash01(x, y, 0xD17Eu) - 0.5f;
+    return ui::rgb(channel(c.r, d), channel(c.g, d), channel(c.b, d));
+}
+
+// The nearest colour to c that is not the key.
+ui::Rgb offKey(ui::Rgb c, ui::Rgb key) {
+    if (c != key) return c;
+    const int r = ui::red(c), g = ui::green(c), b = ui::blue(c);
+    return r >= 128 ? ui::rgb(r - 1, g - 1, b - 1) : ui::rgb(r + 1, g + 1, b + 1);
+}
+
+}  // namespace
+
+ui::Bitmap finish(const Image& img) {
+    ui::Bitmap out(img.width(), img.height());
+    for (int y = 0; y < img.height(); ++y)
+        for (int x = 0; x < img.width(); ++x) out.at(x, y) = quantise(img.at(x, y), x, y);
+    return out;
+}
+
+ui::Bitmap finishKeyed(const Image& img, const Mask& solid, ui::Rgb key) {
+    ui::Bitmap out(img.width(), img.height(), key);
+    for (int y = 0; y < img.height(); ++y)
+        for (int x = 0; x < img.width(); ++x)
+            if (solid.at(x, y) >= 0.5f) out.at(x, y) = offKey(quantise(img.at(x, y), x, y), key);
+    return out;
+}
+
+ui::Bitmap finishOnBlack(const Image& img, float cutoff) {
+    ui::Bitmap out(img.width(), img.height(), 0);
+    for (int y = 0; y < img.height(); ++y)
+        for (int x = 0; x < img.width(); ++x) {
+            const Color c = img.at(x, y);
+            if (std::max({c.r, c.g, c.b}) < cutoff) continue;
+            out.at(x, y) = offKey(quantise(c, x, y), 0);
+        }
+    return out;
+}
+
+}  // namespace paint

@@ -1,0 +1,23 @@
+#pragma once
+// From the painting surface to the 24-bit pixels the scene stores.
+
+#include "assets/paint/Image.h"
+#include "ui/Bitmap.h"
+
+namespace paint {
+
+// Rounds every pixel to 8 bits per channel, with a faint fixed dither so that
+// dark gradients do not band.
+ui::Bitmap finish(const Image& img);
+
+// Like finish, for a picture drawn transparent: where solid is below one half
+// the pixel gets the key colour; everywhere else a pixel that would round to
+// the key is moved one step off it, so it stays visible.
+ui::Bitmap finishKeyed(const Image& img, const Mask& solid, ui::Rgb key);
+
+// For a picture on black drawn transparent with black as its key: pixels
+// darker than cutoff (0 … 1, largest channel) become black and are left out,
+// so a fading glow ends cleanly instead of in a film of near-black.
+ui::Bitmap finishOnBlack(const Image& img, float cutoff);
+
+}  // namespace paint

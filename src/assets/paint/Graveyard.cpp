@@ -1,0 +1,290 @@
+#include "assets/paint/Graveyard.h"
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+
+#include "assets/paint/Blur.h"
+#include "assets/paint/Ghost.h"
+#include "assets/paint/Lettering.h"
+#include "assets/paint/Lit.h"
+#include "assets/paint/Noise.h"
+#include "assets/paint/Shapes.h"
+#include "assets/paint/Tablet.h"
+
+namespace paint {
+
+namespace {
+
+constexpr float kW = kSceneWidth, kH = kSceneHeight;
+constexpr float kFrame = 14.0f;
+constexpr Vec2 kMoon{1090, 112};
+constexpr float kMoonRadius = 50;
+const Lighting kMoonlight{};
+
+// Top of the wall at x: a broken, crumbling edge.
+float wallTop(float x, const Noise& n) {
+    const float step = std::floor(x / 64.0f);
+    return 196.0f + 40.0f * (n.value(step * 0.7f, 3.0f) - 0.5f) + 14.0f * (n.fbm(x / 50.0f, 9.0f, 3) - 0.5f);
+}
+float groundLine(float x, const Noise& n) { return 694.0f + 14.0f * (n.fbm(x / 120.0f, 1.0f, 3) - 0.5f); }
+
+// Inside of the black frame, with rounded corners.
+float frameDistance(Vec2 p) { return sdRoundBox(p, {kW / 2, kH / 2}, {kW / 2 - kFrame, kH / 2 - kFrame}, 36); }
+
+// Marks the shape as painted stone, not see-through.
+void solidify(Graveyard& g, Box bb, auto&& sdf) {
+    forEachCovered(kSceneWidth, kSceneHeight, bb, sdf, [&](int x, int y, float c, float) {
+        if (c >= 0.5f) g.open.at(x, y) = 0.0f;
+    });
+}
+
+// The wall of stone blocks, with black gaps between them.
+void paintWall(Graveyard& g, const GraveyardStyle& style) {
+    const Noise top(5), rough(6), grain(7), moss(8);
+    constexpr float kRow = 46.0f;
+    for (int y = 0; y < kSceneHeight; ++y)
+        for (int x = 0; x < kSceneWidth; ++x) {
+            const float fx = static_cast<float>(x) + 0.5f, fy = static_cast<float>(y) + 0.5f;
+            if (fy < wallTop(fx, top)) {
+                g.open.at(x, y) = style.paintedSky ? 0.0f : 1.0f;
+                continue;
+            }
+            const float rowF = (fy - 150.0f) / kRow;
+            const int row = static_cast<int>(std::floor(rowF));
+            const float width = 84.0f + 30.0f * hash01(row, 0, 11);
+            const float shift = width * hash01(row, 1, 12);
+            const float colF = (fx + shift) / width;
+            const int col = static_cast<int>(std::floor(colF));
+            const float dx = std::min(colF - static_cast<float>(col), static_cast<float>(col + 1) - colF) * width;
+            const float dy = std::min(rowF - static_cast<float>(row), static_cast<float>(row + 1) - rowF) * kRow;
+            // Worn, uneven edges.
+            const float edge = std::min(dx, dy) + 3.0f * (rough.fbm(fx / 9.0f, fy / 9.0f, 3) - 0.5f);
+            if (edge < 1.8f) {
+                g.open.at(x, y) = 1.0f;
+                continue;
+            }
+            const float tone = 0.8f + 0.4f * hash01(col, row, 13);
+            const float tex = grain.fbm(fx / 16.0f, fy / 16.0f, 4);
+            float v = (0.075f + 0.06f * tex) * tone;
+            // Bevel: upper edges catch the moon, lower edges fall into shade.
+            const float fromTop = (rowF - static_cast<float>(row)) * kRow;
+            if (edge < 6.0f) v *= (fromTop < kRow * 0.5f && dy <= dx) ? 1.45f : 0.65f;
+            Color c{v * 0.9f, v * 0.95f, v * 1.12f};
+            // Moss and damp near the ground.
+            const float damp = smoothstep(420.0f, 690.0f, fy) * moss.fbm(fx / 40.0f, fy / 40.0f, 3);
+            c = mix(c, Color{0.03f, 0.06f, 0.035f}, damp * 0.7f);
+            // Moonlight from the upper right.
+            const float lit = 0.75f + 0.5f * std::exp(-length(Vec2{fx, fy} - kMoon) / 700.0f);
+            g.img.at(x, y) = c * lit;
+        }
+}
+
+void paintSky(Graveyard& g, const GraveyardStyle& style) {
+    const Noise clouds(21), top(5);
+    Rng stars(22);
+    if (style.paintedSky) {
+        for (int y = 0; y < 320; ++y)
+            for (int x = 0; x < kSceneWidth; ++x) {
+                const float fx = static_cast<float>(x) + 0.5f, fy = static_cast<float>(y) + 0.5f;
+                if (fy >= wallTop(fx, top)) continue;
+                Color c = mix(hex(0x03040C), hex(0x0C1424), fy / 300.0f);
+                const float cl = clouds.fbm(fx / 220.0f, fy / 70.0f, 5);
+                const float moonGlow = std::exp(-length(Vec2{fx, fy} - kMoon) / 160.0f);
+                c = c + hex(0x506080) * (moonGlow * 0.5f);
+                c = mix(c, hex(0x1A2234) * (0.6f + 1.6f * moonGlow), smoothstep(0.5f, 0.75f, cl));
+                g.img.at(x, y) = c;
+            }
+        for (int i = 0; i < 220; ++i) {
+            const float x = stars.uniform(kFrame, kW - kFrame), y = stars.uniform(kFrame, 230.0f);
+            const float b = stars.uniform(0.2f, 0.8f);
+            if (y >= wallTop(x, top) - 4) continue;
+            addLight(g.img, static_cast<int>(x), static_cast<int>(y), hex(0xC0D0FF), b);
+        }
+    }
+    // The moon, with craters, in both skies.
+    shadeShape(g.img, boxAround(kMoon, kMoonRadius), [](Vec2 p) { return sdCircle(p, kMoon, kMoonRadius); },
+               [&](int x, int y, float d) {
+                   const Vec2 p{static_cast<float>(x), static_cast<float>(y)};
+                   const float crater = clouds.fbm(p.x / 14.0f, p.y / 14.0f, 3);
+                   const float rim = smoothstep(0.0f, -kMoonRadius * 0.9f, d);
+                   return hex(0xE8ECDC) * (0.6f + 0.35f * crater) * (0.7f + 0.3f * rim);
+               });
+    solidify(g, boxAround(kMoon, kMoonRadius), [](Vec2 p) { return sdCircle(p, kMoon, kMoonRadius); });
+}
+
+// Stone texture for the statues and crosses: lighter than the wall.
+Color statueStone(int x, int y) {
+    const Color s = slate(static_cast<float>(x), static_cast<float>(y), 404);
+    return s * 2.1f + Color{0.02f, 0.02f, 0.025f};
+}
+
+void paintCross(Graveyard& g, Vec2 base, float height, float lean) {
+    const float arm = height * 0.28f;
+    auto sdf = [=](Vec2 p) {
+        const Vec2 q = rotate(p - base, -lean);
+        const float shaft = sdRoundBox(q, {0, -height * 0.5f}, {height * 0.07f, height * 0.5f}, 3);
+        const float bar = sdRoundBox(q, {0, -height * 0.72f}, {arm, height * 0.065f}, 3);
+        const float ring = std::abs(sdCircle(q, {0, -height * 0.72f}, height * 0.17f)) - height * 0.03f;
+        const float step = sdRoundBox(q, {0, -height * 0.04f}, {height * 0.16f, height * 0.05f}, 2);
+        return std::min({shaft, bar, ring, step});
+    };
+    const Box bb = boxAround(base - Vec2{0, height * 0.5f}, height * 0.6f);
+    litShape(g.img, bb, sdf, statueStone, kMoonlight);
+    solidify(g, bb, sdf);
+}
+
+// A hooded mourner with folded wings, on a plinth.
+void paintStatue(Graveyard& g, Vec2 base, float height, bool facingLeft) {
+    const float s = height / 300.0f;
+    const float f = facingLeft ? -1.0f : 1.0f;
+    auto sdf = [=](Vec2 p) {
+        Vec2 q = (p - base) * (1.0f / s);
+        q.x *= f;
+        const float plinth = sdRoundBox(q, {0, -22}, {62, 22}, 3);
+        const std::array<Vec2, 4> robe{{{-48, -44}, {48, -44}, {26, -200}, {-26, -200}}};
+        const float body = opSmoothUnion(sdPolygon(q, robe), sdEllipse(q, {0, -212}, {30, 36}), 8);
+        const float hood = sdEllipse(q, {6, -228}, {27, 30});
+        const std::array<Vec2, 5> wing{{{-18, -190}, {-70, -250}, {-78, -150}, {-60, -90}, {-28, -110}}};
+        const std::array<Vec2, 5> wing2{{{18, -190}, {70, -255}, {80, -150}, {62, -92}, {28, -110}}};
+        const float wings = std::min(sdPolygon(q, wing), sdPolygon(q, wing2));
+        return std::min({plinth, opSmoothUnion(body, hood, 6), wings}) * s;
+    };
+    auto base_ = [&](int x, int y) {
+        Vec2 q = (Vec2{static_cast<float>(x), static_cast<float>(y)} - base) * (1.0f / s);
+        q.x *= f;
+        Color c = statueStone(x, y);
+        // Folds of the robe and the shadow of the hood over the face.
+        if (q.y < -44 && q.y > -200) c = c * (0.85f + 0.15f * std::cos(q.x * 0.35f));
+        if (sdEllipse(q, {-4, -212}, {15, 20}) < 0) c = c * 0.25f;
+        return c;
+    };
+    const Box bb = boxAround(base - Vec2{0, height * 0.5f}, height * 0.32f, height * 0.56f);
+    litShape(g.img, bb, sdf, base_, kMoonlight);
+    solidify(g, bb, sdf);
+}
+
+// A dead hand reaching up out of the earth.
+void paintReachingHand(Graveyard& g, Vec2 wrist, float size, float angle, bool left, std::uint32_t seed) {
+    GhostHand pose;
+    pose.wrist = wrist;
+    pose.size = size;
+    pose.angle = angle;
+    pose.curl = 0.45f;
+    pose.spread = 0.9f;
+    pose.left = left;
+    pose.arm = 1.6f;
+    const HandShape shape(pose);
+    const Noise rot(seed);
+    auto flesh = [&](int x, int y) {
+        const float n = rot.fbm(static_cast<float>(x) / 6.0f, static_cast<float>(y) / 6.0f, 3);
+        return mix(hex(0x4A5240), hex(0x7A7C62), n) * 0.8f;
+    };
+    const Box bb{static_cast<int>(shape.lo().x) - 2, static_cast<int>(shape.lo().y) - 2,
+                 static_cast<int>(shape.hi().x) + 2, static_cast<int>(shape.hi().y) + 2};
+    litShape(g.img, bb, shape, flesh, kMoonlight);
+    solidify(g, bb, shape);
+}
+
+void paintGround(Graveyard& g) {
+    const Noise n(31), grass(32);
+    for (int y = 560; y < kSceneHeight; ++y)
+        for (int x = 0; x < kSceneWidth; ++x) {
+            const float fx = static_cast<float>(x) + 0.5f, fy = static_cast<float>(y) + 0.5f;
+            // Blades of grass stick up above the ground line.
+            const float blade = 18.0f * std::pow(grass.value(fx / 2.2f, 0.5f), 3.0f);
+            if (fy < groundLine(fx, n) - blade) continue;
+            const float soil = n.fbm(fx / 30.0f, fy / 12.0f, 4);
+            g.img.at(x, y) = Color{0.025f, 0.03f, 0.02f} + Color{0.02f, 0.025f, 0.015f} * soil;
+            g.open.at(x, y) = 0.0f;
+        }
+}
+
+// Mist drifting along the foot of the wall.
+void paintMist(Graveyard& g) {
+    const Noise n(41);
+    for (int y = 520; y < kSceneHeight; ++y)
+        for (int x = 0; x < kSceneWidth; ++x) {
+            if (g.open.at(x, y) >= 0.5f) continue;
+            const float fx = static_cast<float>(x), fy = static_cast<float>(y);
+            const float band = smoothstep(540.0f, 660.0f, fy) * (1.0f - smoothstep(690.0f, 760.0f, fy));
+            const float m = smoothstep(0.4f, 0.8f, n.fbm(fx / 160.0f, fy / 40.0f, 4));
+            g.img.at(x, y) = mix(g.img.at(x, y), hex(0x5A6A80), band * m * 0.35f);
+        }
+}
+
+void paintBoardTablet(Graveyard& g) {
+    auto sdf = [](Vec2 p) {
+        const float body = sdRoundBox(p, {640, 400}, {242, 300}, 6);
+        const float arch = sdEllipse(p, {640, 150}, {242, 110});
+        return std::min(body, arch);
+    };
+    const Box bb{390, 30, 890, 710};
+    Mask shadow(kSceneWidth, kSceneHeight);
+    maskShape(shadow, bb, sdf);
+    blur(shadow, 18);
+    stamp(g.img, shadow, 8, 10, Color{}, 0.8f);
+    litShape(g.img, bb, sdf, [](int x, int y) {
+        return slate(static_cast<float>(x), static_cast<float>(y), 1931) * 1.1f;
+    }, kMoonlight);
+    solidify(g, bb, sdf);
+    const Mask rip = lettering(Face::Gothic, 46, "R. I. P.");
+    engrave(g.img, rip, 640 - rip.width() / 2, 52, 0.75f, grey(0.18f));
+}
+
+void paintScorePlaque(Graveyard& g) {
+    auto sdf = [](Vec2 p) {
+        return std::min(sdRoundBox(p, {196, 240}, {88, 92}, 4), sdEllipse(p, {196, 160}, {88, 36}));
+    };
+    const Box bb{96, 110, 296, 345};
+    Mask shadow(kSceneWidth, kSceneHeight);
+    maskShape(shadow, bb, sdf);
+    blur(shadow, 12);
+    stamp(g.img, shadow, 6, 8, Color{}, 0.8f);
+    litShape(g.img, bb, sdf, [](int x, int y) {
+        return slate(static_cast<float>(x), static_cast<float>(y), 77) * 0.8f;
+    }, kMoonlight);
+    solidify(g, bb, sdf);
+    const Mask level = lettering(Face::Gothic, 34, "Level");
+    engrave(g.img, level, 196 - level.width() / 2, 146, 0.8f, grey(0.16f));
+    const Mask score = lettering(Face::Gothic, 30, "Score");
+    engrave(g.img, score, 196 - score.width() / 2, 288, 0.8f, grey(0.16f));
+}
+
+void paintFrame(Graveyard& g) {
+    for (int y = 0; y < kSceneHeight; ++y)
+        for (int x = 0; x < kSceneWidth; ++x) {
+            const float d = frameDistance({static_cast<float>(x) + 0.5f, static_cast<float>(y) + 0.5f});
+            if (d > -0.5f) {
+                g.img.at(x, y) = Color{};
+                g.open.at(x, y) = 1.0f;
+            } else {
+                // Darken towards the frame.
+                g.img.at(x, y) = g.img.at(x, y) * (0.45f + 0.55f * smoothstep(0.0f, 60.0f, -d));
+            }
+        }
+}
+
+}  // namespace
+
+Graveyard paintGraveyard(const GraveyardStyle& style) {
+    Graveyard g{Image(kSceneWidth, kSceneHeight), Mask(kSceneWidth, kSceneHeight)};
+    paintWall(g, style);
+    paintSky(g, style);
+    paintCross(g, {345, 700}, 330, -0.05f);
+    paintCross(g, {948, 700}, 300, 0.07f);
+    paintStatue(g, {196, 702}, 300, false);
+    paintStatue(g, {1132, 702}, 380, true);
+    paintGround(g);
+    paintMist(g);
+    if (style.boardTablet) paintBoardTablet(g);
+    if (style.scorePlaque) paintScorePlaque(g);
+    paintReachingHand(g, {58, 715}, 70, -1.75f, false, 1);
+    paintReachingHand(g, {292, 722}, 60, -1.35f, true, 2);
+    paintReachingHand(g, {1010, 720}, 66, -1.8f, false, 3);
+    paintReachingHand(g, {1228, 716}, 58, -1.4f, true, 4);
+    paintFrame(g);
+    return g;
+}
+
+}  // namespace paint

@@ -1,0 +1,78 @@
+// Imagehighscore: the tablet with the heading, a dark frame for the table
+// and the name field, and the Enter key that leaves the panel.
+
+#include <algorithm>
+#include <array>
+
+#include "assets/paint/BoardBackdrop.h"
+#include "assets/paint/Blur.h"
+#include "assets/paint/Finish.h"
+#include "assets/paint/Lettering.h"
+#include "assets/paint/Painters.h"
+#include "assets/paint/Shapes.h"
+
+namespace paint {
+
+namespace {
+
+// Where the table (ranks and list) and the name entry with OK lie on the panel.
+constexpr Box kTable{128, 112, 317, 263};
+constexpr Box kNameEntry{142, 261, 297, 337};
+
+void paintFrame(Image& img) {
+    const Vec2 c{222.5f, 224.0f};
+    const Vec2 half{118.0f, 128.0f};
+    // A sunken panel of near-black, with a bevelled bone rim.
+    Mask shadow(img.width(), img.height());
+    maskShape(shadow, wholeOf(img.width(), img.height()), [&](Vec2 p) { return sdRoundBox(p, c + Vec2{4, 6}, half, 12); });
+    blur(shadow, 14);
+    stamp(img, shadow, 0, 0, Color{}, 0.8f);
+    shadeShape(img, boxAround(c, half.x + 4, half.y + 4), [&](Vec2 p) { return sdRoundBox(p, c, half, 12); },
+               [&](int x, int y, float d) {
+                   const float inside = -d;
+                   if (inside < 3.0f) return (x + y < 440 ? hex(0x8A8270) : hex(0x3A342C));
+                   if (inside < 5.0f) return hex(0x0A0A0C);
+                   return mix(hex(0x060608), hex(0x0E0F12), static_cast<float>(y - 96) / 260.0f);
+               });
+}
+
+// An Enter key cap with its bent arrow, and the word that says what it does.
+void paintEnterSign(Image& img) {
+    const std::array<Vec2, 6> cap{{{150, 392}, {236, 392}, {236, 478}, {172, 478}, {172, 436}, {150, 436}}};
+    Mask shadow(img.width(), img.height());
+    maskShape(shadow, boxOf(cap, 6), [&](Vec2 p) { return sdPolygon(p, cap) - 3.0f; });
+    blur(shadow, 8);
+    stamp(img, shadow, 4, 6, Color{}, 0.85f);
+    shadeShape(img, boxOf(cap, 6), [&](Vec2 p) { return sdPolygon(p, cap) - 3.0f; }, [&](int x, int y, float d) {
+        const float inside = -d;
+        const float t = static_cast<float>(y - 390) / 92.0f;
+        if (inside < 3.5f) return (x + y < 620 ? hex(0xB8B0A0) : hex(0x3C3832));
+        return mix(hex(0x8E877A), hex(0x5A554C), t);
+    });
+    // The bent arrow: down the right side, then left, with the head.
+    const Color ink = hex(0x1A1410);
+    fillShape(img, {190, 400, 230, 460}, [](Vec2 p) { return sdSegment(p, {214, 408}, {214, 448}, 3.2f); }, ink);
+    fillShape(img, {170, 440, 230, 460}, [](Vec2 p) { return sdSegment(p, {214, 448}, {186, 448}, 3.2f); }, ink);
+    const std::array<Vec2, 3> head{{{176, 448}, {190, 437}, {190, 459}}};
+    fillShape(img, boxOf(head, 2), [&](Vec2 p) { return sdPolygon(p, head); }, ink);
+    const Mask label = lettering(Face::SansBold, 15, "Enter");
+    stamp(img, label, 180, 410 - label.height() / 2, ink, 0.9f);
+
+    const Mask exitWord = lettering(Face::Gothic, 58, "Exit");
+    glowingText(img, exitWord, 258, 435 - exitWord.height() / 2, hex(0xC8141A), hex(0x600000), 6, 0.6f);
+}
+
+}  // namespace
+
+ui::Bitmap paintHighScoreArt() {
+    Image img = boardTablet();
+    const Mask heading = lettering(Face::Gothic, 74, "High scores");
+    glowingText(img, heading, (kBoardWidth - heading.width()) / 2, 14, hex(0xD01820), hex(0x700000), 10, 0.8f);
+    paintFrame(img);
+    paintEnterSign(img);
+    (void)kTable;
+    (void)kNameEntry;
+    return finish(img);
+}
+
+}  // namespace paint

@@ -1,0 +1,37 @@
+#pragma once
+// Text drawn with the embedded fonts, as coverage masks.
+
+#include <string_view>
+
+#include "assets/paint/Image.h"
+
+namespace paint {
+
+enum class Face {
+    Gothic,      // the blackletter of the titles
+    Brush,       // a rough brush script
+    ComicBold,
+    Courier,
+    SansBold,
+};
+
+// The text in one line at the given pixel size, as a mask just large enough
+// for it (the font's full line height). Throws if the font cannot be opened.
+Mask lettering(Face face, int pixelSize, std::string_view text);
+
+// The mask cut down to the rows and columns that hold ink.
+Mask trimmed(const Mask& m);
+
+// A mask grown by pad pixels on every side (room for glows and shadows).
+Mask padded(const Mask& m, int pad);
+
+
+// Cuts the lettering into stone at ox, oy: dark in the letters, a lit lip
+// along their lower edges.
+void engrave(Image& img, const Mask& text, int ox, int oy, float depth = 0.7f, Color lip = grey(0.25f));
+
+// Draws the lettering with a dark shadow and an outer glow of its own colour.
+void glowingText(Image& img, const Mask& text, int ox, int oy, Color fill, Color glowColour, int glowRadius,
+                 float glowStrength);
+
+}  // namespace paint

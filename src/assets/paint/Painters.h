@@ -1,0 +1,26 @@
+#pragma once
+// One painting function per picture (or family of pictures).
+
+#include "ui/Bitmap.h"
+
+namespace paint {
+
+ui::Bitmap paintBackdrop();        // Imageback: the graveyard around the board
+ui::Bitmap paintTitle();           // Img0: the title menu
+ui::Bitmap paintBoardBackdrop();   // imggameback: the stone tablet behind the board
+ui::Bitmap paintFaceBackdrop();    // Imageback2: the same tablet with a face in it
+ui::Bitmap paintHighScoreArt();    // Imagehighscore
+ui::Bitmap paintScreamingGhost();  // Imagehstor
+ui::Bitmap paintScareFace(int n);  // imghorror1 … imghorror3
+ui::Bitmap paintClawingGhost(int n);  // imghorror4, imghorror5
+ui::Bitmap paintSplat();           // Imagesplat
+ui::Bitmap paintBloodDrop();       // b0
+ui::Bitmap paintShapeBlock(int n); // b1 … b11
+ui::Bitmap paintStoneBlock();      // ImgS
+ui::Bitmap paintCheckedBlock();    // ImgC
+ui::Bitmap paintBall();            // ImgB
+ui::Bitmap paintSmallBall();       // Imgsmallblock
+ui::Bitmap paintWandererBlock();   // IMGHV
+ui::Bitmap paintIcon();            // the window icon
+
+}  // namespace paint

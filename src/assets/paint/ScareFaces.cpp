@@ -1,0 +1,94 @@
+// imghorror1 … imghorror3: tall ghostly faces on black, leaping in at the
+// left or right edge of the screen.
+
+#include <array>
+
+#include "assets/PictureTable.h"
+#include "assets/paint/Blur.h"
+#include "assets/paint/Finish.h"
+#include "assets/paint/Ghost.h"
+#include "assets/paint/Painters.h"
+
+namespace paint {
+
+namespace {
+
+struct ScareFace {
+    int width, height;
+    GhostFace face;
+    float shroudWidth;
+    bool hair;
+};
+
+ScareFace design(int n) {
+    ScareFace s{};
+    switch (n) {
+        case 1: {  // the weeping woman: long face, long hair, mouth wide in a wail
+            s = {271, 646, {}, 110, true};
+            s.face.centre = {135, 220};
+            s.face.radius = {88, 138};
+            s.face.mouthOpen = 0.9f;
+            s.face.eyeSlant = 0.3f;
+            s.face.jaw = 0.45f;
+            s.face.light = hex(0xC6D8EA);
+            s.face.seed = 101;
+            break;
+        }
+        case 2: {  // the skull-faced one: huge black eyes and a grin
+            s = {359, 650, {}, 150, false};
+            s.face.centre = {180, 250};
+            s.face.radius = {125, 160};
+            s.face.eyeSize = 1.45f;
+            s.face.mouthOpen = 0.35f;
+            s.face.mouthWidth = 1.7f;
+            s.face.jaw = 0.3f;
+            s.face.light = hex(0xD8E4D0);
+            s.face.eyeLight = hex(0x801010);
+            s.face.seed = 202;
+            break;
+        }
+        default: {  // the drowned child: tilted head, staring eyes
+            s = {300, 524, {}, 120, true};
+            s.face.centre = {150, 200};
+            s.face.radius = {98, 125};
+            s.face.tilt = -0.18f;
+            s.face.eyeSize = 1.1f;
+            s.face.eyeSlant = -0.05f;
+            s.face.mouthOpen = 0.55f;
+            s.face.light = hex(0xB0CCE8);
+            s.face.eyeLight = hex(0x9AF0FF);
+            s.face.seed = 303;
+            break;
+        }
+    }
+    return s;
+}
+
+}  // namespace
+
+ui::Bitmap paintScareFace(int n) {
+    const ScareFace s = design(n);
+    Image img(s.width, s.height);
+    const GhostFace& f = s.face;
+    const auto seed = static_cast<std::uint32_t>(n * 1000);
+    paintShroud(img, nullptr, {f.centre.x, f.centre.y + f.radius.y * 0.8f}, s.shroudWidth,
+                static_cast<float>(s.height) - f.centre.y, f.light * 0.8f, 0.8f, seed);
+    if (s.hair) paintHair(img, {f.centre.x, f.centre.y - f.radius.y * 0.85f}, f.radius.x * 2.1f,
+                          static_cast<float>(s.height) * 0.7f, f.light * 0.55f, 0.55f, seed + 1);
+    // A cold haze behind the face.
+    Image haze(s.width, s.height);
+    paintGhostFace(haze, nullptr, f);
+    blur(haze, 40);
+    for (int y = 0; y < s.height; ++y)
+        for (int x = 0; x < s.width; ++x) img.at(x, y) = img.at(x, y) + haze.at(x, y) * 0.5f;
+    paintGhostFace(img, nullptr, f);
+    if (s.hair) {
+        // Strands falling across the forehead.
+        paintHair(img, {f.centre.x, f.centre.y - f.radius.y * 0.95f}, f.radius.x * 1.2f, f.radius.y * 0.7f,
+                  f.light * 0.35f, 0.5f, seed + 2);
+    }
+    // Every pixel that rounds to black is left out, so the ghost shows alone.
+    return finishOnBlack(img, 0.022f);
+}
+
+}  // namespace paint

@@ -1,0 +1,22 @@
+#pragma once
+// Where the three menu entries are painted on the title picture: exactly
+// under the invisible hot spots that take the clicks.
+
+#include <array>
+#include <string_view>
+
+namespace paint {
+
+struct MenuEntry {
+    int x, y, w, h;
+    std::string_view words;
+    std::string_view key;
+};
+
+inline constexpr std::array<MenuEntry, 3> kMenuEntries{{
+    {415, 134, 450, 80, "New game", "(F1)"},
+    {415, 224, 450, 80, "High scores", "(F2)"},
+    {440, 334, 300, 80, "Exit", "(Esc)"},
+}};
+
+}  // namespace paint

@@ -1,0 +1,74 @@
+// Paints every picture of the scene and writes their raw pixels, in the
+// order of the picture table, for the build to embed.
+//
+//   paint_pictures OUTPUT [PPM_DIR]
+//
+// With PPM_DIR each picture is also written there as NAME.ppm, to look at.
+
+#include <chrono>
+#include <cstdio>
+#include <fstream>
+#include <iostream>
+#include <string>
+
+#include "assets/PictureTable.h"
+#include "assets/paint/Catalog.h"
+
+namespace {
+
+void writePpm(const std::string& path, const ui::Bitmap& b) {
+    std::ofstream out(path, std::ios::binary);
+    out << "P6\n" << b.width << ' ' << b.height << "\n255\n";
+    for (ui::Rgb c : b.pixels) {
+        const char px[3] = {static_cast<char>(ui::red(c)), static_cast<char>(ui::green(c)), static_cast<char>(ui::blue(c))};
+        out.write(px, 3);
+    }
+}
+
+// The painted picture must have the table's size and, if it is drawn
+// transparent, the table's key in its bottom-left corner.
+std::string check(const assets::PictureInfo& info, const ui::Bitmap& b) {
+    if (b.width != info.width || b.height != info.height || b.pixels.size() != assets::pixelCount(info))
+        return "painted at the wrong size";
+    if (info.key && b.keyColor() != *info.key) return "has the wrong key colour";
+    return {};
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    if (argc < 2 || argc > 3) {
+        std::cerr << "usage: paint_pictures OUTPUT [PPM_DIR]\n";
+        return 2;
+    }
+    const auto start = std::chrono::steady_clock::now();
+    try {
+        const std::string tmp = std::string(argv[1]) + ".tmp";
+        std::ofstream out(tmp, std::ios::binary | std::ios::trunc);
+        for (const auto& info : assets::kPictures) {
+            const ui::Bitmap b = paint::paintPicture(info.id);
+            if (const std::string problem = check(info, b); !problem.empty()) {
+                std::cerr << "paint_pictures: " << info.name << ' ' << problem << '\n';
+                return 1;
+            }
+            out.write(reinterpret_cast<const char*>(b.pixels.data()),
+                      static_cast<std::streamsize>(b.pixels.size() * sizeof(ui::Rgb)));
+            if (argc == 3) writePpm(std::string(argv[2]) + "/" + std::string(info.name) + ".ppm", b);
+        }
+        out.close();
+        if (!out) {
+            std::cerr << "paint_pictures: cannot write " << tmp << '\n';
+            return 1;
+        }
+        if (std::rename(tmp.c_str(), argv[1]) != 0) {
+            std::cerr << "paint_pictures: cannot rename " << tmp << '\n';
+            return 1;
+        }
+    } catch (const std::exception& e) {
+        std::cerr << "paint_pictures: " << e.what() << '\n';
+        return 1;
+    }
+    const auto ms = std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - start);
+    std::cout << "painted " << assets::kPictures.size() << " pictures in " << ms.count() << " ms\n";
+    return 0;
+}
