@@ -1,0 +1,9 @@
+#!/usr/bin/env bash
+# Sets up what is missing, builds the game and starts it.
+set -euo pipefail
+root="$(cd "$(dirname "$0")/.." && pwd)"
+bash "$root/scripts/install-deps.sh" --play
+cmake -S "$root" -B "$root/build" -DCMAKE_BUILD_TYPE=Release -DND_TESTS=OFF -DND_BENCH=OFF > /dev/null
+cmake --build "$root/build" -j"$(nproc)" --target nightdropper
+cd "$root/build/game"
+exec ./nightdropper

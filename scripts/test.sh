@@ -1,0 +1,11 @@
+#!/usr/bin/env bash
+# Sets up what is missing, builds everything and runs the whole test suite,
+# the end-to-end test of the real program under Xvfb included.
+set -euo pipefail
+root="$(cd "$(dirname "$0")/.." && pwd)"
+build="${ND_BUILD_DIR:-$root/build}"
+bash "$root/scripts/install-deps.sh"
+cmake -S "$root" -B "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo ${ND_CMAKE_FLAGS:-} > /dev/null
+cmake --build "$build" -j"$(nproc)"
+cd "$build"
+ctest --output-on-failure -j"$(nproc)" ${ND_CTEST_FLAGS:-}

@@ -1,0 +1,118 @@
+// Checks a screenshot (binary PPM) against the game's own pictures.
+//
+//   shot_check same  SHOT.ppm PICTURE LEFT TOP        share of the picture's pixels seen unchanged at LEFT, TOP
+//   shot_check differ SHOT.ppm PICTURE LEFT TOP X Y W H  share of the region X, Y, W, H of the picture that differs
+//   shot_check black SHOT.ppm X Y W H                 share of black pixels in the region
+//
+// Prints the share as a number from 0 to 1.
+
+#include <cstdio>
+#include <fstream>
+#include <iostream>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "assets/Pictures.h"
+
+namespace {
+
+struct Shot {
+    int w = 0, h = 0;
+    std::vector<unsigned char> rgb;
+    ui::Rgb at(int x, int y) const {
+        const std::size_t i = (static_cast<std::size_t>(y) * static_cast<std::size_t>(w) + static_cast<std::size_t>(x)) * 3;
+        return ui::rgb(rgb[i], rgb[i + 1], rgb[i + 2]);
+    }
+    bool inside(int x, int y) const { return x >= 0 && y >= 0 && x < w && y < h; }
+};
+
+Shot readPpm(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    // Header fields, with comment lines skipped.
+    const auto field = [&in]() {
+        std::string f;
+        while (in >> f) {
+            if (f[0] != '#') return f;
+            std::string rest;
+            std::getline(in, rest);
+        }
+        return std::string();
+    };
+    Shot s;
+    const std::string magic = field();
+    s.w = std::stoi(field());
+    s.h = std::stoi(field());
+    const int maxval = std::stoi(field());
+    in.get();
+    if (magic != "P6" || maxval != 255 || s.w <= 0 || s.h <= 0) throw std::runtime_error("not a binary PPM: " + path);
+    s.rgb.resize(static_cast<std::size_t>(s.w) * static_cast<std::size_t>(s.h) * 3);
+    in.read(reinterpret_cast<char*>(s.rgb.data()), static_cast<std::streamsize>(s.rgb.size()));
+    if (!in) throw std::runtime_error("short PPM: " + path);
+    return s;
+}
+
+ui::Bitmap picture(const std::string& name) {
+    using assets::Pic;
+    const std::map<std::string, Pic> names{{"Img0", Pic::Img0},           {"Imageback", Pic::Imageback},
+                                           {"imggameback", Pic::imggameback}, {"Imageback2", Pic::Imageback2},
+                                           {"Imagehighscore", Pic::Imagehighscore}, {"Imagehstor", Pic::Imagehstor}};
+    auto it = names.find(name);
+    if (it == names.end()) throw std::runtime_error("unknown picture " + name);
+    return assets::loadPicture(it->second);
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    try {
+        const std::vector<std::string> a(argv + 1, argv + argc);
+        if (a.size() == 5 && a[0] == "same") {
+            const Shot s = readPpm(a[1]);
+            const ui::Bitmap p = picture(a[2]);
+            const int l = std::stoi(a[3]), t = std::stoi(a[4]);
+            long same = 0, all = 0;
+            for (int y = 0; y < p.height; ++y)
+                for (int x = 0; x < p.width; ++x) {
+                    if (!s.inside(l + x, t + y)) continue;
+                    ++all;
+                    same += s.at(l + x, t + y) == p.at(x, y);
+                }
+            std::printf("%.4f\n", all ? static_cast<double>(same) / static_cast<double>(all) : 0.0);
+            return 0;
+        }
+        if (a.size() == 9 && a[0] == "differ") {
+            const Shot s = readPpm(a[1]);
+            const ui::Bitmap p = picture(a[2]);
+            const int l = std::stoi(a[3]), t = std::stoi(a[4]);
+            const int rx = std::stoi(a[5]), ry = std::stoi(a[6]), rw = std::stoi(a[7]), rh = std::stoi(a[8]);
+            long differ = 0, all = 0;
+            for (int y = ry; y < ry + rh; ++y)
+                for (int x = rx; x < rx + rw; ++x) {
+                    if (x < 0 || y < 0 || x >= p.width || y >= p.height || !s.inside(l + x, t + y)) continue;
+                    ++all;
+                    differ += s.at(l + x, t + y) != p.at(x, y);
+                }
+            std::printf("%.4f\n", all ? static_cast<double>(differ) / static_cast<double>(all) : 0.0);
+            return 0;
+        }
+        if (a.size() == 6 && a[0] == "black") {
+            const Shot s = readPpm(a[1]);
+            const int rx = std::stoi(a[2]), ry = std::stoi(a[3]), rw = std::stoi(a[4]), rh = std::stoi(a[5]);
+            long black = 0, all = 0;
+            for (int y = ry; y < ry + rh; ++y)
+                for (int x = rx; x < rx + rw; ++x) {
+                    if (!s.inside(x, y)) continue;
+                    ++all;
+                    black += s.at(x, y) == 0;
+                }
+            std::printf("%.4f\n", all ? static_cast<double>(black) / static_cast<double>(all) : 0.0);
+            return 0;
+        }
+        std::cerr << "usage: see the top of shot_check.cpp\n";
+        return 2;
+    } catch (const std::exception& e) {
+        std::cerr << "shot_check: " << e.what() << "\n";
+        return 2;
+    }
+}

@@ -1,0 +1,72 @@
+#!/usr/bin/env bash
+# The real program under Xvfb at 1920 x 1080: the title menu at 320, 156 with
+# black around it; F1 shows the board with rubble; Esc, Esc ends the program
+# with status 0; a close request from the window manager ends it too.
+# Screenshots are kept in the artifacts folder for a person to look at.
+set -euo pipefail
+if [ -z "${ND_UNDER_XVFB:-}" ]; then
+  ND_UNDER_XVFB=1 exec xvfb-run -a -s "-screen 0 1920x1080x24" bash "$0" "$@"
+fi
+game="$1"; check="$2"; send_close="$3"; out="$4"
+mkdir -p "$out"
+rundir="$(mktemp -d)"
+trap 'rm -rf "$rundir"' EXIT
+cp "$game" "$rundir/nightdropper"
+[ -d "$(dirname "$game")/dat" ] && cp -r "$(dirname "$game")/dat" "$rundir/"
+
+export SDL_AUDIODRIVER=disk SDL_DISKAUDIOFILE="$out/audio.raw"
+
+fail() { echo "FAIL: $*"; exit 1; }
+at_least() { awk -v v="$1" -v m="$2" 'BEGIN { exit !(v >= m) }' || fail "$3: $1 < $2"; }
+
+shot() {
+  xwd -root -silent | convert xwd:- "$out/$1.png"
+  convert "$out/$1.png" "$rundir/$1.ppm"
+}
+
+start_game() {
+  cd "$rundir"
+  ./nightdropper > "$out/game-$1.log" 2>&1 &
+  pid=$!
+  wid=$(timeout 20 xdotool search --sync --onlyvisible --name Nightdropper | head -1)
+  [ -n "$wid" ] || fail "no window appeared"
+  xdotool windowfocus --sync "$wid" || true
+  sleep 1.5
+}
+
+wait_end() {
+  for _ in $(seq 50); do kill -0 "$pid" 2>/dev/null || break; sleep 0.1; done
+  kill -0 "$pid" 2>/dev/null && { kill "$pid"; fail "the program did not end after $1"; }
+  status=0
+  wait "$pid" || status=$?
+  [ "$status" -eq 0 ] || fail "exit status $status after $1"
+}
+
+run() {
+  # 1. Title menu, F1, Esc, Esc.
+  start_game menu
+  shot title
+  at_least "$("$check" same "$rundir/title.ppm" Img0 320 156)" 0.99 "title picture at 320,156"
+  at_least "$("$check" black "$rundir/title.ppm" 0 0 1920 150)" 0.99 "black above the title"
+  at_least "$("$check" black "$rundir/title.ppm" 0 930 1920 150)" 0.99 "black below the title"
+  xdotool key --window "$wid" F1
+  sleep 1
+  shot board
+  # The rubble rows differ from the bare backdrop; the rows above them do not.
+  at_least "$("$check" differ "$rundir/board.ppm" imggameback 740 260 0 480 440 80)" 0.3 "rubble in the bottom rows"
+  at_least "$("$check" same "$rundir/board.ppm" Imageback 320 156)" 0.5 "background shows around the board"
+  xdotool key --window "$wid" Escape
+  sleep 0.5
+  shot menu-again
+  at_least "$("$check" same "$rundir/menu-again.ppm" Img0 320 156)" 0.99 "title menu back after Esc"
+  xdotool key --window "$wid" Escape
+  wait_end "Esc, Esc"
+
+  # 2. A close request from the window manager.
+  start_game close
+  "$send_close" "$wid"
+  wait_end "a close request"
+  echo "PASS: title menu, board with rubble, Esc Esc, close request"
+}
+
+run
