@@ -1,17 +1,63 @@
 // The score pop-up, the ambience and the high-score panel.
 
+#include <optional>
+#include <string>
+
 #include "app/MainForm.h"
+#include "score/Ambience.h"
+#include "score/Decimal.h"
+#include "score/DisplayLine.h"
+#include "score/HighScoreFile.h"
+#include "score/NameEntry.h"
+#include "score/Ranking.h"
+#include "score/ScorePopup.h"
 #include "ui/Colors.h"
+#include "ui/Error.h"
+#include "ui/Keys.h"
 
 namespace app {
 
-void TMainForm::TimerScoreTimer() {}
+void TMainForm::TimerScoreTimer() { score::tickScorePopup(s_, g_.ScareEffect, random_, cues_); }
 
-void TMainForm::TimersndTimer() {}
+void TMainForm::TimersndTimer() { score::tickAmbience(s_, random_, cues_); }
 
-void TMainForm::EndGame() { s_.HighPanel->show(); }
+void TMainForm::EndGame() {
+    s_.TimerSpel->setInterval(1000);
+    s_.HighPanel->show();
+    const std::int32_t points = score::captionNumber(*s_.Point);
+    high_.FinalLevel = score::captionNumber(*s_.LevelText);
+    if (score::earnsPlace(high_, {high_.FinalLevel, points})) {
+        cues_.replay(12);
+        score::beginNameEntry(s_);
+    } else {
+        form_.setFocus(s_.Buttonok);
+        cues_.replay(8);
+    }
+}
 
-void TMainForm::HightextKeyDown(int&) {}
+void TMainForm::HightextKeyDown(int& key) {
+    if (key != ui::vk::Return) return;
+    key = 0;
+    // The points of a row that the last piece completed after the game
+    // ended count; its level does not.
+    const std::int32_t points = score::captionNumber(*s_.Point);
+    std::vector<std::string> lines = s_.HighList->items();
+    score::enterResult(high_, lines, {high_.FinalLevel, points},
+                       score::displayLine(high_.FinalLevel, points, s_.Point->caption(), s_.Hightext->text()));
+    s_.HighList->setItems(lines);
+    app_.paint();  // the new order shows before the file is written
+
+    // A table that cannot be saved stays in memory; the entry is left all
+    // the same, so that the player is not stuck without OK and Start.
+    std::optional<std::string> failure;
+    try {
+        score::saveHighScores(high_, s_.HighList->items());
+    } catch (const std::exception& e) {
+        failure = e.what();
+    }
+    score::leaveNameEntry(s_);
+    if (failure) throw ui::Error(*failure);
+}
 
 void TMainForm::ImageHighClick() {
     if (s_.HighPanel->visible()) {

@@ -1,0 +1,28 @@
+#include "score/Decimal.h"
+
+#include <charconv>
+#include <string>
+
+#include "ui/Error.h"
+
+namespace score {
+
+std::optional<std::int32_t> parseDecimal(std::string_view text) {
+    if (!text.empty() && text.front() == '+') {
+        text.remove_prefix(1);
+        if (!text.empty() && text.front() == '-') return std::nullopt;
+    }
+    if (text.empty()) return std::nullopt;
+    std::int32_t value = 0;
+    const char* end = text.data() + text.size();
+    const auto [ptr, ec] = std::from_chars(text.data(), end, value);
+    if (ec != std::errc() || ptr != end) return std::nullopt;
+    return value;
+}
+
+std::int32_t captionNumber(const ui::Label& label) {
+    if (const auto v = parseDecimal(label.caption())) return *v;
+    throw ui::Error("'" + label.caption() + "' is not a valid number");
+}
+
+}  // namespace score

@@ -1,0 +1,75 @@
+#include <string>
+
+#include "score/Decimal.h"
+#include "score/DisplayLine.h"
+#include "score/FileAccess.h"
+#include "score/HighScoreFile.h"
+#include "ui/Error.h"
+
+namespace score {
+
+namespace {
+
+// A proper file is a few hundred bytes; this keeps a stray huge file from
+// filling the memory.
+constexpr std::size_t MaxFileBytes = 1 << 20;
+// How much of a damaged line the error message quotes.
+constexpr std::size_t MaxQuoted = 40;
+
+// The lines of a text, each ended by LF or by CR LF; the last needs no end.
+class Lines {
+public:
+    explicit Lines(std::string_view text) : rest_(text) {}
+    bool next(std::string_view& line) {
+        if (rest_.empty()) return false;
+        const std::size_t end = rest_.find('\n');
+        line = rest_.substr(0, end);
+        rest_ = end == std::string_view::npos ? std::string_view() : rest_.substr(end + 1);
+        if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
+        return true;
+    }
+
+private:
+    std::string_view rest_;
+};
+
+[[noreturn]] void damaged(int lineNumber, const std::string& what) {
+    throw ui::Error(std::string(HighScoreFileName) + ", line " + std::to_string(lineNumber) + ": " + what);
+}
+
+}  // namespace
+
+std::array<std::string, 9> readHighScores(std::string_view text, HighScoreTable& table) {
+    Lines lines(text);
+    std::string_view line;
+    int lineNumber = 0;
+    for (auto& place : table.places) {
+        for (std::int32_t* field : {&place.Level, &place.Points}) {
+            ++lineNumber;
+            if (!lines.next(line)) damaged(lineNumber, "the file ends where a number should be");
+            const auto value = parseDecimal(line);
+            if (!value) {
+                std::string quoted = singleLine(line.substr(0, MaxQuoted));
+                if (line.size() > MaxQuoted) quoted += "...";
+                damaged(lineNumber, "'" + quoted + "' is not a valid number");
+            }
+            *field = *value;
+        }
+    }
+    std::array<std::string, 9> display;
+    for (auto& d : display)
+        if (lines.next(line)) d = singleLine(line);
+    return display;
+}
+
+void loadHighScores(HighScoreTable& table, scene::Scene& s) {
+    const auto text = readFile(HighScoreFileName, MaxFileBytes);
+    if (!text) {
+        for (auto& p : table.places) p = {1, 0};
+        return;
+    }
+    const auto display = readHighScores(*text, table);
+    s.HighList->setItems({display.begin(), display.end()});
+}
+
+}  // namespace score

@@ -1,0 +1,80 @@
+#include "score/ScareEffects.h"
+
+#include <array>
+
+namespace score {
+
+namespace {
+
+struct EdgeGhost {
+    ui::Image* scene::Scene::*picture;
+    int cue;
+};
+
+// Effects 1 .. 3 move along the left and right edges, 4 and 5 along the top
+// and bottom.
+constexpr std::array<EdgeGhost, 3> SideGhosts{{
+    {&scene::Scene::imghorror1, 22},
+    {&scene::Scene::Imghorror2, 20},
+    {&scene::Scene::imghorror3, 31},
+}};
+constexpr std::array<EdgeGhost, 2> TopGhosts{{
+    {&scene::Scene::imghorror4, 25},
+    {&scene::Scene::imghorror5, 26},
+}};
+constexpr std::array<int, 4> ScreamCues{23, 24, 25, 26};
+
+// One pixel off the centre: towards the start with a chance of 1 in 5.
+int trembling(int windowSize, int panelSize, scene::Random& random) {
+    const int centre = windowSize / 2 - panelSize / 2;
+    return random(5) == 1 ? centre - 1 : centre + 1;
+}
+
+}  // namespace
+
+std::int32_t chooseScare(scene::Scene& s, scene::Random& random) {
+    const std::int32_t effect = random(6) + 1;
+    const int w = s.MainForm.width();
+    const int h = s.MainForm.height();
+    for (const auto& g : SideGhosts) {
+        ui::Image& p = *(s.*g.picture);
+        p.setTop(random(h - p.height()));
+    }
+    for (const auto& g : TopGhosts) {
+        ui::Image& p = *(s.*g.picture);
+        p.setLeft(random(w - p.width()));
+    }
+    return effect;
+}
+
+void runScare(std::int32_t effect, scene::Scene& s, scene::Random& random, scene::SoundCues& cues) {
+    const int w = s.MainForm.width();
+    const int h = s.MainForm.height();
+    if (effect >= 1 && effect <= 3) {
+        const EdgeGhost& g = SideGhosts[static_cast<std::size_t>(effect - 1)];
+        ui::Image& p = *(s.*g.picture);
+        p.setLeft(random(2) == 1 ? 0 : w - p.width());
+        if (w > WideWindow) p.show();
+        cues.play(g.cue);
+    } else if (effect == 4 || effect == 5) {
+        const EdgeGhost& g = TopGhosts[static_cast<std::size_t>(effect - 4)];
+        ui::Image& p = *(s.*g.picture);
+        p.setTop(random(2) == 1 ? 0 : h - p.height());
+        if (h > TallWindow) p.show();
+        cues.play(g.cue);
+    } else if (effect == 6) {
+        ui::Panel& p = *s.Panelhstor;
+        p.setLeft(trembling(w, p.width(), random));
+        p.setTop(trembling(h, p.height(), random));
+        p.show();
+        for (int cue : ScreamCues) cues.play(cue);
+    }
+}
+
+void hideScares(scene::Scene& s) {
+    for (const auto& g : SideGhosts) (s.*g.picture)->hide();
+    for (const auto& g : TopGhosts) (s.*g.picture)->hide();
+    s.Panelhstor->hide();
+}
+
+}  // namespace score
