@@ -1,12 +1,13 @@
 #include "assets/paint/Lettering.h"
 
-#include <SDL.h>
-#include <SDL_ttf.h>
+#include <ft2build.h>
+#include FT_FREETYPE_H
 
 #include <algorithm>
 #include <span>
 #include <stdexcept>
 #include <string>
+#include <vector>
 
 #include "assets/Fonts.h"
 #include "assets/paint/Blur.h"
@@ -27,38 +28,88 @@ std::span<const unsigned char> fileOf(Face face) {
     return {};
 }
 
-// SDL_ttf counts its users, so every lettering keeps the library open for itself.
-class TtfUse {
+// Every lettering opens its own FreeType library, so pictures can be
+// painted on several threads at once.
+class FontUse {
 public:
-    TtfUse() {
-        if (TTF_Init() != 0) throw std::runtime_error(std::string("TTF_Init: ") + TTF_GetError());
+    FontUse(std::span<const unsigned char> file, int pixelSize) {
+        if (FT_Init_FreeType(&library_) != 0) throw std::runtime_error("cannot start FreeType");
+        if (FT_New_Memory_Face(library_, file.data(), static_cast<FT_Long>(file.size()), 0, &face_) != 0) {
+            FT_Done_FreeType(library_);
+            throw std::runtime_error("cannot open an embedded font");
+        }
+        FT_Set_Pixel_Sizes(face_, 0, static_cast<FT_UInt>(pixelSize));
     }
-    ~TtfUse() { TTF_Quit(); }
-    TtfUse(const TtfUse&) = delete;
-    TtfUse& operator=(const TtfUse&) = delete;
+    ~FontUse() {
+        FT_Done_Face(face_);
+        FT_Done_FreeType(library_);
+    }
+    FontUse(const FontUse&) = delete;
+    FontUse& operator=(const FontUse&) = delete;
+    FT_Face face() const { return face_; }
+
+private:
+    FT_Library library_ = nullptr;
+    FT_Face face_ = nullptr;
 };
+
+std::vector<char32_t> decodeUtf8(std::string_view s) {
+    std::vector<char32_t> out;
+    for (std::size_t i = 0; i < s.size();) {
+        const auto c = static_cast<unsigned char>(s[i]);
+        int extra = c < 0x80 ? 0 : c < 0xE0 ? 1 : c < 0xF0 ? 2 : 3;
+        char32_t cp = extra == 0 ? c : (c & (0x3F >> extra));
+        ++i;
+        for (; extra > 0 && i < s.size(); --extra, ++i) cp = (cp << 6) | (static_cast<unsigned char>(s[i]) & 0x3F);
+        out.push_back(cp);
+    }
+    return out;
+}
 
 }  // namespace
 
 Mask lettering(Face face, int pixelSize, std::string_view text) {
-    TtfUse ttf;
-    const auto file = fileOf(face);
-    SDL_RWops* rw = SDL_RWFromConstMem(file.data(), static_cast<int>(file.size()));
-    TTF_Font* font = rw ? TTF_OpenFontRW(rw, 1, pixelSize) : nullptr;
-    if (!font) throw std::runtime_error(std::string("cannot open a font: ") + TTF_GetError());
-    const std::string s(text);
-    SDL_Surface* rendered = TTF_RenderUTF8_Blended(font, s.c_str(), SDL_Color{255, 255, 255, 255});
-    TTF_CloseFont(font);
-    if (!rendered) throw std::runtime_error(std::string("cannot letter \"") + s + "\": " + TTF_GetError());
-    SDL_Surface* argb = SDL_ConvertSurfaceFormat(rendered, SDL_PIXELFORMAT_ARGB8888, 0);
-    SDL_FreeSurface(rendered);
-    if (!argb) throw std::runtime_error(std::string("cannot convert lettering: ") + SDL_GetError());
-    Mask m(argb->w, argb->h);
-    for (int y = 0; y < argb->h; ++y) {
-        const auto* row = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(argb->pixels) + y * argb->pitch);
-        for (int x = 0; x < argb->w; ++x) m.at(x, y) = static_cast<float>(row[x] >> 24) / 255.0f;
-    }
-    SDL_FreeSurface(argb);
+    const FontUse font(fileOf(face), pixelSize);
+    FT_Face f = font.face();
+    const int ascent = static_cast<int>(f->size->metrics.ascender >> 6);
+    const int descent = static_cast<int>(f->size->metrics.descender >> 6);
+    const std::vector<char32_t> chars = decodeUtf8(text);
+
+    // Lays the glyphs out along the baseline, calling draw for each one.
+    auto layOut = [&](auto&& draw) {
+        long pen = 0;
+        FT_UInt previous = 0;
+        for (char32_t ch : chars) {
+            const FT_UInt glyph = FT_Get_Char_Index(f, ch);
+            if (previous && glyph && FT_HAS_KERNING(f)) {
+                FT_Vector k;
+                FT_Get_Kerning(f, previous, glyph, FT_KERNING_DEFAULT, &k);
+                pen += k.x;
+            }
+            if (FT_Load_Glyph(f, glyph, FT_LOAD_RENDER) != 0) throw std::runtime_error("cannot draw a glyph");
+            draw(static_cast<int>(pen >> 6), f->glyph);
+            pen += f->glyph->advance.x;
+            previous = glyph;
+        }
+        return static_cast<int>(pen >> 6);
+    };
+    int left = 0, right = 0;
+    right = std::max(right, layOut([&](int x, FT_GlyphSlot g) {
+        left = std::min(left, x + g->bitmap_left);
+        right = std::max(right, x + g->bitmap_left + static_cast<int>(g->bitmap.width));
+    }));
+    Mask m(right - left, ascent - descent);
+    layOut([&](int x, FT_GlyphSlot g) {
+        const FT_Bitmap& b = g->bitmap;
+        for (unsigned row = 0; row < b.rows; ++row)
+            for (unsigned col = 0; col < b.width; ++col) {
+                const int mx = x + g->bitmap_left - left + static_cast<int>(col);
+                const int my = ascent - g->bitmap_top + static_cast<int>(row);
+                if (!m.contains(mx, my)) continue;
+                const float a = static_cast<float>(b.buffer[row * static_cast<unsigned>(b.pitch) + col]) / 255.0f;
+                m.at(mx, my) = std::max(m.at(mx, my), a);
+            }
+    });
     return m;
 }
 

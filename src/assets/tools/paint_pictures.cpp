@@ -8,8 +8,10 @@
 #include <chrono>
 #include <cstdio>
 #include <fstream>
+#include <future>
 #include <iostream>
 #include <string>
+#include <vector>
 
 #include "assets/PictureTable.h"
 #include "assets/paint/Catalog.h"
@@ -43,10 +45,16 @@ int main(int argc, char** argv) {
     }
     const auto start = std::chrono::steady_clock::now();
     try {
+        // The pictures are independent of each other: paint them side by side.
+        std::vector<std::future<ui::Bitmap>> painting;
+        for (const auto& info : assets::kPictures)
+            painting.push_back(std::async(std::launch::async, [id = info.id] { return paint::paintPicture(id); }));
+
         const std::string tmp = std::string(argv[1]) + ".tmp";
         std::ofstream out(tmp, std::ios::binary | std::ios::trunc);
-        for (const auto& info : assets::kPictures) {
-            const ui::Bitmap b = paint::paintPicture(info.id);
+        for (std::size_t i = 0; i < painting.size(); ++i) {
+            const auto& info = assets::kPictures[i];
+            const ui::Bitmap b = painting[i].get();
             if (const std::string problem = check(info, b); !problem.empty()) {
                 std::cerr << "paint_pictures: " << info.name << ' ' << problem << '\n';
                 return 1;
