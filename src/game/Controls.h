@@ -1,0 +1,21 @@
+#pragma once
+// The game keys: the arrows shift, turn and speed up the piece, P pauses and
+// resumes. The menu keys are handled before these.
+
+#include "game/GameContext.h"
+
+namespace game {
+
+constexpr int FastDropInterval = 51;
+constexpr int IdleInterval = 1000;  // the game timer's interval while no game runs
+
+// The first matching row of the key table is carried out; other keys do nothing.
+void gameKey(GameContext& c, int key);
+
+// direction -1 (left) or +1 (right). Refused, silently, when a visible block
+// is at the wall or beside an occupied cell; hidden blocks never stop it.
+void ShiftPiece(GameContext& c, int direction);
+
+void pauseOrResume(GameContext& c);
+
+}  // namespace game

@@ -1,0 +1,66 @@
+#include "game/Spawn.h"
+
+#include "game/Catalog.h"
+
+namespace game {
+
+std::int32_t drawKind(scene::Random& random) {
+    const int d = random(30);
+    return d >= KindStone && d <= KindWander ? d : KindPlain;
+}
+
+void LayOutShape(GameContext& c, std::int32_t code) {
+    const ShapeLayout* shape = findShape(code);
+    if (!shape) return;
+    const ui::Picture look = c.s.b[static_cast<std::size_t>(shape->picture)]->picture();
+    for (int k = 1; k <= 5; ++k) {
+        PieceBlock& b = c.g.block(k);
+        const BlockStart& start = shape->blocks[static_cast<std::size_t>(k - 1)];
+        b.Shape = code;
+        b.Kind = drawKind(c.random);
+        b.Image->setVisible(start.visible);
+        b.Image->setPosition(start.left, start.top);
+        b.Image->setPicture(look);
+        b.Cell = start.cell;
+    }
+    if (code == CloudShape) return;
+    for (int k = 1; k <= 5; ++k) {
+        PieceBlock& b = c.g.block(k);
+        if (b.Kind != KindPlain) b.Image->setPicture(kindPicture(c.s, b.Kind));
+    }
+}
+
+void setNextPieceSprites(scene::Scene& s, GameState& g) {
+    for (int k = 1; k <= 5; ++k) s.s[static_cast<std::size_t>(k)]->hide();
+    for (int k = 1; k <= 5; ++k)
+        if (g.block(k).Image->visible()) s.s[static_cast<std::size_t>(k)]->show();
+    for (int k = 1; k <= 5; ++k) {
+        ui::Image& next = *s.s[static_cast<std::size_t>(k)];
+        const ui::Image& block = *g.block(k).Image;
+        next.setPicture(s.Imgsmallblock->picture());
+        next.setTop(2 * block.top() + 45);
+        next.setLeft(2 * block.left() - 150);
+    }
+}
+
+void SpawnPiece(GameContext& c) {
+    c.g.NeedNewPiece = false;
+    c.s.TimerSpel->setInterval(c.g.FallInterval);
+    if (c.random(10) < 2) c.g.CloudBonus = true;
+    if (c.g.CloudBonus) {
+        c.s.imgcloudbonus->show();
+        c.cues.replay(30);
+        LayOutShape(c, CloudShape);
+        return;
+    }
+    const std::int32_t piece = c.g.NextShape;
+    c.g.NextShape = (c.random(11) + 1) * 10;
+    c.s.imgcloudbonus->hide();
+    // Laid out only to place the next-piece sprites; the piece in play
+    // replaces it in every field before anything is drawn.
+    LayOutShape(c, c.g.NextShape);
+    setNextPieceSprites(c.s, c.g);
+    LayOutShape(c, piece);
+}
+
+}  // namespace game
