@@ -10,26 +10,34 @@ void paintControl(const Control& c, int ox, int oy, PaintContext& ctx, const Rec
     const Rect cl = intersect(area, clip);
     if (cl.empty()) return;
 
-    // Whatever lies beneath the topmost child that covers the whole clip
-    // with opaque pixels cannot show: start painting from that child.
+    // Whatever lies beneath the topmost opaque child cannot show where that
+    // child is: paint its rectangle from that child up, and the strips
+    // around it on their own.
     const auto& order = c.paintOrder();
-    std::size_t first = 0;
-    bool covered = false;
     for (std::size_t i = order.size(); i-- > 0;) {
         const Control& k = *order[i];
         if (!k.visible() || !k.opaque()) continue;
-        const Rect kr{ox + k.left(), oy + k.top(), k.width(), k.height()};
-        if (kr.contains(cl)) {
-            first = i;
-            covered = true;
-            break;
+        const Rect kr = intersect(cl, Rect{ox + k.left(), oy + k.top(), k.width(), k.height()});
+        if (kr.empty()) continue;
+        if (kr == cl) {
+            for (std::size_t j = i; j < order.size(); ++j) {
+                const Control& u = *order[j];
+                if (u.visible()) paintControl(u, ox + u.left(), oy + u.top(), ctx, cl);
+            }
+            return;
         }
+        paintControl(c, ox, oy, ctx, kr);
+        const Rect strips[] = {{cl.x, cl.y, cl.w, kr.y - cl.y},
+                               {cl.x, kr.bottom(), cl.w, cl.bottom() - kr.bottom()},
+                               {cl.x, kr.y, kr.x - cl.x, kr.h},
+                               {kr.right(), kr.y, cl.right() - kr.right(), kr.h}};
+        for (const Rect& r : strips)
+            if (!r.empty()) paintControl(c, ox, oy, ctx, r);
+        return;
     }
-    if (!covered) c.paint(ctx, area, cl);
-    for (std::size_t i = first; i < order.size(); ++i) {
-        const Control& k = *order[i];
-        if (k.visible()) paintControl(k, ox + k.left(), oy + k.top(), ctx, cl);
-    }
+    c.paint(ctx, area, cl);
+    for (const Control* k : order)
+        if (k->visible()) paintControl(*k, ox + k->left(), oy + k->top(), ctx, cl);
 }
 
 }  // namespace
