@@ -9,7 +9,7 @@
 #include "app/Fonts.h"
 #include "app/MainForm.h"
 #include "app/ScenePictures.h"
-#include "app/SilentAudio.h"
+#include "app/GameSound.h"
 #include "ui/SdlFrontEnd.h"
 
 int main(int, char**) {
@@ -20,7 +20,7 @@ int main(int, char**) {
         application.setTitle("Nightdropper");
         app::registerFonts(application.text());
 
-        app::SilentAudio audio;
+        app::GameSound audio;
         scene::RuntimeRandom random;
         app::TMainForm mainForm(application, audio, random, app::scenePictures());
         application.run(mainForm.form());

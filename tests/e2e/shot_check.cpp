@@ -3,9 +3,11 @@
 //   shot_check same  SHOT.ppm PICTURE LEFT TOP        share of the picture's pixels seen unchanged at LEFT, TOP
 //   shot_check differ SHOT.ppm PICTURE LEFT TOP X Y W H  share of the region X, Y, W, H of the picture that differs
 //   shot_check black SHOT.ppm X Y W H                 share of black pixels in the region
+//   shot_check loud AUDIO.raw                          RMS of recorded 32-bit float samples
 //
 // Prints the share as a number from 0 to 1.
 
+#include <cmath>
 #include <cstdio>
 #include <fstream>
 #include <iostream>
@@ -107,6 +109,18 @@ int main(int argc, char** argv) {
                     black += s.at(x, y) == 0;
                 }
             std::printf("%.4f\n", all ? static_cast<double>(black) / static_cast<double>(all) : 0.0);
+            return 0;
+        }
+        if (a.size() == 2 && a[0] == "loud") {
+            std::ifstream in(a[1], std::ios::binary);
+            double sum = 0;
+            long n = 0;
+            float f;
+            while (in.read(reinterpret_cast<char*>(&f), sizeof f)) {
+                sum += static_cast<double>(f) * f;
+                ++n;
+            }
+            std::printf("%.5f\n", n ? std::sqrt(sum / static_cast<double>(n)) : 0.0);
             return 0;
         }
         std::cerr << "usage: see the top of shot_check.cpp\n";

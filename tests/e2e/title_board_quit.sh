@@ -14,7 +14,7 @@ trap 'rm -rf "$rundir"' EXIT
 cp "$game" "$rundir/nightdropper"
 [ -d "$(dirname "$game")/dat" ] && cp -r "$(dirname "$game")/dat" "$rundir/"
 
-export SDL_AUDIODRIVER=disk SDL_DISKAUDIOFILE="$out/audio.raw"
+export SDL_AUDIODRIVER=disk
 
 fail() { echo "FAIL: $*"; exit 1; }
 at_least() { awk -v v="$1" -v m="$2" 'BEGIN { exit !(v >= m) }' || fail "$3: $1 < $2"; }
@@ -26,7 +26,7 @@ shot() {
 
 start_game() {
   cd "$rundir"
-  ./nightdropper > "$out/game-$1.log" 2>&1 &
+  SDL_DISKAUDIOFILE="$out/audio-$1.raw" ./nightdropper > "$out/game-$1.log" 2>&1 &
   pid=$!
   wid=$(timeout 20 xdotool search --sync --onlyvisible --name Nightdropper | head -1)
   [ -n "$wid" ] || fail "no window appeared"
@@ -46,6 +46,7 @@ run() {
   # 1. Title menu, F1, Esc, Esc.
   start_game menu
   shot title
+  at_least "$("$check" loud "$out/audio-menu.raw")" 0.001 "title music on the menu"
   at_least "$("$check" same "$rundir/title.ppm" Img0 320 156)" 0.99 "title picture at 320,156"
   at_least "$("$check" black "$rundir/title.ppm" 0 0 1920 150)" 0.99 "black above the title"
   at_least "$("$check" black "$rundir/title.ppm" 0 930 1920 150)" 0.99 "black below the title"

@@ -1,0 +1,28 @@
+#pragma once
+// The window's real sound components: SoundLib1 holding the small stored
+// library until the game's file is read, and GameAudio1 on the SDL device.
+
+#include <memory>
+
+#include "app/AudioComponents.h"
+#include "sound/GameAudio.h"
+#include "sound/SoundLib.h"
+
+namespace app {
+
+class GameSound : public AudioComponents {
+public:
+    // Opens the sound device and makes buffers for the stored sounds;
+    // throws ui::Error with the device's message when it cannot.
+    GameSound();
+
+    scene::SoundCues& cues() override { return *GameAudio1; }
+    void loadLibraryFile(const std::string& fileName) override { SoundLib1.LoadFromFile(fileName); }
+    void attachLibrary() override { GameAudio1->SetSoundLibrary(&SoundLib1); }
+
+private:
+    sound::SoundLib SoundLib1;
+    std::unique_ptr<sound::GameAudio> GameAudio1;
+};
+
+}  // namespace app
