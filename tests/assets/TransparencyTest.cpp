@@ -103,10 +103,14 @@ TEST(Imageback, TheFrameIsTrueBlackAllRound) {
 
 TEST(Imageback, TheNightSkyIsTrueBlack) {
     const ui::Bitmap b = assets::loadPicture(Pic::Imageback);
-    // Above the wall, between the score stone and the board's tablet.
-    EXPECT_EQ(countIn(b, {300, 30, 80, 80}, [](ui::Rgb p) { return p != 0; }), 0u);
-    // Right of the tablet, left of the moon.
-    EXPECT_EQ(countIn(b, {900, 30, 120, 80}, [](ui::Rgb p) { return p != 0; }), 0u);
+    // Above the wall, left and right of the board's tablet. A dead tree and
+    // bats stand against it in the darkest grey, to be seen in a flash.
+    for (const Rect sky : {Rect{20, 20, 370, 100}, Rect{890, 20, 360, 150}}) {
+        const auto all = static_cast<std::size_t>(sky.w * sky.h);
+        const auto black = countIn(b, sky, [](ui::Rgb p) { return p == 0; });
+        EXPECT_GT(black, all * 7 / 10);
+        EXPECT_LT(black, all) << "the silhouettes";
+    }
 }
 
 TEST(Imageback, TheGapsBetweenTheStonesAreTrueBlack) {

@@ -10,6 +10,7 @@
 #include "assets/paint/Lit.h"
 #include "assets/paint/Noise.h"
 #include "assets/paint/Shapes.h"
+#include "assets/paint/Silhouettes.h"
 #include "assets/paint/Tablet.h"
 
 namespace paint {
@@ -70,6 +71,11 @@ void paintWall(Graveyard& g, const GraveyardStyle& style) {
             // Bevel: upper edges catch the moon, lower edges fall into shade.
             const float fromTop = (rowF - static_cast<float>(row)) * kRow;
             if (edge < 6.0f) v *= (fromTop < kRow * 0.5f && dy <= dx) ? 1.45f : 0.65f;
+            // Cracks wander across the stones; rain has left dark streaks below the top.
+            const float crack = rough.ridged(fx / 150.0f + 40.0f, fy / 150.0f, 4);
+            if (crack > 0.9f) v *= 0.35f + 0.65f * smoothstep(0.97f, 0.9f, crack);
+            const float streak = grain.fbm(fx / 6.0f, fy / 240.0f + 20.0f, 3);
+            v *= 1.0f - 0.45f * smoothstep(0.55f, 0.75f, streak) * (1.0f - smoothstep(200.0f, 480.0f, fy));
             Color c{v * 0.9f, v * 0.95f, v * 1.12f};
             // Moss and damp near the ground.
             const float damp = smoothstep(420.0f, 690.0f, fy) * moss.fbm(fx / 40.0f, fy / 40.0f, 3);
@@ -113,6 +119,27 @@ void paintSky(Graveyard& g, const GraveyardStyle& style) {
     solidify(g, boxAround(kMoon, kMoonRadius), [](Vec2 p) { return sdCircle(p, kMoon, kMoonRadius); });
 }
 
+// The dead tree behind the wall and the bats about the moon.
+void paintSkyShapes(Graveyard& g) {
+    const Noise top(5);
+    Mask shapes = deadTree(kSceneWidth, kSceneHeight, {968, 236}, 250, 0.1f, 7);
+    const Mask left = deadTree(kSceneWidth, kSceneHeight, {44, 236}, 200, 0.35f, 19);
+    addBat(shapes, {1020, 70}, 34, 0.1f);
+    addBat(shapes, {1168, 150}, 24, -0.15f);
+    addBat(shapes, {1110, 40}, 18, 0.25f);
+    addBat(shapes, {330, 70}, 22, 0.0f);
+    const Color night{0.02f, 0.02f, 0.028f};
+    for (int y = 0; y < 260; ++y)
+        for (int x = 0; x < kSceneWidth; ++x) {
+            const float fx = static_cast<float>(x) + 0.5f;
+            if (static_cast<float>(y) + 0.5f >= wallTop(fx, top)) continue;
+            const float a = std::max(shapes.at(x, y), left.at(x, y));
+            if (a <= 0) continue;
+            blend(g.img, x, y, night, a);
+            if (a >= 0.5f) g.open.at(x, y) = 0.0f;
+        }
+}
+
 // Stone texture for the statues and crosses: lighter than the wall.
 Color statueStone(int x, int y) {
     const Color s = slate(static_cast<float>(x), static_cast<float>(y), 404);
@@ -134,33 +161,53 @@ void paintCross(Graveyard& g, Vec2 base, float height, float lean) {
     solidify(g, bb, sdf);
 }
 
-// A hooded mourner with folded wings, on a plinth.
+// A weeping angel on a plinth: hooded, face hidden in its hands, wings folded.
 void paintStatue(Graveyard& g, Vec2 base, float height, bool facingLeft) {
     const float s = height / 300.0f;
     const float f = facingLeft ? -1.0f : 1.0f;
-    auto sdf = [=](Vec2 p) {
+    auto local = [=](Vec2 p) {
         Vec2 q = (p - base) * (1.0f / s);
         q.x *= f;
-        const float plinth = sdRoundBox(q, {0, -22}, {62, 22}, 3);
-        const std::array<Vec2, 4> robe{{{-48, -44}, {48, -44}, {26, -200}, {-26, -200}}};
-        const float body = opSmoothUnion(sdPolygon(q, robe), sdEllipse(q, {0, -212}, {30, 36}), 8);
-        const float hood = sdEllipse(q, {6, -228}, {27, 30});
-        const std::array<Vec2, 5> wing{{{-18, -190}, {-70, -250}, {-78, -150}, {-60, -90}, {-28, -110}}};
-        const std::array<Vec2, 5> wing2{{{18, -190}, {70, -255}, {80, -150}, {62, -92}, {28, -110}}};
-        const float wings = std::min(sdPolygon(q, wing), sdPolygon(q, wing2));
-        return std::min({plinth, opSmoothUnion(body, hood, 6), wings}) * s;
+        return q;
     };
-    auto base_ = [&](int x, int y) {
-        Vec2 q = (Vec2{static_cast<float>(x), static_cast<float>(y)} - base) * (1.0f / s);
-        q.x *= f;
+    static constexpr std::array<Vec2, 10> kRobe{{{-50, -46}, {-40, -100}, {-30, -140}, {-36, -180}, {-18, -198},
+                                                 {18, -198}, {36, -180}, {30, -140}, {40, -100}, {50, -46}}};
+    static constexpr std::array<Vec2, 6> kWing{{{20, -178}, {60, -272}, {78, -205}, {70, -130}, {52, -66}, {34, -112}}};
+    auto wing = [](Vec2 q) {
+        Vec2 m{std::abs(q.x), q.y};
+        float d = sdPolygon(m, kWing);
+        // Feathers: scallops bitten out of the outer edge.
+        for (int i = 0; i < 5; ++i) d = opCut(d, sdCircle(m, {79.0f - 3.5f * static_cast<float>(i), -170.0f + 24.0f * static_cast<float>(i)}, 8));
+        return d;
+    };
+    auto body = [=](Vec2 q) {
+        const float plinth = std::min(sdRoundBox(q, {0, -14}, {68, 14}, 2), sdRoundBox(q, {0, -38}, {56, 10}, 2));
+        const float robe = sdPolygon(q, kRobe);
+        const float hood = opSmoothUnion(sdEllipse(q, {6, -217}, {23, 28}, 0.3f), robe, 8);
+        const float arms = std::min(sdSegment(q, {30, -176}, {14, -204}, 8), sdSegment(q, {-26, -178}, {2, -206}, 8));
+        const float hands = sdEllipse(q, {10, -210}, {13, 15}, 0.3f);
+        return std::min({plinth, opSmoothUnion(hood, std::min(arms, hands), 4)});
+    };
+    auto sdf = [=](Vec2 p) {
+        const Vec2 q = local(p);
+        return std::min(body(q), wing(q)) * s;
+    };
+    auto stone = [=](int x, int y) {
+        const Vec2 q = local({static_cast<float>(x), static_cast<float>(y)});
         Color c = statueStone(x, y);
-        // Folds of the robe and the shadow of the hood over the face.
-        if (q.y < -44 && q.y > -200) c = c * (0.85f + 0.15f * std::cos(q.x * 0.35f));
-        if (sdEllipse(q, {-4, -212}, {15, 20}) < 0) c = c * 0.25f;
+        // Lit from above; the wings behind the body lie in its shadow.
+        c = c * (0.8f + 0.35f * smoothstep(-40.0f, -260.0f, q.y));
+        if (body(q) > 0) {
+            c = c * 0.7f;
+            c = c * (0.85f + 0.15f * std::cos((q.y + std::abs(q.x) * 0.6f) * 0.45f));  // feathers
+        } else if (q.y < -46 && q.y > -198) {
+            c = c * (0.82f + 0.18f * std::cos(q.x * 0.3f + q.y * 0.02f));  // folds of the robe
+        }
+        if (sdEllipse(q, {0, -214}, {12, 16}) < 0) c = c * 0.3f;  // the dark inside the hood
         return c;
     };
-    const Box bb = boxAround(base - Vec2{0, height * 0.5f}, height * 0.32f, height * 0.56f);
-    litShape(g.img, bb, sdf, base_, kMoonlight);
+    const Box bb = boxAround(base - Vec2{0, height * 0.5f}, height * 0.3f, height * 0.5f);
+    litShape(g.img, bb, sdf, stone, kMoonlight);
     solidify(g, bb, sdf);
 }
 
@@ -271,6 +318,7 @@ Graveyard paintGraveyard(const GraveyardStyle& style) {
     Graveyard g{Image(kSceneWidth, kSceneHeight), Mask(kSceneWidth, kSceneHeight)};
     paintWall(g, style);
     paintSky(g, style);
+    paintSkyShapes(g);
     paintCross(g, {345, 700}, 330, -0.05f);
     paintCross(g, {948, 700}, 300, 0.07f);
     paintStatue(g, {196, 702}, 300, false);

@@ -101,7 +101,14 @@ void paintName(Image& img) {
     blur(shadow, 4);
     stamp(img, shadow, ox - 8 + 4, oy - 8 + 6, Color{}, 0.9f);
     for (int y = 0; y < drips.height(); ++y)
-        for (int x = 0; x < drips.width(); ++x) blend(img, ox + x, oy + y, lit.at(x, y), drips.at(x, y));
+        for (int x = 0; x < drips.width(); ++x) {
+            // A wet shine along the upper edges of every stroke.
+            const float a = drips.at(x, y);
+            const float above = y >= 3 ? drips.at(x, y - 3) : 0.0f;
+            Color c = lit.at(x, y);
+            if (a > above) c = mix(c, hex(0xFF9A90), 0.55f * (a - above));
+            blend(img, ox + x, oy + y, c, a);
+        }
 }
 
 }  // namespace

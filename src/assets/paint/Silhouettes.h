@@ -1,0 +1,19 @@
+#pragma once
+// Dark shapes against the night sky: a dead tree and bats. Painted in a
+// very dark colour but never true black, so that a flash of lightning
+// behind the sky shows them up.
+
+#include <cstdint>
+
+#include "assets/paint/Image.h"
+#include "assets/paint/Vec.h"
+
+namespace paint {
+
+// Coverage of a dead, twisted tree growing up from root.
+Mask deadTree(int w, int h, Vec2 root, float height, float lean, std::uint32_t seed);
+
+// Adds a bat with its wings spread, span wide, to the mask.
+void addBat(Mask& m, Vec2 centre, float span, float flap);
+
+}  // namespace paint
