@@ -12,6 +12,7 @@
 #include "sound/MemoryStream.h"
 #include "sound/NullAudioDevice.h"
 #include "sound/StoredSounds.h"
+#include "sound/synth/Libraries.h"
 
 namespace sound {
 namespace {
@@ -53,6 +54,13 @@ TEST(SceneLibrary, HoldsThudKnockAndGustInTheirExactFormats) {
 TEST(SceneLibrary, WritesBackByteForByte) {
     const auto bytes = storedSceneSoundBytes();
     EXPECT_EQ(saved(storedSceneSounds()), std::vector<std::uint8_t>(bytes.begin(), bytes.end()));
+}
+
+TEST(SceneLibrary, IsWhatTheSynthMakesEveryTime) {
+    const auto bytes = storedSceneSoundBytes();
+    const std::vector<std::uint8_t> embedded(bytes.begin(), bytes.end());
+    EXPECT_EQ(saved(synth::makeSceneLibrary()), embedded);
+    EXPECT_EQ(saved(synth::makeSceneLibrary()), embedded);
 }
 
 TEST(SceneLibrary, PlaysThroughTheAudioComponent) {

@@ -74,8 +74,12 @@ SoundEntry eatCrunch() {
     Rng rng(0x35u);
     double at = 0.0;
     for (int k = 0; k < 9; ++k) {
-        addKnock(s, kRate, at, rng.range(600, 3500), rng.range(1.0, 3.0), rng.range(0.004, 0.012),
-                 rng.range(1.0, 2.5), 0x350u + static_cast<std::uint32_t>(k));
+        // One draw per statement: argument order is up to the compiler.
+        const double hz = rng.range(600, 3500);
+        const double q = rng.range(1.0, 3.0);
+        const double decay = rng.range(0.004, 0.012);
+        const double gain = rng.range(1.0, 2.5);
+        addKnock(s, kRate, at, hz, q, decay, gain, 0x350u + static_cast<std::uint32_t>(k));
         at += rng.range(0.012, 0.03);
     }
     addThump(s, kRate, 0.0, 160, 60, 0.12, 0.6);

@@ -15,7 +15,11 @@ void appendSample(SampleData& out, float v, int bits, Rng& rng) {
     const double x = std::clamp(static_cast<double>(v), -1.0, 1.0);
     if (bits == 8) {
         // Digital silence stays exact silence.
-        const double dither = x == 0.0 ? 0.0 : rng.uniform() - rng.uniform();
+        double dither = 0.0;
+        if (x != 0.0) {
+            const double a = rng.uniform();  // two statements: a fixed draw order
+            dither = a - rng.uniform();
+        }
         const long q = std::lround(128.0 + x * 127.0 + dither);
         out.push_back(static_cast<std::uint8_t>(std::clamp(q, 0L, 255L)));
     } else {
