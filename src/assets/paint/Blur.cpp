@@ -44,4 +44,12 @@ void blurGrid(Grid<T>& g, int radius) {
 void blur(Mask& m, int radius) { blurGrid(m, radius); }
 void blur(Image& img, int radius) { blurGrid(img, radius); }
 
+void bloom(Image& img, int radius, float strength) {
+    Image glow = img;
+    blurGrid(glow, radius);
+    auto& dst = img.values();
+    const auto& src = glow.values();
+    for (std::size_t i = 0; i < dst.size(); ++i) dst[i] = dst[i] + src[i] * strength;
+}
+
 }  // namespace paint

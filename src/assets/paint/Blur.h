@@ -8,4 +8,8 @@ namespace paint {
 void blur(Mask& m, int radius);
 void blur(Image& img, int radius);
 
+// Adds a blurred copy of the picture to itself: light bleeding into the dark
+// around it, as glowing things do.
+void bloom(Image& img, int radius, float strength);
+
 }  // namespace paint

@@ -2,6 +2,9 @@
 // the top or bottom edge of the screen. imghorror5 stands on near-black
 // (its key is 1, 1, 1), so its pure-black eyes and mouth stay visible.
 
+#include <algorithm>
+#include <vector>
+
 #include "assets/PictureTable.h"
 #include "assets/paint/Blur.h"
 #include "assets/paint/Finish.h"
@@ -42,12 +45,18 @@ ui::Bitmap paintClawingGhost(int n) {
         hand.arm = 1.0f;
         paintGhostHand(img, &solid, hand, light, 0.9f, face.seed + static_cast<std::uint32_t>(side + 3));
     }
-    Image haze(w, h);
-    paintGhostFace(haze, nullptr, face);
-    blur(haze, 24);
-    for (int y = 0; y < h; ++y)
-        for (int x = 0; x < w; ++x) img.at(x, y) = img.at(x, y) + haze.at(x, y) * 0.45f;
     paintGhostFace(img, &solid, face);
+    // The glow must not lighten the pure-black eyes and mouth.
+    std::vector<std::size_t> hollows;
+    for (std::size_t i = 0; i < img.values().size(); ++i) {
+        const Color c = img.values()[i];
+        if (solid.values()[i] > 0 && c.r == 0 && c.g == 0 && c.b == 0) hollows.push_back(i);
+    }
+    bloom(img, 20, 0.5f);
+    for (std::size_t i : hollows) img.values()[i] = Color{};
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x)
+            if (std::max({img.at(x, y).r, img.at(x, y).g, img.at(x, y).b}) > 0.03f) solid.at(x, y) = 1.0f;
     if (!five) return finishOnBlack(img, 0.022f);
     return finishKeyed(img, solid, assets::kNearBlack);
 }

@@ -4,6 +4,7 @@
 #include <array>
 #include <cmath>
 
+#include "assets/paint/Blur.h"
 #include "assets/paint/Noise.h"
 #include "assets/paint/Shapes.h"
 
@@ -33,13 +34,16 @@ void paintGhostFace(Image& img, Mask* solid, const GhostFace& f) {
             const float fray = f.wisps * 0.22f * (smoke.fbm(std::cos(angle) * 2.5f + rr * 1.5f, std::sin(angle) * 2.5f + 4.0f, 4) - 0.5f);
             const float edge = rr - 1.0f - fray;
             const float density = smoothstep(0.1f, -0.3f, edge);
-            const float halo = 0.22f * std::exp(-std::max(edge, 0.0f) * 5.0f);
+            const float halo = 0.22f * std::exp(-std::max(edge, 0.0f) * 9.0f);
             if (density <= 0.001f && halo <= 0.004f) continue;
 
             // Light and shade of the face.
             const float texture = 0.72f + 0.4f * skin.fbm(p.x / 22.0f, p.y / 22.0f, 4);
             float shape = 0.8f + 0.25f * std::exp(-((n.y + 0.5f) * (n.y + 0.5f)) / 0.06f) - 0.25f * std::max(0.0f, rr - 0.6f);
-            float dark = 0, shadow = 0, glint = 0;
+            float dark = 0, shadow = 0, glint = 0, tear = 0;
+            const float mouthHalf = 0.05f + 0.3f * f.mouthOpen;
+            const float mouthCentre = 0.55f + std::max(0.0f, mouthHalf - 0.35f) * 0.6f;
+            const float mouthTop = mouthCentre - mouthHalf;
             for (int side = -1; side <= 1; side += 2) {
                 const float s = static_cast<float>(side);
                 Vec2 e = rotate(Vec2{n.x - 0.36f * s, n.y + 0.06f}, slant * s);
@@ -52,11 +56,19 @@ void paintGhostFace(Image& img, Mask* solid, const GhostFace& f) {
                 // Hollow cheeks.
                 const float cr = ellipseRadius({n.x - 0.47f * s, n.y - 0.32f}, {0.2f, 0.26f});
                 shadow = std::max(shadow, 0.35f * smoothstep(1.2f, 0.3f, cr));
-                // Nostrils.
-                const float nr = ellipseRadius({n.x - 0.07f * s, n.y - 0.26f}, {0.035f, 0.07f});
-                dark = std::max(dark, 0.85f * smoothstep(1.0f, 0.6f, nr));
+                // Nostrils, unless a scream has left no room for them.
+                if (mouthTop > 0.3f) {
+                    const float nr = ellipseRadius({n.x - 0.07f * s, n.y - 0.26f}, {0.035f, 0.07f});
+                    dark = std::max(dark, 0.85f * smoothstep(1.0f, 0.6f, nr));
+                }
+                if (f.bloodTears) {
+                    // A thin trail from the lower lid down the cheek, wavering.
+                    const float tx = n.x - 0.36f * s - 0.02f * std::sin(n.y * 18.0f + s);
+                    const float along = n.y - 0.12f;
+                    if (along > 0 && along < 0.55f) tear = std::max(tear, smoothstep(0.03f, 0.0f, std::abs(tx)) * (1.0f - along / 0.55f));
+                }
             }
-            const float mr = ellipseRadius({n.x, n.y - 0.55f}, {0.19f * f.mouthWidth, 0.05f + 0.3f * f.mouthOpen});
+            const float mr = ellipseRadius({n.x, n.y - mouthCentre}, {0.19f * f.mouthWidth, mouthHalf});
             dark = std::max(dark, smoothstep(1.0f, 0.78f, mr));
             shadow = std::max(shadow, 0.55f * smoothstep(1.7f, 0.95f, mr));
             shape *= 1.0f - shadow;
@@ -70,6 +82,7 @@ void paintGhostFace(Image& img, Mask* solid, const GhostFace& f) {
             const float floor = 0.03f * density;
             px = Color{std::max(px.r, floor), std::max(px.g, floor), std::max(px.b, floor * 1.2f)};
             if (f.eyeLight.r + f.eyeLight.g + f.eyeLight.b > 0) px = px + f.eyeLight * (glint * density * f.opacity);
+            if (tear > 0) px = mix(px, hex(0x8A0008), tear * density * f.opacity);
             if (f.blackHollows && dark * density > 0.85f && glint < 0.3f) px = Color{};
             if (solid) solid->at(x, y) = std::max(solid->at(x, y), std::max(glow, hollow) > 0.02f ? 1.0f : 0.0f);
         }
@@ -158,7 +171,7 @@ void paintGhostHand(Image& img, Mask* solid, const GhostHand& hand, Color light,
     const Noise smoke(seed);
     const Vec2 dir{std::cos(hand.angle), std::sin(hand.angle)};
     const float s = hand.size;
-    const float pad = 0.15f * s;
+    const float pad = 0.3f * s;
     const Box bb{static_cast<int>(shape.lo().x - pad), static_cast<int>(shape.lo().y - pad),
                  static_cast<int>(shape.hi().x + pad), static_cast<int>(shape.hi().y + pad)};
     for (int y = std::max(bb.y0, 0); y < std::min(bb.y1, img.height()); ++y)
@@ -166,13 +179,13 @@ void paintGhostHand(Image& img, Mask* solid, const GhostHand& hand, Color light,
             const Vec2 p{static_cast<float>(x) + 0.5f, static_cast<float>(y) + 0.5f};
             const float d = shape(p);
             const float density = smoothstep(0.015f * s, -0.03f * s, d);
-            const float halo = 0.25f * std::exp(-std::max(d, 0.0f) / (0.05f * s));
+            const float halo = 0.1f * std::exp(-std::max(d, 0.0f) / (0.03f * s));
             // The forearm melts into smoke away from the wrist.
             const float along = dot(p - hand.wrist, dir) / s;
             const float fade = smoothstep(-hand.arm, -0.1f, along + 0.3f * (smoke.value(p.x / 30, p.y / 30) - 0.5f));
             const float a = (density + halo * (1.0f - density)) * fade;
             if (a <= 0.003f) continue;
-            const float texture = 0.7f + 0.45f * smoke.fbm(p.x / 14.0f, p.y / 14.0f, 3);
+            const float texture = 0.55f + 0.7f * smoke.fbm(p.x / 18.0f, p.y / 18.0f, 4);
             // Brighter along the outline, as ghosts are.
             const float rim = 1.0f + 0.5f * std::exp(d / (0.03f * s));
             Color c = light * (texture * rim * 0.8f);
@@ -210,28 +223,60 @@ void paintShroud(Image& img, Mask* solid, Vec2 neck, float width, float length, 
     }
 }
 
-void paintHair(Image& img, Vec2 crown, float width, float length, Color colour, float opacity, std::uint32_t seed) {
+void paintHair(Image& img, const GhostFace& face, float length, Color colour, float opacity, std::uint32_t seed) {
     Rng rng(seed);
     const Noise wave(seed + 3);
-    // Each strand leaves the crown and falls, waving a little, thinning out.
-    for (int i = 0; i < 140; ++i) {
-        const float start = rng.uniform(-1.0f, 1.0f);
-        const float len = length * rng.uniform(0.55f, 1.0f);
-        const float shade = rng.uniform(0.4f, 1.0f);
-        const float phase = rng.uniform(0.0f, 50.0f);
-        Vec2 prev{crown.x + start * width * 0.5f, crown.y + std::abs(start) * width * 0.25f};
-        const int steps = static_cast<int>(len / 3.0f);
-        for (int k = 1; k <= steps; ++k) {
-            const float t = static_cast<float>(k) / static_cast<float>(steps);
-            const float spreadOut = start * width * (0.5f + 0.35f * t);
-            const float w = 18.0f * (wave.value(phase + t * 3.0f, 0.3f) - 0.5f) * t;
-            const Vec2 cur{crown.x + spreadOut + w, crown.y + std::abs(start) * width * 0.25f + t * len};
-            const float r = 1.1f * (1.0f - 0.6f * t);
-            fillShape(img, boxOf(std::array<Vec2, 2>{prev, cur}, r + 1), [&](Vec2 p) { return sdSegment(p, prev, cur, r); },
-                      colour * shade, opacity * (1.0f - t * t));
-            prev = cur;
+    Image layer(img.width(), img.height());
+    Mask cover(img.width(), img.height());
+    const Vec2 r = face.radius * 1.04f;
+    for (int i = 0; i < 90; ++i) {
+        const float side = i % 2 == 0 ? -1.0f : 1.0f;
+        // Strands leave the parting, follow the skull round to the side and
+        // hang down from there, some across the face.
+        const float partAt = rng.uniform(0.0f, 0.12f);
+        const float dropAt = rng.uniform(0.35f, 0.95f);  // where around the head the strand lets go
+        const float len = length * rng.uniform(0.6f, 1.0f);
+        const float shade = rng.uniform(0.5f, 1.0f);
+        const float phase = rng.uniform(0.0f, 100.0f);
+        const float width = rng.uniform(0.8f, 1.8f);
+        Vec2 prev{};
+        const int steps = 120;
+        for (int k = 0; k <= steps; ++k) {
+            const float t = static_cast<float>(k) / steps;
+            Vec2 p;
+            const float around = t / 0.3f;  // the first part of a strand runs round the skull
+            if (around < 1.0f) {
+                const float ang = -kPi / 2 + side * (partAt + (dropAt - partAt) * around) * kPi / 2;
+                p = {std::cos(ang) * r.x, std::sin(ang) * r.y};
+            } else {
+                const float ang = -kPi / 2 + side * dropAt * kPi / 2;
+                const Vec2 from{std::cos(ang) * r.x, std::sin(ang) * r.y};
+                const float down = (t - 0.3f) / 0.7f;
+                const float sway = 14.0f * (wave.value(phase + down * 4.0f, 0.7f) - 0.5f) * down;
+                p = from + Vec2{sway + side * 10.0f * down, down * len};
+            }
+            p = rotate(p, face.tilt) + face.centre;
+            if (k > 0) {
+                const float rad = width * (1.0f - 0.5f * t);
+                const float fade = 1.0f - smoothstep(0.7f, 1.0f, t);
+                forEachCovered(img.width(), img.height(), boxOf(std::array<Vec2, 2>{prev, p}, rad + 1),
+                               [&](Vec2 q) { return sdSegment(q, prev, p, rad); },
+                               [&](int x, int y, float c, float) {
+                                   const float a = c * fade;
+                                   if (a > cover.at(x, y)) {
+                                       cover.at(x, y) = a;
+                                       layer.at(x, y) = colour * shade;
+                                   }
+                               });
+            }
+            prev = p;
         }
     }
+    // Soften the strands a little so they read as hair, not wire.
+    blur(cover, 2);
+    for (int y = 0; y < img.height(); ++y)
+        for (int x = 0; x < img.width(); ++x)
+            if (cover.at(x, y) > 0) blend(img, x, y, layer.at(x, y), cover.at(x, y) * opacity);
 }
 
 }  // namespace paint

@@ -22,6 +22,7 @@ struct GhostFace {
     float wisps = 1;            // ragged, smoky outline (0 = smooth)
     Color eyeLight{};           // a glint deep in the eyes; black for none
     bool blackHollows = false;  // eyes and mouth painted pure black
+    bool bloodTears = false;    // red streaks running down from the eyes
     std::uint32_t seed = 1;
 };
 
@@ -72,7 +73,8 @@ void paintGhostHand(Image& img, Mask* solid, const GhostHand& hand, Color light,
 void paintShroud(Image& img, Mask* solid, Vec2 neck, float width, float length, Color light, float opacity,
                  std::uint32_t seed);
 
-// Strands of long hair hanging from the crown around a face.
-void paintHair(Image& img, Vec2 crown, float width, float length, Color colour, float opacity, std::uint32_t seed);
+// Long hair parted over the crown of a face, falling around it and down to
+// length below the crown.
+void paintHair(Image& img, const GhostFace& face, float length, Color colour, float opacity, std::uint32_t seed);
 
 }  // namespace paint

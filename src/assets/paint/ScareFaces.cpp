@@ -31,6 +31,7 @@ ScareFace design(int n) {
             s.face.eyeSlant = 0.3f;
             s.face.jaw = 0.45f;
             s.face.light = hex(0xC6D8EA);
+            s.face.bloodTears = true;
             s.face.seed = 101;
             break;
         }
@@ -42,7 +43,7 @@ ScareFace design(int n) {
             s.face.mouthOpen = 0.35f;
             s.face.mouthWidth = 1.7f;
             s.face.jaw = 0.3f;
-            s.face.light = hex(0xD8E4D0);
+            s.face.light = hex(0xCFE0C0);
             s.face.eyeLight = hex(0x801010);
             s.face.seed = 202;
             break;
@@ -73,21 +74,12 @@ ui::Bitmap paintScareFace(int n) {
     const auto seed = static_cast<std::uint32_t>(n * 1000);
     paintShroud(img, nullptr, {f.centre.x, f.centre.y + f.radius.y * 0.8f}, s.shroudWidth,
                 static_cast<float>(s.height) - f.centre.y, f.light * 0.8f, 0.8f, seed);
-    if (s.hair) paintHair(img, {f.centre.x, f.centre.y - f.radius.y * 0.85f}, f.radius.x * 2.1f,
-                          static_cast<float>(s.height) * 0.7f, f.light * 0.55f, 0.55f, seed + 1);
-    // A cold haze behind the face.
-    Image haze(s.width, s.height);
-    paintGhostFace(haze, nullptr, f);
-    blur(haze, 40);
-    for (int y = 0; y < s.height; ++y)
-        for (int x = 0; x < s.width; ++x) img.at(x, y) = img.at(x, y) + haze.at(x, y) * 0.5f;
+    if (s.hair) paintHair(img, f, static_cast<float>(s.height) * 0.75f, f.light * 0.5f, 0.7f, seed + 1);
     paintGhostFace(img, nullptr, f);
-    if (s.hair) {
-        // Strands falling across the forehead.
-        paintHair(img, {f.centre.x, f.centre.y - f.radius.y * 0.95f}, f.radius.x * 1.2f, f.radius.y * 0.7f,
-                  f.light * 0.35f, 0.5f, seed + 2);
-    }
-    // Every pixel that rounds to black is left out, so the ghost shows alone.
+    // Hair falling over the face as well as behind it.
+    if (s.hair) paintHair(img, f, f.radius.y * 1.6f, f.light * 0.12f, 0.8f, seed + 2);
+    bloom(img, 36, 0.6f);
+    // Every pixel dark enough is left out, so the ghost shows alone.
     return finishOnBlack(img, 0.022f);
 }
 
