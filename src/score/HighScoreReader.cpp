@@ -2,7 +2,6 @@
 
 #include "score/Decimal.h"
 #include "score/DisplayLine.h"
-#include "score/FileAccess.h"
 #include "score/HighScoreFile.h"
 #include "ui/Error.h"
 
@@ -10,9 +9,6 @@ namespace score {
 
 namespace {
 
-// A proper file is a few hundred bytes; this keeps a stray huge file from
-// filling the memory.
-constexpr std::size_t MaxFileBytes = 1 << 20;
 // How much of a damaged line the error message quotes.
 constexpr std::size_t MaxQuoted = 40;
 
@@ -60,16 +56,6 @@ std::array<std::string, 9> readHighScores(std::string_view text, HighScoreTable&
     for (auto& d : display)
         if (lines.next(line)) d = singleLine(line);
     return display;
-}
-
-void loadHighScores(HighScoreTable& table, scene::Scene& s) {
-    const auto text = readFile(HighScoreFileName, MaxFileBytes);
-    if (!text) {
-        for (auto& p : table.places) p = {1, 0};
-        return;
-    }
-    const auto display = readHighScores(*text, table);
-    s.HighList->setItems({display.begin(), display.end()});
 }
 
 }  // namespace score

@@ -1,0 +1,271 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "../app/GameWindow.h"
+#include "ScratchDirectory.h"
+#include "ui/Colors.h"
+
+namespace {
+
+using scoretest::readBytes;
+
+// A game window in a working directory of its own. Game over is reached the
+// way the game reaches it: a started game, its timer stopped, its captions
+// showing the result, then EndGame.
+struct Panel : ::testing::Test {
+    scoretest::ScratchDirectory dir;
+    std::unique_ptr<apptest::GameWindow> w = std::make_unique<apptest::GameWindow>();
+    std::vector<std::string> shown;
+
+    void SetUp() override {
+        w->random.setFallback(0);  // the ambience draws while we wait
+        w->app.onMessageShown = [this](const std::string& t) { shown.push_back(t); };
+    }
+    scene::Scene& s() { return w->s(); }
+    void gameOver(int level, int points) {
+        w->startEmptyGame();
+        s().TimerSpel->setEnabled(false);
+        s().LevelText->setCaption(std::to_string(level));
+        s().Point->setCaption(std::to_string(points));
+        w->cues();
+        w->main->EndGame();
+    }
+    std::vector<std::string> fileLines() {
+        const std::string text = readBytes("highscr.qwe");
+        std::vector<std::string> lines;
+        for (std::size_t at = 0; at < text.size();) {
+            const std::size_t end = text.find("\r\n", at);
+            if (end == std::string::npos) break;
+            lines.push_back(text.substr(at, end - at));
+            at = end + 2;
+        }
+        return lines;
+    }
+    bool nameEntryPending() {
+        return !s().PanelOK->visible() && s().Hightext->enabled() && !s().ImageHigh->enabled() &&
+               !s().ImageQuit->enabled();
+    }
+    void expectEntryLeft() {
+        EXPECT_TRUE(s().PanelOK->visible());
+        EXPECT_TRUE(s().Buttonok->enabled());
+        EXPECT_EQ(w->form().focused(), s().Buttonok);
+        EXPECT_TRUE(s().ImageStart->enabled());
+        EXPECT_TRUE(s().ImageHigh->enabled());
+        EXPECT_TRUE(s().ImageQuit->enabled());
+        EXPECT_EQ(s().Hightext->text(), "");
+        EXPECT_FALSE(s().Hightext->enabled());
+    }
+};
+
+TEST_F(Panel, FirstGameKeepingTheOfferedNameWritesTheFileByteForByte) {
+    gameOver(3, 450);
+    EXPECT_EQ(w->cues(), (std::vector<std::string>{"replay 12"}));
+    EXPECT_TRUE(s().HighPanel->visible());
+    EXPECT_EQ(s().TimerSpel->interval(), 1000);
+    EXPECT_TRUE(nameEntryPending());
+    EXPECT_EQ(w->form().focused(), s().Hightext);
+    EXPECT_EQ(s().Hightext->text(), "YourName");
+    EXPECT_EQ(s().Hightext->selLength(), 8) << "typing replaces the whole offered name";
+
+    w->key(ui::vk::Return);
+    std::string want = "3\r\n450\r\n";
+    for (int i = 0; i < 8; ++i) want += "1\r\n0\r\n";
+    want += "3 L     450 P YourName\r\n";
+    for (int i = 0; i < 8; ++i) want += std::string(scene::StoredHighListLines[static_cast<std::size_t>(i)]) + "\r\n";
+    EXPECT_EQ(readBytes("highscr.qwe"), want);
+    EXPECT_FALSE(scoretest::exists("highscr.$$$"));
+    expectEntryLeft();
+    EXPECT_TRUE(shown.empty());
+}
+
+TEST_F(Panel, TheTypedNameIsStoredAsSingleByteText) {
+    gameOver(2, 77);
+    w->type("Zoë");
+    w->key(ui::vk::Back);
+    w->type("ë");
+    w->key(ui::vk::Return);
+    EXPECT_EQ(s().HighList->items().front(), "2 L      77 P Zo\xeb");
+    EXPECT_EQ(fileLines().at(18), "2 L      77 P Zo\xeb");
+}
+
+TEST_F(Panel, AnEmptyNameEndsTheLineWithP) {
+    gameOver(1, 5);
+    w->key(ui::vk::Back);
+    w->key(ui::vk::Return);
+    EXPECT_EQ(fileLines().at(18), "1 L   5 P ");
+}
+
+TEST_F(Panel, TheLastRowCountsItsPointsButNotItsLevel) {
+    gameOver(3, 450);
+    // The row scan of the final lock runs after EndGame.
+    s().LevelText->setCaption("4");
+    s().Point->setCaption("554");
+    w->key(ui::vk::Return);
+    EXPECT_EQ(w->main->highScores().places[0].Level, 3);
+    EXPECT_EQ(w->main->highScores().places[0].Points, 554);
+    EXPECT_EQ(s().HighList->items().front(), "3 L     554 P YourName");
+}
+
+TEST_F(Panel, AResultThatEarnsNothingOffersOnlyOk) {
+    gameOver(1, 0);  // level 1 with 0 points, no file
+    EXPECT_EQ(w->cues(), (std::vector<std::string>{"replay 8"}));
+    EXPECT_TRUE(s().HighPanel->visible());
+    EXPECT_TRUE(s().PanelOK->visible());
+    EXPECT_FALSE(s().Hightext->enabled());
+    EXPECT_EQ(w->form().focused(), s().Buttonok);
+
+    w->key(ui::vk::Return);  // OK: back to the title menu and its music
+    EXPECT_FALSE(s().HighPanel->visible());
+    EXPECT_TRUE(s().PanelIntro->visible());
+    EXPECT_EQ(w->cues(), (std::vector<std::string>{"stop 10", "stop 9", "play 11"}));
+    EXPECT_FALSE(s().TimerSpel->enabled());
+    EXPECT_EQ(s().TimerSpel->interval(), 1000);
+    EXPECT_FALSE(s().TimerStartMusic->enabled());
+    EXPECT_EQ(w->form().focused(), nullptr);
+    EXPECT_FALSE(scoretest::exists("highscr.qwe"));
+}
+
+TEST_F(Panel, AResultEqualToPlaceNineEarnsNothing) {
+    scoretest::writeBytes("highscr.qwe", "9\r\n9\r\n8\r\n8\r\n7\r\n7\r\n6\r\n6\r\n5\r\n5\r\n4\r\n4\r\n3\r\n3\r\n2\r\n2\r\n2\r\n100\r\n");
+    w = std::make_unique<apptest::GameWindow>();
+    SetUp();
+    gameOver(2, 100);
+    EXPECT_EQ(w->cues(), (std::vector<std::string>{"replay 8"}));
+    w->key(ui::vk::Return);  // OK
+    gameOver(2, 101);
+    EXPECT_EQ(w->cues(), (std::vector<std::string>{"replay 12"}));
+}
+
+TEST_F(Panel, StartIsRefusedUntilTheNameIsEnteredThenWorksAfterOk) {
+    gameOver(5, 900);
+    w->main->ImageStartClick();
+    EXPECT_FALSE(s().PanelIntro->visible()) << "no game starts while the name is pending";
+    EXPECT_TRUE(s().HighPanel->visible());
+    w->type("Ann");
+    w->key(ui::vk::Return);
+    w->key(ui::vk::Return);  // OK
+    EXPECT_TRUE(s().PanelIntro->visible());
+    w->startEmptyGame();
+    EXPECT_FALSE(s().PanelIntro->visible());
+    EXPECT_FALSE(s().HighPanel->visible());
+    EXPECT_TRUE(s().TimerSpel->enabled());
+}
+
+TEST_F(Panel, TheNewOrderShowsBeforeTheFileIsWritten) {
+    std::filesystem::create_directory("highscr.$$$");  // the save fails: its box marks the moment
+    gameOver(4, 120);
+    const ui::Rect row = [&] {
+        ui::Rect r = s().HighList->windowRect();
+        r.h = s().HighList->itemHeight();
+        return r;
+    }();
+    const auto rowPixels = [&] {
+        std::vector<ui::Rgb> px;
+        for (int y = row.y; y < row.bottom(); ++y)
+            for (int x = row.x; x < row.right(); ++x) px.push_back(w->app.framebuffer().pixel(x, y));
+        return px;
+    };
+    w->app.paint();
+    const std::vector<ui::Rgb> before = rowPixels();
+    std::vector<ui::Rgb> atSave;
+    w->app.onMessageShown = [&](const std::string&) { atSave = rowPixels(); };
+    w->keyLater(ui::vk::Return, 500);
+    w->key(ui::vk::Return);
+    w->app.paint();
+    ASSERT_FALSE(atSave.empty());
+    EXPECT_NE(atSave, before);
+    EXPECT_EQ(atSave, rowPixels()) << "the first line showed the new result when the save began";
+}
+
+TEST_F(Panel, ASaveThatFailsShowsTheErrorKeepsTheTableAndLeavesTheEntry) {
+    const std::string old = "old table";
+    scoretest::writeBytes("highscr.qwe", old);
+    w = std::make_unique<apptest::GameWindow>();  // a damaged file: every place 0
+    SetUp();
+    std::filesystem::create_directory("highscr.$$$");
+    gameOver(4, 120);
+    w->type("Ann");
+    w->keyLater(ui::vk::Return, 1000);  // the player closes the box
+    w->key(ui::vk::Return);
+    EXPECT_EQ(shown, (std::vector<std::string>{"Cannot write highscr.$$$: Is a directory."}));
+    EXPECT_FALSE(w->app.modalOpen());
+    EXPECT_EQ(readBytes("highscr.qwe"), old);
+    EXPECT_EQ(w->main->highScores().places[0].Level, 4);
+    EXPECT_EQ(w->main->highScores().places[0].Points, 120);
+    EXPECT_EQ(s().HighList->items().front(), "4 L     120 P Ann");
+    expectEntryLeft();
+
+    w->key(ui::vk::Return);  // OK, then Start works
+    w->startEmptyGame();
+    EXPECT_FALSE(s().PanelIntro->visible());
+}
+
+TEST_F(Panel, EntriesReadBackAfterARestart) {
+    gameOver(2, 300);
+    w->type("Ann");
+    w->key(ui::vk::Return);
+    w->key(ui::vk::Return);
+    gameOver(3, 40);
+    w->type("Bo");
+    w->key(ui::vk::Return);
+    const auto places = w->main->highScores().places;
+    const auto lines = s().HighList->items();
+
+    w = std::make_unique<apptest::GameWindow>();
+    SetUp();
+    for (std::size_t i = 0; i < 9; ++i) {
+        EXPECT_EQ(w->main->highScores().places[i].Level, places[i].Level);
+        EXPECT_EQ(w->main->highScores().places[i].Points, places[i].Points);
+    }
+    EXPECT_EQ(s().HighList->items(), lines);
+    EXPECT_EQ(lines[0], "3 L      40 P Bo");
+    EXPECT_EQ(lines[1], "2 L     300 P Ann");
+    EXPECT_EQ(fileLines().size(), 27u);
+}
+
+TEST_F(Panel, HighOnTheMenuShowsTheTableAndOkReturnsToTheMenu) {
+    s().Hightext->setText("left over");
+    w->key(ui::vk::F2);
+    EXPECT_TRUE(s().HighPanel->visible());
+    EXPECT_EQ(s().Hightext->text(), "");
+    EXPECT_EQ(w->form().focused(), s().Buttonok);
+    w->cues();
+    w->key(ui::vk::Return);
+    EXPECT_FALSE(s().HighPanel->visible());
+    EXPECT_TRUE(s().PanelIntro->visible());
+    EXPECT_TRUE(w->cues().empty()) << "the menu's music goes on untouched";
+    // The menu keys work again at once.
+    w->key(ui::vk::F2);
+    EXPECT_TRUE(s().HighPanel->visible());
+    w->main->ImageHighClick();
+    EXPECT_FALSE(s().HighPanel->visible()) << "High again closes the panel";
+    EXPECT_EQ(w->form().focused(), nullptr);
+}
+
+TEST_F(Panel, TheWhiteMarkRunsDownTheRanks) {
+    const auto white = [&] {
+        int found = -1;
+        for (std::size_t i = 0; i < 9; ++i)
+            if (s().ranks[i]->font().color == ui::color::White) {
+                EXPECT_EQ(found, -1) << "one white rank only";
+                found = static_cast<int>(i);
+            } else {
+                EXPECT_EQ(s().ranks[i]->font().color, ui::color::Grey);
+            }
+        return found;
+    };
+    EXPECT_EQ(white(), 8);
+    w->advance(200);
+    EXPECT_EQ(white(), 0);
+    w->advance(200);
+    EXPECT_EQ(white(), 1);
+    w->advance(1600);
+    EXPECT_EQ(white(), 0) << "a full cycle in 1.8 s";
+
+    s().ranks[0]->setFontColor(ui::color::Grey);
+    w->advance(400);
+    EXPECT_EQ(white(), -1) << "without a white rank the mark is gone for good";
+}
+
+}  // namespace
