@@ -45,13 +45,14 @@ TEST(ScenePixels, NearBlackKeyKeepsThePureBlackPixelsOfTheScarePicture) {
     GameWindow w;
     w.form().setColor(ui::color::White);  // as in a lightning flash
     ui::Image& scare = *w.s().imghorror5;
-    scare.setPosition(0, 0);  // in the margin above the background
+    scare.setPosition(0, 0);
     scare.show();
     w.s().PanelIntro->hide();
+    w.s().Imageback->hide();  // nothing between the picture and the window
     const ui::Bitmap& pic = *scare.picture();
     ASSERT_EQ(pic.keyColor(), ui::rgb(1, 1, 1));
     int pureBlack = 0, keyed = 0;
-    for (int y = 0; y < std::min(pic.height, 156); ++y)
+    for (int y = 0; y < pic.height; ++y)
         for (int x = 0; x < pic.width; ++x) {
             const ui::Rgb p = pic.at(x, y);
             if (p == 0) {
