@@ -6,6 +6,7 @@
 
 #include "assets/paint/BoardBackdrop.h"
 #include "assets/paint/Blur.h"
+#include "assets/paint/Cobweb.h"
 #include "assets/paint/Finish.h"
 #include "assets/paint/Lettering.h"
 #include "assets/paint/Painters.h"
@@ -15,10 +16,8 @@ namespace paint {
 
 namespace {
 
-// Where the table (ranks and list) and the name entry with OK lie on the panel.
-constexpr Box kTable{128, 112, 317, 263};
-constexpr Box kNameEntry{142, 261, 297, 337};
-
+// The frame holds the table (ranks and list, 128, 112 … 317, 263) and the
+// name entry with its OK button (142, 261 … 297, 337).
 void paintFrame(Image& img) {
     const Vec2 c{222.5f, 224.0f};
     const Vec2 half{118.0f, 128.0f};
@@ -49,14 +48,14 @@ void paintEnterSign(Image& img) {
         if (inside < 3.5f) return (x + y < 620 ? hex(0xB8B0A0) : hex(0x3C3832));
         return mix(hex(0x8E877A), hex(0x5A554C), t);
     });
-    // The bent arrow: down the right side, then left, with the head.
+    // The bent arrow: down the right side, then left, with its head.
     const Color ink = hex(0x1A1410);
-    fillShape(img, {190, 400, 230, 460}, [](Vec2 p) { return sdSegment(p, {214, 408}, {214, 448}, 3.2f); }, ink);
-    fillShape(img, {170, 440, 230, 460}, [](Vec2 p) { return sdSegment(p, {214, 448}, {186, 448}, 3.2f); }, ink);
-    const std::array<Vec2, 3> head{{{176, 448}, {190, 437}, {190, 459}}};
+    fillShape(img, {200, 410, 232, 470}, [](Vec2 p) { return sdSegment(p, {221, 420}, {221, 458}, 3.2f); }, ink);
+    fillShape(img, {176, 448, 232, 470}, [](Vec2 p) { return sdSegment(p, {221, 458}, {194, 458}, 3.2f); }, ink);
+    const std::array<Vec2, 3> head{{{182, 458}, {196, 447}, {196, 469}}};
     fillShape(img, boxOf(head, 2), [&](Vec2 p) { return sdPolygon(p, head); }, ink);
     const Mask label = lettering(Face::SansBold, 15, "Enter");
-    stamp(img, label, 180, 410 - label.height() / 2, ink, 0.9f);
+    stamp(img, label, 158, 398, ink, 0.9f);
 
     const Mask exitWord = lettering(Face::Gothic, 58, "Exit");
     glowingText(img, exitWord, 258, 435 - exitWord.height() / 2, hex(0xC8141A), hex(0x600000), 6, 0.6f);
@@ -66,12 +65,12 @@ void paintEnterSign(Image& img) {
 
 ui::Bitmap paintHighScoreArt() {
     Image img = boardTablet();
-    const Mask heading = lettering(Face::Gothic, 74, "High scores");
-    glowingText(img, heading, (kBoardWidth - heading.width()) / 2, 14, hex(0xD01820), hex(0x700000), 10, 0.8f);
+    paintCobweb(img, {10, 10}, 1, 1, 70, hex(0x9098A0), 5);
+    paintCobweb(img, {430, 550}, -1, -1, 60, hex(0x9098A0), 6);
+    const Mask heading = dripping(trimmed(lettering(Face::Gothic, 74, "High scores")), 18, 14, 21);
+    glowingText(img, heading, (kBoardWidth - heading.width()) / 2, 18, hex(0xD01820), hex(0x700000), 10, 0.8f);
     paintFrame(img);
     paintEnterSign(img);
-    (void)kTable;
-    (void)kNameEntry;
     return finish(img);
 }
 

@@ -11,6 +11,8 @@
 
 #include "assets/Fonts.h"
 #include "assets/paint/Blur.h"
+#include "assets/paint/Noise.h"
+#include "assets/paint/Shapes.h"
 #include "assets/paint/TitleFont.h"
 
 namespace paint {
@@ -137,6 +139,34 @@ Mask padded(const Mask& m, int pad) {
     return out;
 }
 
+
+Mask dripping(const Mask& text, int room, int count, std::uint32_t seed) {
+    Mask drips(text.width(), text.height() + room);
+    for (int y = 0; y < text.height(); ++y)
+        for (int x = 0; x < text.width(); ++x) drips.at(x, y) = text.at(x, y);
+    if (text.width() < 10) return drips;
+    Rng rng(seed);
+    for (int i = 0; i < count; ++i) {
+        const int x = rng.below(4, text.width() - 4);
+        int bottom = -1;
+        for (int y = text.height() - 1; y >= 0; --y)
+            if (text.at(x, y) > 0.9f) {
+                bottom = y;
+                break;
+            }
+        if (bottom < 0) continue;
+        const float r = rng.uniform(1.6f, 3.0f) * static_cast<float>(room) / 22.0f;
+        const float space = static_cast<float>(drips.height() - bottom) - r * 1.3f - 3.0f;
+        const float len = std::min(rng.uniform(0.25f, 1.0f) * static_cast<float>(room), space);
+        if (len < 3) continue;
+        const Vec2 a{static_cast<float>(x) + 0.5f, static_cast<float>(bottom) - 2};
+        const Vec2 b{a.x, a.y + len};
+        maskShape(drips, boxAround(b, r + 2, len + 4), [&](Vec2 p) {
+            return std::min(sdTaper(p, a, b, r * 0.7f, r), sdCircle(p, b, r * 1.3f));
+        });
+    }
+    return drips;
+}
 
 void engrave(Image& img, const Mask& text, int ox, int oy, float depth, Color lip) {
     for (int y = 0; y <= text.height(); ++y)

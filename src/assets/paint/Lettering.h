@@ -1,6 +1,7 @@
 #pragma once
 // Text drawn with the embedded fonts, as coverage masks.
 
+#include <cstdint>
 #include <string_view>
 
 #include "assets/paint/Image.h"
@@ -25,6 +26,10 @@ Mask trimmed(const Mask& m);
 // A mask grown by pad pixels on every side (room for glows and shadows).
 Mask padded(const Mask& m, int pad);
 
+
+// The lettering with blood running from the lower edges of its strokes:
+// count drips, none longer than room, in a mask room pixels taller.
+Mask dripping(const Mask& text, int room, int count, std::uint32_t seed);
 
 // Cuts the lettering into stone at ox, oy: dark in the letters, a lit lip
 // along their lower edges.

@@ -25,33 +25,46 @@ ui::Bitmap paintSplat() {
     constexpr int kSize = 50;
     const Vec2 centre{25, 25};
     const Noise edge(77);
-    // Spatters flung out around the splat.
-    std::array<Droplet, 14> drops{};
+    // Loose spatters around the splat, and streaks thrown out from it, each
+    // ending in a bead.
+    std::array<Droplet, 10> drops{};
+    struct Streak {
+        Vec2 end;
+        float width;
+    };
+    std::array<Streak, 7> streaks{};
     Rng rng(2718);
     for (auto& d : drops) {
         const float angle = rng.uniform(0, 2 * kPi);
-        const float dist = rng.uniform(15.0f, 23.0f);
-        d = {centre + Vec2{std::cos(angle), std::sin(angle)} * dist, rng.uniform(0.9f, 2.4f)};
+        const float dist = rng.uniform(16.0f, 23.0f);
+        d = {centre + Vec2{std::cos(angle), std::sin(angle)} * dist, rng.uniform(0.8f, 1.9f)};
+    }
+    for (std::size_t i = 0; i < streaks.size(); ++i) {
+        const float angle = (static_cast<float>(i) + rng.uniform(0.0f, 0.7f)) * 2 * kPi / static_cast<float>(streaks.size());
+        const float dist = rng.uniform(14.0f, 21.0f);
+        streaks[i] = {centre + Vec2{std::cos(angle), std::sin(angle)} * dist, rng.uniform(1.2f, 2.2f)};
     }
     auto shape = [&](Vec2 p) {
         const Vec2 q = p - centre;
         const float angle = std::atan2(q.y, q.x);
-        // The blob's rim wobbles; some lobes shoot out as spikes.
-        const float wobble = edge.fbm(std::cos(angle) * 2.0f + 5, std::sin(angle) * 2.0f + 5, 3);
-        const float spikes = std::pow(std::max(0.0f, std::sin(angle * 7.0f + 1.3f) * std::sin(angle * 3.0f)), 6.0f);
-        const float radius = 10.5f + 7.0f * (wobble - 0.5f) + 9.0f * spikes;
-        float d = length(q) - radius;
-        for (const auto& dr : drops) d = opSmoothUnion(d, sdCircle(p, dr.c, dr.r), 1.5f);
+        // The pool's rim wobbles.
+        const float wobble = edge.fbm(std::cos(angle) * 1.6f + 5, std::sin(angle) * 1.6f + 5, 4);
+        float d = length(q) - (11.0f + 8.0f * (wobble - 0.5f));
+        for (const auto& st : streaks) {
+            d = opSmoothUnion(d, sdTaper(p, centre, st.end, 3.5f, st.width * 0.5f), 2.0f);
+            d = opSmoothUnion(d, sdCircle(p, st.end, st.width), 1.0f);
+        }
+        for (const auto& dr : drops) d = std::min(d, sdCircle(p, dr.c, dr.r));
         return d;
     };
     return paintSprite(kSize, kSize, assets::kBlack, [&](Vec2 p) -> std::optional<Color> {
         const float d = shape(p);
         if (d >= 0) return std::nullopt;
-        // Deep red, wet: lighter near the middle, dark at the rim, a glint top left.
-        const float depth = std::min(1.0f, -d / 6.0f);
-        Color c = mix(hex(0x5A0006), hex(0xD0101C), depth);
-        const float glint = sdEllipse(p, {20, 19}, {4.0f, 2.2f}, -0.6f);
-        if (glint < 0) c = mix(c, hex(0xFF9A9A), 0.55f * std::min(1.0f, -glint));
+        // Deep red, wet: thick and bright in the pool, dark where it runs thin.
+        const float depth = std::min(1.0f, -d / 5.0f);
+        Color c = mix(hex(0x4A0004), hex(0xC80E18), depth);
+        const float glint = sdEllipse(p, {20, 20}, {4.0f, 1.8f}, -0.6f);
+        if (glint < 0) c = mix(c, hex(0xFF9A9A), 0.5f * std::min(1.0f, -glint));
         return c;
     });
 }

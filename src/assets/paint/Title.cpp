@@ -63,30 +63,7 @@ void paintName(Image& img) {
         size -= 4;
         name = trimmed(lettering(Face::Gothic, size, "Nightdropper"));
     }
-    // Drips hang from the letters' lowest ink.
-    Mask drips(name.width(), name.height() + kDrip);
-    for (int y = 0; y < name.height(); ++y)
-        for (int x = 0; x < name.width(); ++x) drips.at(x, y) = name.at(x, y);
-    Rng rng(13);
-    for (int i = 0; i < 26; ++i) {
-        const int x = rng.below(4, name.width() - 4);
-        int bottom = -1;
-        for (int y = name.height() - 1; y >= 0; --y)
-            if (name.at(x, y) > 0.9f) {
-                bottom = y;
-                break;
-            }
-        if (bottom < 0) continue;
-        const float r = rng.uniform(1.6f, 3.0f);
-        const float room = static_cast<float>(drips.height() - bottom) - r * 1.3f - 3.0f;
-        const float len = std::min(rng.uniform(5, 22), room);
-        if (len < 3) continue;
-        const Vec2 a{static_cast<float>(x) + 0.5f, static_cast<float>(bottom) - 2};
-        const Vec2 b{a.x, a.y + len};
-        maskShape(drips, boxAround(b, r + 2, len + 4), [&](Vec2 p) {
-            return std::min(sdTaper(p, a, b, r * 0.7f, r), sdCircle(p, b, r * 1.3f));
-        });
-    }
+    const Mask drips = dripping(name, kDrip, 26, 13);
     const int ox = 640 - drips.width() / 2;
     const int oy = kBottom - drips.height();
     // Shade the letters from bright blood at the top to clotted at the bottom.
