@@ -5,7 +5,7 @@
 
 #include "app/MainForm.h"
 #include "score/Ambience.h"
-#include "score/Decimal.h"
+#include "score/Caption.h"
 #include "score/DisplayLine.h"
 #include "score/HighScoreFile.h"
 #include "score/NameEntry.h"

@@ -1,9 +1,6 @@
 #include "score/Decimal.h"
 
 #include <charconv>
-#include <string>
-
-#include "ui/Error.h"
 
 namespace score {
 
@@ -18,11 +15,6 @@ std::optional<std::int32_t> parseDecimal(std::string_view text) {
     const auto [ptr, ec] = std::from_chars(text.data(), end, value);
     if (ec != std::errc() || ptr != end) return std::nullopt;
     return value;
-}
-
-std::int32_t captionNumber(const ui::Label& label) {
-    if (const auto v = parseDecimal(label.caption())) return *v;
-    throw ui::Error("'" + label.caption() + "' is not a valid number");
 }
 
 }  // namespace score
