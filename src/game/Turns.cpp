@@ -12,9 +12,10 @@ constexpr Move none{false, 0, 0};
 // state, Left guard (block, min, max), Cell guard (block, min), moves of
 // blocks 1 .. 5, next state.
 //
-// The standing bars of three (31) and two (81) lie back down into the row
-// of their bottom block, the cells they came from: two turns bring each bar
-// back to where it was.
+// The standing bars of three (31) and two (81) lie back down into the cells
+// they stood up from (for three, the row of the bottom block; for two, the
+// row just below it): each turn tests exactly the cells it fills, and two
+// turns bring each bar back to where it was.
 const std::array<TurnRule, 26> TurnRules{{
     // Bar of five.
     {10, 0, 0, 0, 1, 88, {m(-4, 2), m(-3, 1), m(-2, 0), m(-1, -1), m(0, -2)}, 11},
