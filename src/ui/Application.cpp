@@ -24,6 +24,7 @@ void Application::start(Form& form) {
     form.resizeWindow(form.storedBounds.w, form.storedBounds.h);
     form.maximizer = [this] { return frontEnd_.maximize(); };
     frontEnd_.show();
+    for (MessageBox& box : std::exchange(early_, {})) runModal(box);
     if (form.onActivate) guard(form.onActivate);
     paint();
 }
@@ -131,7 +132,12 @@ void Application::showMessage(const std::string& text) {
 }
 
 void Application::runModal(MessageBox& box) {
-    if (!form_) return;  // no window yet: nothing to show it in
+    if (!form_) {
+        // No window yet (a failure while it is being created): the box
+        // waits until the window is shown.
+        early_.push_back(box);
+        return;
+    }
     box.place(text_, form_->width(), form_->height());
     modals_.push_back(&box);
     form_->damage(box.box);

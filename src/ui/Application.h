@@ -82,6 +82,8 @@ private:
     Form* form_ = nullptr;
     Canvas frame_;
     std::vector<MessageBox*> modals_;
+    // Boxes raised before the window exists, shown as soon as it does.
+    std::vector<MessageBox> early_;
     Control* pressed_ = nullptr;
 };
 

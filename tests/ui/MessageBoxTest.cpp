@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <stdexcept>
+#include <string>
+#include <vector>
 
 #include "Fixture.h"
 #include "ui/Error.h"
@@ -53,6 +55,20 @@ TEST(MessageBox, EscapedFailureBecomesAnErrorBoxAndTheLoopGoesOn) {
     w.advance(500);
     EXPECT_EQ(shown, "Stream read error.");
     EXPECT_EQ(after, 5);
+}
+
+TEST(MessageBox, FailureBeforeTheWindowExistsIsShownWhenItOpens) {
+    Window w;
+    std::vector<std::string> shown;
+    w.app.onMessageShown = [&](const std::string& t) { shown.push_back(t); };
+    w.app.guard([] { throw ui::Error("Bad file"); });
+    EXPECT_TRUE(shown.empty());
+    bool activated = false;
+    w.form.onActivate = [&] { activated = true; };
+    w.frontEnd.queue(keyEvent(ui::vk::Return), 10);
+    w.start();
+    EXPECT_EQ(shown, (std::vector<std::string>{"Bad file."}));
+    EXPECT_TRUE(activated);
 }
 
 TEST(MessageBox, FullStopFollowsOnlyACharacterAfterTheFullStop) {
