@@ -56,8 +56,11 @@ std::vector<float> convertToOutput(const SoundEntry& sound) {
         throw ui::Error(kRefused);
     }
     const std::size_t outFloats = static_cast<std::size_t>(cvt.len_cvt) / sizeof(float);
+    // A very short sound at a high rate can shrink to nothing.
     std::vector<float> out(outFloats - outFloats % kOutputChannels);
-    std::memcpy(out.data(), work.data(), out.size() * sizeof(float));
+    if (!out.empty()) {
+        std::memcpy(out.data(), work.data(), out.size() * sizeof(float));
+    }
     return out;
 }
 

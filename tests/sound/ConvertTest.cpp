@@ -87,6 +87,9 @@ TEST(Convert, ResamplesEveryRateToTheOutputRateKeepingTheLevel) {
 TEST(Convert, DropsATrailingPartialFrameAndAcceptsLessThanOne) {
     EXPECT_EQ(convertToOutput(pcm(2, kOutputRate, 16, {1, 2, 3, 4, 5})).size(), 2u);
     EXPECT_TRUE(convertToOutput(pcm(1, kOutputRate, 16, {7})).empty());
+    // One frame at the highest rate is less than one output frame.
+    EXPECT_LE(convertToOutput(pcm(1, 200000, 8, {1})).size(), 2u);
+    EXPECT_LE(convertToOutput(pcm(2, 200000, 16, {1, 2, 3, 4})).size(), 2u);
 }
 
 TEST(Convert, RefusesFormatsTheDeviceCannotTake) {
