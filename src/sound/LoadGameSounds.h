@@ -1,0 +1,24 @@
+#pragma once
+// The step that loads the game's sounds when the main window is activated:
+//   1. read the library file into the library component;
+//   2. attach the library to the audio component, making the buffers anew
+//      from whatever the library then holds.
+// A failure of step 1 does not skip step 2 (the buffers are then made from
+// an empty library, so none exist). The caller shows
+// "SFX-error. Reinstall!" and closes the window when this returns false.
+
+#include <string>
+
+#include "sound/GameAudio.h"
+#include "sound/SoundLib.h"
+
+namespace sound {
+
+// Where the game's library lives, relative to the working directory.
+inline constexpr char kGameLibraryFile[] = "dat/snd.sdl";
+
+// True when both steps succeeded.
+[[nodiscard]] bool loadGameSounds(SoundLib& library, GameAudio& audio,
+                                  const std::string& fileName = kGameLibraryFile);
+
+}  // namespace sound

@@ -1,0 +1,100 @@
+// Loading the game's library at activation, and what the title music
+// request then does: the two ways the game ends with a message.
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+
+#include "LibraryBytes.h"
+#include "sound/Cues.h"
+#include "sound/LoadGameSounds.h"
+#include "sound/NullAudioDevice.h"
+#include "sound/StoredSounds.h"
+#include "ui/Error.h"
+
+namespace sound {
+namespace {
+
+using test::LibraryBytes;
+
+std::vector<std::uint8_t> libraryOf(int sounds) {
+    LibraryBytes b;
+    b.head("SL10", sounds);
+    for (int i = 0; i < sounds; ++i) {
+        b.pcm(1, 11025, 8, "S", 0, 0, {128, 200, 128});
+    }
+    return b.bytes();
+}
+
+struct Case {
+    const char* what;
+    std::vector<std::uint8_t> file;  // empty: no file at all
+    bool loads;
+    int buffers;
+    bool titleMusicPlays;
+};
+
+void PrintTo(const Case& c, std::ostream* os) { *os << c.what; }
+
+class LoadGameSounds : public testing::TestWithParam<Case> {
+protected:
+    void SetUp() override {
+        path_ = std::filesystem::temp_directory_path() /
+                ("nd_sound_load_" + std::to_string(testing::UnitTest::GetInstance()->random_seed()) + "_" +
+                 std::to_string(reinterpret_cast<std::uintptr_t>(this)) + ".sdl");
+        if (!GetParam().file.empty()) {
+            std::ofstream(path_, std::ios::binary)
+                .write(reinterpret_cast<const char*>(GetParam().file.data()),
+                       static_cast<std::streamsize>(GetParam().file.size()));
+        }
+    }
+    void TearDown() override { std::filesystem::remove(path_); }
+    std::filesystem::path path_;
+};
+
+TEST_P(LoadGameSounds, ReportsFailureAndLeavesOnlyWhatLoaded) {
+    const Case& c = GetParam();
+    GameAudio audio(std::make_unique<NullAudioDevice>());
+    // What the scene holds before activation.
+    SoundLib lib;
+    lib.SetSounds(storedSceneSounds());
+    audio.SetSoundLibrary(&lib);
+
+    EXPECT_EQ(loadGameSounds(lib, audio, path_.string()), c.loads);
+    EXPECT_EQ(audio.BufferCount(), c.buffers);
+    EXPECT_EQ(audio.SoundLibrary(), &lib);
+    if (c.titleMusicPlays) {
+        EXPECT_NO_THROW(audio.play(cue::TitleMusic));
+    } else {
+        EXPECT_THROW(audio.play(cue::TitleMusic), ui::Error);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Files, LoadGameSounds,
+    // A file that cannot be opened leaves the scene's three sounds in the
+    // library, so they become the buffers; cue 11 is not among them.
+    testing::Values(Case{"missing", {}, false, 3, false},
+                    Case{"not a library", {'R', 'I', 'F', 'F', 0, 0, 0, 0}, false, 0, false},
+                    Case{"truncated", LibraryBytes().head("SL10", 37).bytes(), false, 0, false},
+                    Case{"eleven sounds", libraryOf(11), true, 11, false},
+                    Case{"twelve sounds", libraryOf(12), true, 12, true},
+                    Case{"a full library", libraryOf(cue::kCount), true, cue::kCount, true},
+                    Case{"a sound the device refuses",
+                         LibraryBytes().head("SL10", 1).pcm(1, 11025, 24, "Bad", 0, 0, {1, 2, 3}).bytes(), false,
+                         0, false}),
+    [](const testing::TestParamInfo<Case>& info) {
+        std::string name;
+        for (const char* p = info.param.what; *p; ++p) {
+            name += std::isalnum(static_cast<unsigned char>(*p)) ? *p : '_';
+        }
+        return name;
+    });
+
+TEST(GameLibraryFileName, IsTheDatFolderBesideTheProgram) {
+    EXPECT_STREQ(kGameLibraryFile, "dat/snd.sdl");
+}
+
+}  // namespace
+}  // namespace sound
