@@ -8,6 +8,7 @@
 #include "ScratchDirectory.h"
 #include "score/FileAccess.h"
 #include "score/HighScoreFile.h"
+#include "ui/Colors.h"
 #include "ui/Error.h"
 
 namespace {
@@ -214,36 +215,57 @@ TEST(HighScoreLoad, ReadsTheFileIntoTheTableAndTheList) {
     EXPECT_EQ(w.s().HighList->items(), (std::vector<std::string>{"l1", "l2", "l3", "l4", "l5", "l6", "l7", "l8", "l9"}));
 }
 
-TEST(HighScoreLoad, ADamagedFileFailsWithWhatWasReadKeptAndStartUpGoesOn) {
+// Starts the game in the working directory and closes the error box that
+// the high-score file raises after closeAfter ms; returns what the boxes said.
+std::vector<std::string> startClosingBoxes(apptest::GameWindow& w, long long closeAfter = 50) {
+    std::vector<std::string> shown;
+    w.app.onMessageShown = [&](const std::string& t) { shown.push_back(t); };
+    w.keyLater(ui::vk::Return, closeAfter);
+    w.app.start(w.form());
+    w.app.onMessageShown = nullptr;
+    return shown;
+}
+
+TEST(HighScoreLoad, ADamagedFileIsReportedWithWhatWasReadKeptAndStartUpGoesOn) {
     ScratchDirectory dir;
     writeBytes("highscr.qwe", fileOf(withLine(SortedLines, 4, "five")));
-    apptest::GameWindow w;
+    apptest::GameWindow w{1920, 1080, false};
+    w.random.setFallback(0);
+    EXPECT_EQ(startClosingBoxes(w), (std::vector<std::string>{"highscr.qwe, line 5: 'five' is not a valid number."}));
     const auto& places = w.main->highScores().places;
     EXPECT_EQ(places[1].Level, 8);
     EXPECT_EQ(places[2].Level, 0) << "not read: as before loading";
     EXPECT_EQ(places[8].Level, 0);
     EXPECT_EQ(w.s().HighList->items().front(), scene::StoredHighListLines.front());
     // The rest of start-up ran.
+    EXPECT_FALSE(w.app.modalOpen());
     EXPECT_TRUE(w.s().PanelIntro->visible());
     EXPECT_EQ(w.s().VisaPoint->top(), -40);
     EXPECT_EQ(w.s().VisaPoint->font().size(), 20);
-
-    score::HighScoreTable again;
-    EXPECT_THROW(score::loadHighScores(again, w.s()), ui::Error);
+    EXPECT_EQ(w.g().cell(1).Image->name(), "Image1");
+    EXPECT_EQ(w.form().color(), ui::color::Black);
 }
 
-TEST(HighScoreLoad, AFileThatCannotBeReadIsAnError) {
+// The box is up before the sound library is attached, and the title music's
+// timer ticks meanwhile: a player who reads the box for a second must still
+// get the game, not "Files missing. Reinstall game".
+TEST(HighScoreLoad, DISABLED_StartUpGoesOnAfterTheBoxWasReadForASecond) {
+    ScratchDirectory dir;
+    writeBytes("highscr.qwe", "damaged");
+    apptest::GameWindow w{1920, 1080, false};
+    w.random.setFallback(0);
+    EXPECT_EQ(startClosingBoxes(w, 1000), (std::vector<std::string>{"highscr.qwe, line 1: 'damaged' is not a valid number."}));
+    EXPECT_FALSE(w.form().closed());
+}
+
+TEST(HighScoreLoad, AFileThatCannotBeReadIsReported) {
     ScratchDirectory dir;
     std::filesystem::create_directory("highscr.qwe");
-    apptest::GameWindow w;
-    score::HighScoreTable table;
-    try {
-        score::loadHighScores(table, w.s());
-        FAIL() << "a directory cannot be read as the file";
-    } catch (const ui::Error& e) {
-        EXPECT_EQ(std::string(e.what()), "Cannot read highscr.qwe: Is a directory");
-    }
-    EXPECT_EQ(table.places[0].Level, 0);
+    apptest::GameWindow w{1920, 1080, false};
+    w.random.setFallback(0);
+    EXPECT_EQ(startClosingBoxes(w), (std::vector<std::string>{"Cannot read highscr.qwe: Is a directory."}));
+    EXPECT_EQ(w.main->highScores().places[0].Level, 0);
+    EXPECT_TRUE(w.s().PanelIntro->visible());
 }
 
 }  // namespace

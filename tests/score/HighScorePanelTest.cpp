@@ -179,9 +179,11 @@ TEST_F(Panel, TheNewOrderShowsBeforeTheFileIsWritten) {
 }
 
 TEST_F(Panel, ASaveThatFailsShowsTheErrorKeepsTheTableAndLeavesTheEntry) {
-    const std::string old = "old table";
+    std::string old;
+    for (int i = 0; i < 9; ++i) old += "1\r\n100\r\n";
+    for (int i = 0; i < 9; ++i) old += "1 L     100 P Old\r\n";
     scoretest::writeBytes("highscr.qwe", old);
-    w = std::make_unique<apptest::GameWindow>();  // a damaged file: every place 0
+    w = std::make_unique<apptest::GameWindow>();
     SetUp();
     std::filesystem::create_directory("highscr.$$$");
     gameOver(4, 120);
