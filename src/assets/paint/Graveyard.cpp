@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "assets/paint/Blur.h"
+#include "assets/paint/Candle.h"
 #include "assets/paint/Ghost.h"
 #include "assets/paint/Lettering.h"
 #include "assets/paint/Lit.h"
@@ -209,6 +210,17 @@ void paintStatue(Graveyard& g, Vec2 base, float height, bool facingLeft) {
     const Box bb = boxAround(base - Vec2{0, height * 0.5f}, height * 0.3f, height * 0.5f);
     litShape(g.img, bb, sdf, stone, kMoonlight);
     solidify(g, bb, sdf);
+    // Something looks out from under the hood.
+    for (int side = -1; side <= 1; side += 2) {
+        const Vec2 eye = base + Vec2{f * (static_cast<float>(side) * 5.5f - 1.0f), -217.0f} * s;
+        const float r = 1.7f * s;
+        const Box eb = boxAround(eye, r * 5);
+        for (int y = eb.y0; y < eb.y1; ++y)
+            for (int x = eb.x0; x < eb.x1; ++x) {
+                const float d = length(Vec2{static_cast<float>(x) + 0.5f, static_cast<float>(y) + 0.5f} - eye) / r;
+                addLight(g.img, x, y, hex(0xFF2010), std::exp(-d * d * 0.5f) * 0.9f);
+            }
+    }
 }
 
 // A dead hand reaching up out of the earth.
@@ -238,9 +250,12 @@ void paintGround(Graveyard& g) {
     for (int y = 560; y < kSceneHeight; ++y)
         for (int x = 0; x < kSceneWidth; ++x) {
             const float fx = static_cast<float>(x) + 0.5f, fy = static_cast<float>(y) + 0.5f;
-            // Blades of grass stick up above the ground line.
-            const float blade = 18.0f * std::pow(grass.value(fx / 2.2f, 0.5f), 3.0f);
-            if (fy < groundLine(fx, n) - blade) continue;
+            // Blades of grass stick up above the ground line, leaning this way and that.
+            const float above = groundLine(fx, n) - fy;
+            if (above > 24.0f) continue;
+            const float lean = 0.6f * (grass.value(fx / 40.0f, 7.0f) - 0.5f);
+            const float blade = 20.0f * std::pow(grass.value((fx + above * lean) / 1.3f, 0.5f), 2.5f);
+            if (above > blade) continue;
             const float soil = n.fbm(fx / 30.0f, fy / 12.0f, 4);
             g.img.at(x, y) = Color{0.025f, 0.03f, 0.02f} + Color{0.02f, 0.025f, 0.015f} * soil;
             g.open.at(x, y) = 0.0f;
@@ -256,7 +271,7 @@ void paintMist(Graveyard& g) {
             const float fx = static_cast<float>(x), fy = static_cast<float>(y);
             const float band = smoothstep(540.0f, 660.0f, fy) * (1.0f - smoothstep(690.0f, 760.0f, fy));
             const float m = smoothstep(0.4f, 0.8f, n.fbm(fx / 160.0f, fy / 40.0f, 4));
-            g.img.at(x, y) = mix(g.img.at(x, y), hex(0x5A6A80), band * m * 0.35f);
+            g.img.at(x, y) = mix(g.img.at(x, y), hex(0x5A6A80), band * m * 0.5f);
         }
 }
 
@@ -275,8 +290,8 @@ void paintBoardTablet(Graveyard& g) {
         return slate(static_cast<float>(x), static_cast<float>(y), 1931) * 1.1f;
     }, kMoonlight);
     solidify(g, bb, sdf);
-    const Mask rip = lettering(Face::Gothic, 46, "R. I. P.");
-    engrave(g.img, rip, 640 - rip.width() / 2, 52, 0.75f, grey(0.18f));
+    const Mask rip = trimmed(lettering(Face::Gothic, 34, "Requiescat in pace"));
+    engrave(g.img, rip, 640 - rip.width() / 2, 66, 0.75f, grey(0.18f));
 }
 
 void paintScorePlaque(Graveyard& g) {
@@ -327,6 +342,15 @@ Graveyard paintGraveyard(const GraveyardStyle& style) {
     paintMist(g);
     if (style.boardTablet) paintBoardTablet(g);
     if (style.scorePlaque) paintScorePlaque(g);
+    // Candles left at the graves.
+    Mask lit(kSceneWidth, kSceneHeight);
+    paintCandle(g.img, &lit, {268, 708}, 22, 90);
+    paintCandle(g.img, &lit, {252, 714}, 14, 60);
+    paintCandle(g.img, &lit, {1030, 712}, 24, 95);
+    paintCandle(g.img, &lit, {1048, 716}, 15, 60);
+    for (int y = 0; y < kSceneHeight; ++y)
+        for (int x = 0; x < kSceneWidth; ++x)
+            if (lit.at(x, y) > 0) g.open.at(x, y) = 0.0f;
     paintReachingHand(g, {58, 715}, 70, -1.75f, false, 1);
     paintReachingHand(g, {292, 722}, 60, -1.35f, true, 2);
     paintReachingHand(g, {1010, 720}, 66, -1.8f, false, 3);
