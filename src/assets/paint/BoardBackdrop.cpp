@@ -22,7 +22,9 @@ ui::Bitmap paintFaceBackdrop() {
     GhostFace face;
     face.centre = {220, 260};
     face.radius = {150, 205};
-    face.mouthOpen = 0.95f;
+    face.mouthOpen = 1.2f;
+    face.mouthWidth = 1.2f;
+    face.bloodTears = true;
     face.eyeSize = 1.2f;
     face.eyeSlant = 0.3f;
     face.jaw = 0.45f;

@@ -62,7 +62,9 @@ void paintWall(Graveyard& g, const GraveyardStyle& style) {
             const float dy = std::min(rowF - static_cast<float>(row), static_cast<float>(row + 1) - rowF) * kRow;
             // Worn, uneven edges.
             const float edge = std::min(dx, dy) + 3.0f * (rough.fbm(fx / 9.0f, fy / 9.0f, 3) - 0.5f);
-            if (edge < 1.8f) {
+            // Here and there a stone has fallen out of the wall.
+            const bool fallen = row >= 2 && row <= 9 && hash01(col, row, 14) < 0.08f;
+            if (edge < 1.8f || fallen) {
                 g.open.at(x, y) = 1.0f;
                 continue;
             }
