@@ -80,7 +80,7 @@ TEST(Shift, HiddenBlocksNeverStopIt) {
 
     Game v;
     v.layOut(30);
-    v.offset(10, 11);  // block 4 in column 20, hidden block 5 in column 21
+    v.offset(10, 12);  // block 4 in column 20, hidden block 5 in column 21
     v.press(Right);
     v.cues();
     EXPECT_EQ(game::columnOf(v.block(4).Cell), 21);
@@ -174,15 +174,18 @@ TEST(GameKeys, ThroughTheWindowAPieceIsSteeredAndDropped) {
     w.random.setFallback(0);
     w.g().CloudBonus = false;
     w.layOut(80);
+    for (int i = 0; i < 3; ++i) w.advance(350);
+    ASSERT_EQ(game::rowOf(w.block(2).Cell), 3);
     w.key(Left);
     w.key(Left);
-    w.key(Up);  // stands up
+    w.key(Up);  // stands up in column 5
+    ASSERT_EQ(w.block(1).Shape, 81);
     w.key(Down);
     EXPECT_EQ(w.s().TimerSpel->interval(), 51);
     // 51 ms a row until the bar stands on the floor and locks.
     for (int i = 0; i < 30 && !w.g().NeedNewPiece; ++i) w.advance(51);
-    EXPECT_TRUE(w.occupied(game::cellAt(26, 6)));
-    EXPECT_TRUE(w.occupied(game::cellAt(27, 6)));
+    EXPECT_TRUE(w.occupied(game::cellAt(26, 5)));
+    EXPECT_TRUE(w.occupied(game::cellAt(27, 5)));
     EXPECT_EQ(w.s().TimerSpel->interval(), 350) << "the lock ends the fast drop";
 }
 
