@@ -5,6 +5,7 @@
 #include <cstring>
 
 #include "sound/OutputFormat.h"
+#include "sound/Upsample.h"
 #include "ui/Error.h"
 
 namespace sound {
@@ -25,6 +26,29 @@ SDL_AudioFormat sdlFormatOf(const WaveFormat& f) {
     return f.wBitsPerSample == 8 ? AUDIO_U8 : AUDIO_S16LSB;
 }
 
+// Stored samples as stereo floats at their own rate, scaled as SDL does.
+std::vector<float> decodeStereo(const SoundEntry& sound, const WaveFormat& f, std::size_t frames) {
+    std::vector<float> out(2 * frames);
+    const std::uint8_t* p = sound.Data->data();
+    const std::size_t values = frames * f.nChannels;
+    for (std::size_t v = 0; v < values; ++v) {
+        float x = 0;
+        if (f.wBitsPerSample == 8) {
+            x = static_cast<float>(static_cast<int>(p[v]) - 128) / 128.0f;
+        } else {
+            const auto u = static_cast<std::uint16_t>(p[2 * v] | (p[2 * v + 1] << 8));
+            x = static_cast<float>(static_cast<std::int16_t>(u)) / 32768.0f;
+        }
+        if (f.nChannels == 1) {
+            out[2 * v] = x;
+            out[2 * v + 1] = x;
+        } else {
+            out[v] = x;
+        }
+    }
+    return out;
+}
+
 }  // namespace
 
 std::vector<float> convertToOutput(const SoundEntry& sound) {
@@ -40,6 +64,12 @@ std::vector<float> convertToOutput(const SoundEntry& sound) {
     const std::size_t inBytes = wholeFrames * f.nBlockAlign;
     if (inBytes > static_cast<std::size_t>(INT32_MAX / 64)) {
         throw ui::Error(kRefused);
+    }
+    // Rates that divide the output rate (11,025 and 22,050 Hz among them)
+    // take the fast whole-factor path; any other rate goes through SDL.
+    const auto rate = static_cast<int>(f.nSamplesPerSec);
+    if (kOutputRate % rate == 0 && kOutputRate / rate <= kMaxUpsampleFactor) {
+        return upsampleStereo(decodeStereo(sound, f, wholeFrames), kOutputRate / rate);
     }
 
     SDL_AudioCVT cvt;
