@@ -19,7 +19,6 @@ ui::Bitmap paintClawingGhost(int n) {
     const float cx = static_cast<float>(w) * 0.5f;
     const Color light = five ? hex(0xD0C8E8) : hex(0xC0DCE0);
     Image img(w, h, five ? grey(1.0f / 255.0f) : Color{});
-    Mask solid(w, h);
 
     GhostFace face;
     face.centre = {cx, 104};
@@ -43,21 +42,29 @@ ui::Bitmap paintClawingGhost(int n) {
         hand.spread = 1.1f;
         hand.left = side < 0;
         hand.arm = 1.0f;
-        paintGhostHand(img, &solid, hand, light, 0.9f, face.seed + static_cast<std::uint32_t>(side + 3));
+        paintGhostHand(img, nullptr, hand, light, 0.9f, face.seed + static_cast<std::uint32_t>(side + 3));
     }
-    paintGhostFace(img, &solid, face);
+    Mask faceArea(w, h);
+    paintGhostFace(img, &faceArea, face);
     // The glow must not lighten the pure-black eyes and mouth.
     std::vector<std::size_t> hollows;
     for (std::size_t i = 0; i < img.values().size(); ++i) {
         const Color c = img.values()[i];
-        if (solid.values()[i] > 0 && c.r == 0 && c.g == 0 && c.b == 0) hollows.push_back(i);
+        if (faceArea.values()[i] > 0 && c.r == 0 && c.g == 0 && c.b == 0) hollows.push_back(i);
     }
     bloom(img, 20, 0.5f);
-    for (std::size_t i : hollows) img.values()[i] = Color{};
-    for (int y = 0; y < h; ++y)
-        for (int x = 0; x < w; ++x)
-            if (std::max({img.at(x, y).r, img.at(x, y).g, img.at(x, y).b}) > 0.03f) solid.at(x, y) = 1.0f;
+    fadeEdges(img, 24);
     if (!five) return finishOnBlack(img, 0.022f);
+    // On near-black, everything the ghost lights up is kept, and its hollows.
+    Mask solid(w, h);
+    for (std::size_t i = 0; i < img.values().size(); ++i) {
+        const Color c = img.values()[i];
+        solid.values()[i] = std::max({c.r, c.g, c.b}) > 0.022f ? 1.0f : 0.0f;
+    }
+    for (std::size_t i : hollows) {
+        img.values()[i] = Color{};
+        solid.values()[i] = 1.0f;
+    }
     return finishKeyed(img, solid, assets::kNearBlack);
 }
 

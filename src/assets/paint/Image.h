@@ -59,6 +59,10 @@ void stamp(Image& img, const Mask& m, int ox, int oy, Color c, float opacity = 1
 void glow(Image& img, const Mask& m, int ox, int oy, Color c, float strength = 1.0f);
 // Copies src into dst at ox, oy.
 void paste(Image& dst, const Image& src, int ox, int oy);
+// Darkens the picture towards black over the outer margin pixels of each
+// edge, so that nothing is cut off hard at the picture's border.
+void fadeEdges(Image& img, float margin);
+
 // Multiplies every pixel by f(x, y).
 template <class F>
 void shade(Image& img, F f) {

@@ -79,6 +79,7 @@ ui::Bitmap paintScareFace(int n) {
     // Hair falling over the face as well as behind it.
     if (s.hair) paintHair(img, f, f.radius.y * 1.6f, f.light * 0.12f, 0.8f, seed + 2);
     bloom(img, 36, 0.6f);
+    fadeEdges(img, 40);
     // Every pixel dark enough is left out, so the ghost shows alone.
     return finishOnBlack(img, 0.022f);
 }
