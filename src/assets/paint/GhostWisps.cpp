@@ -1,0 +1,98 @@
+// What trails from a ghost: its shroud and its hair.
+
+#include "assets/paint/Ghost.h"
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+
+#include "assets/paint/Blur.h"
+#include "assets/paint/Noise.h"
+#include "assets/paint/Shapes.h"
+
+namespace paint {
+
+void paintShroud(Image& img, Mask* solid, Vec2 neck, float width, float length, Color light, float opacity,
+                 std::uint32_t seed) {
+    const Noise streaks(seed), drift(seed + 5);
+    const int y0 = std::max(0, static_cast<int>(neck.y));
+    const int y1 = std::min(img.height(), static_cast<int>(neck.y + length));
+    for (int y = y0; y < y1; ++y) {
+        const float t = (static_cast<float>(y) - neck.y) / length;  // 0 at the neck, 1 at the hem
+        const float half = width * (0.35f + 0.9f * std::sqrt(t));
+        const float sway = width * 0.25f * (drift.value(static_cast<float>(y) / 90.0f, 0.5f) - 0.5f);
+        const int x0 = std::max(0, static_cast<int>(neck.x + sway - half * 1.3f));
+        const int x1 = std::min(img.width(), static_cast<int>(neck.x + sway + half * 1.3f));
+        for (int x = x0; x < x1; ++x) {
+            const float u = (static_cast<float>(x) - neck.x - sway) / half;
+            // Vertical streaks: noise stretched along the fall of the cloth.
+            const float s = streaks.fbm(u * 3.0f + 10.0f, static_cast<float>(y) / 160.0f, 4);
+            const float body = smoothstep(1.0f + 0.3f * (s - 0.5f), 0.5f, std::abs(u));
+            const float fade = (1.0f - smoothstep(0.45f, 1.0f, t + 0.3f * (s - 0.5f))) * smoothstep(0.0f, 0.08f, t);
+            const float a = body * fade * (0.35f + 0.65f * s) * opacity;
+            if (a <= 0.003f) continue;
+            Color& px = img.at(x, y);
+            px = mix(px, light * (0.5f + 0.6f * s), std::min(1.0f, a));
+            if (solid && a > 0.02f) solid->at(x, y) = 1.0f;
+        }
+    }
+}
+
+void paintHair(Image& img, const GhostFace& face, float length, Color colour, float opacity, std::uint32_t seed) {
+    Rng rng(seed);
+    const Noise wave(seed + 3);
+    Image layer(img.width(), img.height());
+    Mask cover(img.width(), img.height());
+    const Vec2 r = face.radius * 1.04f;
+    for (int i = 0; i < 90; ++i) {
+        const float side = i % 2 == 0 ? -1.0f : 1.0f;
+        // Strands leave the parting, follow the skull round to the side and
+        // hang down from there, some across the face.
+        const float partAt = rng.uniform(0.0f, 0.12f);
+        const float dropAt = rng.uniform(0.35f, 0.95f);  // where around the head the strand lets go
+        const float len = length * rng.uniform(0.6f, 1.0f);
+        const float shade = rng.uniform(0.5f, 1.0f);
+        const float phase = rng.uniform(0.0f, 100.0f);
+        const float width = rng.uniform(0.8f, 1.8f);
+        Vec2 prev{};
+        const int steps = 120;
+        for (int k = 0; k <= steps; ++k) {
+            const float t = static_cast<float>(k) / steps;
+            Vec2 p;
+            const float around = t / 0.3f;  // the first part of a strand runs round the skull
+            if (around < 1.0f) {
+                const float ang = -kPi / 2 + side * (partAt + (dropAt - partAt) * around) * kPi / 2;
+                p = {std::cos(ang) * r.x, std::sin(ang) * r.y};
+            } else {
+                const float ang = -kPi / 2 + side * dropAt * kPi / 2;
+                const Vec2 from{std::cos(ang) * r.x, std::sin(ang) * r.y};
+                const float down = (t - 0.3f) / 0.7f;
+                const float sway = 14.0f * (wave.value(phase + down * 4.0f, 0.7f) - 0.5f) * down;
+                p = from + Vec2{sway + side * 10.0f * down, down * len};
+            }
+            p = rotate(p, face.tilt) + face.centre;
+            if (k > 0) {
+                const float rad = width * (1.0f - 0.5f * t);
+                const float fade = 1.0f - smoothstep(0.7f, 1.0f, t);
+                forEachCovered(img.width(), img.height(), boxOf(std::array<Vec2, 2>{prev, p}, rad + 1),
+                               [&](Vec2 q) { return sdSegment(q, prev, p, rad); },
+                               [&](int x, int y, float c, float) {
+                                   const float a = c * fade;
+                                   if (a > cover.at(x, y)) {
+                                       cover.at(x, y) = a;
+                                       layer.at(x, y) = colour * shade;
+                                   }
+                               });
+            }
+            prev = p;
+        }
+    }
+    // Soften the strands a little so they read as hair, not wire.
+    blur(cover, 2);
+    for (int y = 0; y < img.height(); ++y)
+        for (int x = 0; x < img.width(); ++x)
+            if (cover.at(x, y) > 0) blend(img, x, y, layer.at(x, y), cover.at(x, y) * opacity);
+}
+
+
+}  // namespace paint

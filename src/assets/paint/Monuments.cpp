@@ -1,0 +1,122 @@
+// The monuments of the graveyard: Celtic crosses, weeping angels and the
+// dead hands reaching up between them.
+
+#include "assets/paint/Monuments.h"
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+
+#include "assets/paint/Ghost.h"
+#include "assets/paint/Noise.h"
+#include "assets/paint/Tablet.h"
+
+namespace paint {
+
+namespace {
+
+// Stone texture for the statues and crosses: lighter than the wall.
+Color statueStone(int x, int y) {
+    const Color s = slate(static_cast<float>(x), static_cast<float>(y), 404);
+    return s * 2.1f + Color{0.02f, 0.02f, 0.025f};
+}
+
+}  // namespace
+
+void paintCelticCross(Image& img, Mask& solid, Vec2 base, float height, float lean, const Lighting& light) {
+    const float arm = height * 0.28f;
+    auto sdf = [=](Vec2 p) {
+        const Vec2 q = rotate(p - base, -lean);
+        const float shaft = sdRoundBox(q, {0, -height * 0.5f}, {height * 0.07f, height * 0.5f}, 3);
+        const float bar = sdRoundBox(q, {0, -height * 0.72f}, {arm, height * 0.065f}, 3);
+        const float ring = std::abs(sdCircle(q, {0, -height * 0.72f}, height * 0.17f)) - height * 0.03f;
+        const float step = sdRoundBox(q, {0, -height * 0.04f}, {height * 0.16f, height * 0.05f}, 2);
+        return std::min({shaft, bar, ring, step});
+    };
+    const Box bb = boxAround(base - Vec2{0, height * 0.5f}, height * 0.6f);
+    litShape(img, bb, sdf, statueStone, light, &solid);
+}
+
+// A weeping angel on a plinth: hooded, face hidden in its hands, wings folded.
+void paintWeepingAngel(Image& img, Mask& solid, Vec2 base, float height, bool facingLeft, const Lighting& light) {
+    const float s = height / 300.0f;
+    const float f = facingLeft ? -1.0f : 1.0f;
+    auto local = [=](Vec2 p) {
+        Vec2 q = (p - base) * (1.0f / s);
+        q.x *= f;
+        return q;
+    };
+    static constexpr std::array<Vec2, 10> kRobe{{{-50, -46}, {-40, -100}, {-30, -140}, {-36, -180}, {-18, -198},
+                                                 {18, -198}, {36, -180}, {30, -140}, {40, -100}, {50, -46}}};
+    static constexpr std::array<Vec2, 6> kWing{{{20, -178}, {60, -272}, {78, -205}, {70, -130}, {52, -66}, {34, -112}}};
+    auto wing = [](Vec2 q) {
+        Vec2 m{std::abs(q.x), q.y};
+        float d = sdPolygon(m, kWing);
+        // Feathers: scallops bitten out of the outer edge.
+        for (int i = 0; i < 5; ++i) d = opCut(d, sdCircle(m, {79.0f - 3.5f * static_cast<float>(i), -170.0f + 24.0f * static_cast<float>(i)}, 8));
+        return d;
+    };
+    auto body = [=](Vec2 q) {
+        const float plinth = std::min(sdRoundBox(q, {0, -14}, {68, 14}, 2), sdRoundBox(q, {0, -38}, {56, 10}, 2));
+        const float robe = sdPolygon(q, kRobe);
+        const float hood = opSmoothUnion(sdEllipse(q, {6, -217}, {23, 28}, 0.3f), robe, 8);
+        const float arms = std::min(sdSegment(q, {30, -176}, {14, -204}, 8), sdSegment(q, {-26, -178}, {2, -206}, 8));
+        const float hands = sdEllipse(q, {10, -210}, {13, 15}, 0.3f);
+        return std::min({plinth, opSmoothUnion(hood, std::min(arms, hands), 4)});
+    };
+    auto sdf = [=](Vec2 p) {
+        const Vec2 q = local(p);
+        return std::min(body(q), wing(q)) * s;
+    };
+    auto stone = [=](int x, int y) {
+        const Vec2 q = local({static_cast<float>(x), static_cast<float>(y)});
+        Color c = statueStone(x, y);
+        // Lit from above; the wings behind the body lie in its shadow.
+        c = c * (0.8f + 0.35f * smoothstep(-40.0f, -260.0f, q.y));
+        if (body(q) > 0) {
+            c = c * 0.7f;
+            c = c * (0.85f + 0.15f * std::cos((q.y + std::abs(q.x) * 0.6f) * 0.45f));  // feathers
+        } else if (q.y < -46 && q.y > -198) {
+            c = c * (0.82f + 0.18f * std::cos(q.x * 0.3f + q.y * 0.02f));  // folds of the robe
+        }
+        if (sdEllipse(q, {0, -214}, {12, 16}) < 0) c = c * 0.3f;  // the dark inside the hood
+        return c;
+    };
+    const Box bb = boxAround(base - Vec2{0, height * 0.5f}, height * 0.3f, height * 0.5f);
+    litShape(img, bb, sdf, stone, light, &solid);
+    // Something looks out from under the hood.
+    for (int side = -1; side <= 1; side += 2) {
+        const Vec2 eye = base + Vec2{f * (static_cast<float>(side) * 5.5f - 1.0f), -217.0f} * s;
+        const float r = 1.7f * s;
+        const Box eb = boxAround(eye, r * 5);
+        for (int y = eb.y0; y < eb.y1; ++y)
+            for (int x = eb.x0; x < eb.x1; ++x) {
+                const float d = length(Vec2{static_cast<float>(x) + 0.5f, static_cast<float>(y) + 0.5f} - eye) / r;
+                addLight(img, x, y, hex(0xFF2010), std::exp(-d * d * 0.5f) * 0.9f);
+            }
+    }
+}
+
+// A dead hand reaching up out of the earth.
+void paintReachingHand(Image& img, Mask& solid, Vec2 wrist, float size, float angle, bool left, const Lighting& light,
+                       std::uint32_t seed) {
+    GhostHand pose;
+    pose.wrist = wrist;
+    pose.size = size;
+    pose.angle = angle;
+    pose.curl = 0.45f;
+    pose.spread = 0.9f;
+    pose.left = left;
+    pose.arm = 1.6f;
+    const HandShape shape(pose);
+    const Noise rot(seed);
+    auto flesh = [&](int x, int y) {
+        const float n = rot.fbm(static_cast<float>(x) / 6.0f, static_cast<float>(y) / 6.0f, 3);
+        return mix(hex(0x4A5240), hex(0x7A7C62), n) * 0.8f;
+    };
+    const Box bb{static_cast<int>(shape.lo().x) - 2, static_cast<int>(shape.lo().y) - 2,
+                 static_cast<int>(shape.hi().x) + 2, static_cast<int>(shape.hi().y) + 2};
+    litShape(img, bb, shape, flesh, light, &solid);
+}
+
+}  // namespace paint

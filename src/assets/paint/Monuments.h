@@ -1,0 +1,20 @@
+#pragma once
+// The monuments of the graveyard, lit by the moon. Each adds its coverage to solid.
+
+#include <cstdint>
+
+#include "assets/paint/Lit.h"
+
+namespace paint {
+
+// A Celtic cross standing on base, leaning by lean radians.
+void paintCelticCross(Image& img, Mask& solid, Vec2 base, float height, float lean, const Lighting& light);
+
+// A weeping angel on a plinth: hooded, its face in its hands, wings folded.
+void paintWeepingAngel(Image& img, Mask& solid, Vec2 base, float height, bool facingLeft, const Lighting& light);
+
+// A dead hand reaching up out of the earth, fingers pointing along angle.
+void paintReachingHand(Image& img, Mask& solid, Vec2 wrist, float size, float angle, bool left, const Lighting& light,
+                       std::uint32_t seed);
+
+}  // namespace paint
