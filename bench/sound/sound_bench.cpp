@@ -158,10 +158,16 @@ void benchBufferBuild(const char* libraryFile) {
     lib.LoadFromFile(libraryFile);
     const double loadMs = msSince(start);
     sound::GameAudio audio(std::make_unique<sound::NullAudioDevice>());
-    start = Clock::now();
-    audio.SetSoundLibrary(&lib);
-    std::printf("game library: read %.1f ms, %d buffers converted in %.1f ms\n", loadMs, audio.BufferCount(),
-                msSince(start));
+    // Made anew from the file each time, as at start-up.
+    std::vector<double> ms;
+    for (int run = 0; run < 7; ++run) {
+        start = Clock::now();
+        audio.SetSoundLibrary(&lib);
+        ms.push_back(msSince(start));
+    }
+    std::sort(ms.begin(), ms.end());
+    std::printf("game library: read %.1f ms; %d buffers made (read again and converted) in %.1f ms best, %.1f ms median\n",
+                loadMs, audio.BufferCount(), ms.front(), ms[ms.size() / 2]);
 }
 
 }  // namespace

@@ -51,6 +51,11 @@ std::vector<float> decodeStereo(const SoundEntry& sound, const WaveFormat& f, st
 
 }  // namespace
 
+bool needsSdlResampler(const WaveFormat& format) {
+    const auto rate = static_cast<int>(format.nSamplesPerSec);
+    return rate <= 0 || kOutputRate % rate != 0 || kOutputRate / rate > kMaxUpsampleFactor;
+}
+
 std::vector<float> convertToOutput(const SoundEntry& sound) {
     const WaveFormat f = sound.wave();
     const SDL_AudioFormat format = sdlFormatOf(f);
@@ -67,9 +72,8 @@ std::vector<float> convertToOutput(const SoundEntry& sound) {
     }
     // Rates that divide the output rate (11,025 and 22,050 Hz among them)
     // take the fast whole-factor path; any other rate goes through SDL.
-    const auto rate = static_cast<int>(f.nSamplesPerSec);
-    if (kOutputRate % rate == 0 && kOutputRate / rate <= kMaxUpsampleFactor) {
-        return upsampleStereo(decodeStereo(sound, f, wholeFrames), kOutputRate / rate);
+    if (!needsSdlResampler(f)) {
+        return upsampleStereo(decodeStereo(sound, f, wholeFrames), kOutputRate / static_cast<int>(f.nSamplesPerSec));
     }
 
     SDL_AudioCVT cvt;

@@ -3,12 +3,19 @@
 // format (8-bit unsigned or 16-bit signed PCM, mono or stereo, any rate
 // from 100 to 200,000 Hz) to the output format. Any other format, or an
 // inconsistent one, fails with ui::Error("CreateSoundBuffer Failed").
+// Rates that divide 44,100 Hz by a whole factor up to 8 are upsampled by
+// our own filter; other rates go through SDL_AudioCVT, which converts a
+// whole buffer exactly (SDL_AudioStream would drop the tail of long ones).
 
 #include <vector>
 
 #include "sound/SoundEntry.h"
 
 namespace sound {
+
+// True when the sound's rate is not a whole fraction of the output rate,
+// so converting it goes through SDL.
+[[nodiscard]] bool needsSdlResampler(const WaveFormat& format);
 
 // Interleaved stereo float frames at the output rate. A trailing partial
 // frame of the input is dropped.

@@ -33,15 +33,23 @@ std::vector<Converted> convertAll(const std::vector<SoundEntry>& sounds) {
     std::stable_sort(order.begin(), order.end(),
                      [&](std::size_t a, std::size_t b) { return sounds[a].DataSize > sounds[b].DataSize; });
 
-    // The shortest sound is converted first, alone: SDL picks its converters
-    // on first use, and that setup is not meant to race.
-    std::rotate(order.begin(), order.end() - 1, order.end());
-    convertOne(sounds[order[0]], results[order[0]]);
+    // SDL's converter keeps setup state of its own that is not meant to be
+    // shared between threads, so sounds that need it are converted here,
+    // one after another; only our own upsampling runs in parallel.
+    std::erase_if(order, [&](std::size_t i) {
+        if (!needsSdlResampler(sounds[i].wave())) {
+            return false;
+        }
+        convertOne(sounds[i], results[i]);
+        return true;
+    });
+    if (order.empty()) {
+        return results;
+    }
 
-    const unsigned workers =
-        std::min({std::max(1u, std::thread::hardware_concurrency()), kMaxWorkers,
-                  static_cast<unsigned>(sounds.size() - 1)});
-    std::atomic<std::size_t> next{1};
+    const unsigned workers = std::min({std::max(1u, std::thread::hardware_concurrency()), kMaxWorkers,
+                                       static_cast<unsigned>(order.size())});
+    std::atomic<std::size_t> next{0};
     auto work = [&] {
         for (std::size_t k = next++; k < order.size(); k = next++) {
             convertOne(sounds[order[k]], results[order[k]]);

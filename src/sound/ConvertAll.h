@@ -1,7 +1,8 @@
 #pragma once
 // Converts every sound of a library to the output format, spreading the
 // work over a few threads so that making the buffers of a large library
-// stays quick. The result is the same as converting one after another.
+// stays quick. The result is the same as converting one after another;
+// sounds that go through SDL's converter are converted one at a time.
 
 #include <exception>
 #include <vector>
