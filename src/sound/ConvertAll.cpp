@@ -2,10 +2,13 @@
 
 #include <algorithm>
 #include <atomic>
+#include <new>
 #include <numeric>
+#include <system_error>
 #include <thread>
 
 #include "sound/Convert.h"
+#include "ui/Error.h"
 
 namespace sound {
 namespace {
@@ -15,6 +18,9 @@ constexpr unsigned kMaxWorkers = 8;
 void convertOne(const SoundEntry& sound, Converted& result) {
     try {
         result.samples = convertToOutput(sound);
+    } catch (const std::bad_alloc&) {
+        // What a device says when it has no room for a buffer.
+        result.error = std::make_exception_ptr(ui::Error("CreateSoundBuffer Failed"));
     } catch (...) {
         result.error = std::current_exception();
     }
@@ -57,9 +63,14 @@ std::vector<Converted> convertAll(const std::vector<SoundEntry>& sounds) {
     };
     std::vector<std::jthread> pool;
     pool.reserve(workers);
-    for (unsigned w = 0; w < workers; ++w) {
-        pool.emplace_back(work);
+    for (unsigned w = 1; w < workers; ++w) {
+        try {
+            pool.emplace_back(work);
+        } catch (const std::system_error&) {
+            break;  // fewer helpers; this thread does the rest
+        }
     }
+    work();
     pool.clear();  // joins
     return results;
 }

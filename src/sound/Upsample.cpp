@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <numbers>
+#include <system_error>
 #include <thread>
 
 namespace sound {
@@ -98,7 +99,11 @@ std::vector<float> upsampleStereo(std::span<const float> frames, int factor) {
         for (std::size_t part = 1; part < parts; ++part) {
             const auto begin = static_cast<std::ptrdiff_t>(part * step);
             const auto end = static_cast<std::ptrdiff_t>(std::min(n, (part + 1) * step));
-            helpers.emplace_back([&, begin, end] { upsampleRange(frames, f, taps, begin, end, out); });
+            try {
+                helpers.emplace_back([&, begin, end] { upsampleRange(frames, f, taps, begin, end, out); });
+            } catch (const std::system_error&) {
+                upsampleRange(frames, f, taps, begin, end, out);  // no thread to spare: do it here
+            }
         }
         upsampleRange(frames, f, taps, 0, static_cast<std::ptrdiff_t>(std::min(n, step)), out);
     }  // joins the helpers
