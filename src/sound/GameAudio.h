@@ -1,10 +1,18 @@
 #pragma once
 // The audio component: plays the sounds of a SoundLib by number.
 //
-//   auto audio = sound::openGameAudio();      // opens the SDL device or
-//                                             // throws ui::Error
-//   audio->SetSoundLibrary(&lib);              // one buffer per sound, in
-//                                             // library order
+// How the game uses it (headers: GameAudio.h, SoundLib.h, StoredSounds.h,
+// LoadGameSounds.h, Cues.h):
+//
+//   auto audio = sound::openGameAudio();       // opens the SDL device, or
+//                                              // throws ui::Error
+//                                              // "Failed to Create DirectSound"
+//   sound::SoundLib lib;
+//   lib.SetSounds(sound::storedSceneSounds()); // what the scene holds
+//   audio->SetSoundLibrary(&lib);
+//   ...
+//   if (!sound::loadGameSounds(lib, *audio))   // dat/snd.sdl, then attach
+//       /* "SFX-error. Reinstall!" and close */;
 //   audio->play(sound::cue::TitleMusic);       // start unless playing
 //   audio->replay(sound::cue::Lock);           // restart from the beginning
 //   audio->stop(sound::cue::TitleMusic);       // stop, keep the position
@@ -15,9 +23,11 @@
 // time buffers are made. Requests while there are no buffers fail with
 // "A library must be assigned to SoundLibrary"; a number beyond the
 // buffers fails with an error of its own. Failures are ui::Error.
+// References returned by Buffer() last until the next SetSoundLibrary.
 //
 // Everything is called from the game's thread; the device mixes on its own
-// thread, and every change reaches it under the device lock.
+// thread, and every change reaches it under the device lock. Destroy the
+// GameAudio before shutting SDL down.
 
 #include <memory>
 #include <vector>
