@@ -7,13 +7,31 @@
 
 #include "assets/paint/Blur.h"
 #include "assets/paint/Finish.h"
+#include "assets/paint/Lettering.h"
+#include "assets/paint/Shapes.h"
 #include "assets/paint/Ghost.h"
 #include "assets/paint/Painters.h"
 #include "assets/paint/Tablet.h"
 
 namespace paint {
 
-Image boardTablet() { return stoneTablet(kBoardWidth, kBoardHeight, 1931); }
+Image boardTablet() {
+    Image img = stoneTablet(kBoardWidth, kBoardHeight, 1931);
+    // A carved rosette in each corner, inside the groove.
+    Mask carving(kBoardWidth, kBoardHeight);
+    const float w = kBoardWidth, h = kBoardHeight;
+    for (const Vec2 corner : {Vec2{32, 32}, Vec2{w - 32, 32}, Vec2{32, h - 32}, Vec2{w - 32, h - 32}}) {
+        const Box bb = boxAround(corner, 40);
+        maskShape(carving, bb, [&](Vec2 p) {
+            const float ring = std::abs(sdCircle(p, corner, 14)) - 1.1f;
+            const float inner = std::abs(sdCircle(p, corner, 8)) - 0.9f;
+            const float dot = sdCircle(p, corner, 2.5f);
+            return std::min({ring, inner, dot});
+        });
+    }
+    engrave(img, carving, 0, 0, 0.55f, grey(0.06f));
+    return img;
+}
 
 ui::Bitmap paintBoardBackdrop() { return finish(boardTablet()); }
 

@@ -21,7 +21,7 @@ float ellipseRadius(Vec2 q, Vec2 r) { return std::sqrt((q.x * q.x) / (r.x * r.x)
 
 void paintGhostFace(Image& img, Mask* solid, const GhostFace& f) {
     const Noise smoke(f.seed), skin(f.seed + 11);
-    const float reach = std::max(f.radius.x, f.radius.y) * 1.5f;
+    const float reach = std::max(f.radius.x, f.radius.y) * 2.0f;
     const Box bb = boxAround(f.centre, reach);
     const float slant = f.eyeSlant;
     for (int y = std::max(bb.y0, 0); y < std::min(bb.y1, img.height()); ++y)

@@ -1,9 +1,12 @@
 #include "assets/paint/Tablet.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 
+#include "assets/paint/Lettering.h"
 #include "assets/paint/Noise.h"
+#include "assets/paint/Shapes.h"
 
 namespace paint {
 
@@ -16,6 +19,26 @@ Color slate(float x, float y, std::uint32_t seed) {
     return Color{base * 0.92f, base * 0.97f, base * 1.12f};
 }
 
+namespace {
+
+// A crack: a jagged line that wanders on and now and then forks.
+void crack(Mask& m, Rng& rng, Vec2 from, float angle, float length, int forks) {
+    Vec2 a = from;
+    for (float run = 0; run < length;) {
+        const float step = rng.uniform(4.0f, 9.0f);
+        angle += rng.uniform(-0.6f, 0.6f);
+        const Vec2 b = a + Vec2{std::cos(angle), std::sin(angle)} * step;
+        const float width = 0.55f * (1.0f - 0.6f * run / length);
+        maskShape(m, boxOf(std::array<Vec2, 2>{a, b}, 2), [&](Vec2 p) { return sdSegment(p, a, b, width); });
+        if (forks > 0 && rng.uniform(0.0f, 1.0f) < 0.08f)
+            crack(m, rng, b, angle + rng.uniform(-1.2f, 1.2f), (length - run) * 0.5f, forks - 1);
+        a = b;
+        run += step;
+    }
+}
+
+}  // namespace
+
 Image stoneTablet(int w, int h, std::uint32_t seed) {
     Image img(w, h);
     const float fw = static_cast<float>(w), fh = static_cast<float>(h);
@@ -23,7 +46,7 @@ Image stoneTablet(int w, int h, std::uint32_t seed) {
     for (int y = 0; y < h; ++y)
         for (int x = 0; x < w; ++x) {
             const float fx = static_cast<float>(x) + 0.5f, fy = static_cast<float>(y) + 0.5f;
-            Color c = slate(fx, fy, seed);
+            Color c = slate(fx, fy, seed) * 1.15f;
             // Moonlight falls from the upper right and fades downwards.
             const float moon = 1.0f + 0.35f * std::exp(-((fx - fw * 0.8f) * (fx - fw * 0.8f) + fy * fy) / (fw * fw * 0.5f));
             const float down = 1.0f - 0.25f * (fy / fh);
@@ -39,6 +62,17 @@ Image stoneTablet(int w, int h, std::uint32_t seed) {
             if (edge < 2.0f) c = c * 0.5f;
             img.at(x, y) = c;
         }
+    // A few hairline cracks run in from the edges.
+    Mask cracks(w, h);
+    Rng rng(seed + 9);
+    for (int i = 0; i < 4; ++i) {
+        const bool fromSide = i % 2 == 0;
+        const Vec2 start = fromSide ? Vec2{i < 2 ? 10.0f : fw - 10.0f, rng.uniform(0.15f, 0.85f) * fh}
+                                    : Vec2{rng.uniform(0.15f, 0.85f) * fw, i < 2 ? 10.0f : fh - 10.0f};
+        const Vec2 inward = normalize(Vec2{fw / 2, fh / 2} - start);
+        crack(cracks, rng, start, std::atan2(inward.y, inward.x), rng.uniform(70.0f, 150.0f), 3);
+    }
+    engrave(img, cracks, 0, 0, 0.6f, grey(0.035f));
     return img;
 }
 
