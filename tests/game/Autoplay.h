@@ -24,12 +24,17 @@ struct Autoplay {
     ui::HeadlessFrontEnd frontEnd{clock, 1920, 1080};
     ui::Application app{frontEnd, clock};
     app::SilentAudio audio;
-    scene::RuntimeRandom random;
+    std::unique_ptr<scene::Random> draws;
+    scene::Random& random;
     scene::Pictures pictures = app::scenePictures();
     std::unique_ptr<app::TMainForm> main;
     std::mt19937 keys;
 
-    explicit Autoplay(std::uint32_t seed) : keys(seed) {
+    // With the game's own generator unless another is given.
+    explicit Autoplay(std::uint32_t seed, std::unique_ptr<scene::Random> generator = nullptr)
+        : draws(generator ? std::move(generator) : std::make_unique<scene::RuntimeRandom>()),
+          random(*draws),
+          keys(seed) {
         app.setTitle("Nightdropper");
         app::registerFonts(app.text());
         main = std::make_unique<app::TMainForm>(app, audio, random, pictures);
