@@ -52,8 +52,8 @@ ui::Bitmap paintScreamingGhost() {
     paintFog(img);
 
     GhostFace face;
-    face.centre = {640, 300};
-    face.radius = {145, 220};
+    face.centre = {640, 315};
+    face.radius = {170, 250};
     face.mouthOpen = 1.35f;
     face.mouthWidth = 1.5f;
     face.eyeSize = 1.25f;
@@ -63,15 +63,15 @@ ui::Bitmap paintScreamingGhost() {
     face.eyeLight = hex(0x700A0A);
     face.seed = 4242;
 
-    paintShroud(img, nullptr, {640, 470}, 250, 240, light * 0.7f, 0.85f, 99);
+    paintShroud(img, nullptr, {640, 500}, 290, 220, light * 0.7f, 0.85f, 99);
     for (int side = -1; side <= 1; side += 2) {
         const float s = static_cast<float>(side);
-        const Vec2 wrist{640 + s * 350, 215};
-        paintArm(img, {640 + s * 150, 520}, wrist, 34, light, 70u + static_cast<std::uint32_t>(side + 1));
+        const Vec2 wrist{640 + s * 390, 235};
+        paintArm(img, {640 + s * 170, 560}, wrist, 38, light, 70u + static_cast<std::uint32_t>(side + 1));
         GhostHand hand;
         hand.wrist = wrist;
         hand.angle = -kPi / 2 + s * 0.5f;
-        hand.size = 210;
+        hand.size = 250;
         hand.curl = 0.6f;
         hand.spread = 1.2f;
         hand.left = side < 0;
