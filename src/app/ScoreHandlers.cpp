@@ -2,6 +2,7 @@
 
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "app/MainForm.h"
 #include "score/Ambience.h"
