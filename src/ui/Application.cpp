@@ -24,8 +24,10 @@ void Application::start(Form& form) {
     form.resizeWindow(form.storedBounds.w, form.storedBounds.h);
     form.maximizer = [this] { return frontEnd_.maximize(); };
     frontEnd_.show();
-    for (MessageBox& box : std::exchange(early_, {})) runModal(box);
     if (form.onActivate) guard(form.onActivate);
+    // Shown once the window is active, so that whatever the activation sets
+    // up (the sounds the timers play) is there while the box waits.
+    for (MessageBox& box : std::exchange(early_, {})) runModal(box);
     paint();
 }
 

@@ -246,10 +246,9 @@ TEST(HighScoreLoad, ADamagedFileIsReportedWithWhatWasReadKeptAndStartUpGoesOn) {
     EXPECT_EQ(w.form().color(), ui::color::Black);
 }
 
-// The box is up before the sound library is attached, and the title music's
-// timer ticks meanwhile: a player who reads the box for a second must still
-// get the game, not "Files missing. Reinstall game".
-TEST(HighScoreLoad, DISABLED_StartUpGoesOnAfterTheBoxWasReadForASecond) {
+// The title music's timer ticks while the box is up: a player who reads the
+// box for a second must still get the game, not "Files missing. Reinstall game".
+TEST(HighScoreLoad, StartUpGoesOnAfterTheBoxWasReadForASecond) {
     ScratchDirectory dir;
     writeBytes("highscr.qwe", "damaged");
     apptest::GameWindow w{1920, 1080, false};
