@@ -1,0 +1,80 @@
+#!/usr/bin/env bash
+# The real program under Xvfb at 1920 x 1080, where the board lies at
+# 740, 260: F1, then arrow keys and fast drops. Screenshots show the piece
+# moving from one moment to the next and blocks locked above the rubble
+# rows; Esc, Esc then ends the program with status 0. The screenshots are
+# kept in the artifacts folder.
+set -euo pipefail
+if [ -z "${ND_UNDER_XVFB:-}" ]; then
+  ND_UNDER_XVFB=1 exec xvfb-run -a -s "-screen 0 1920x1080x24" bash "$0" "$@"
+fi
+game="$1"; check="$2"; out="$3"
+mkdir -p "$out"
+rundir="$(mktemp -d)"
+trap 'rm -rf "$rundir"' EXIT
+cp "$game" "$rundir/nightdropper"
+[ -d "$(dirname "$game")/dat" ] && cp -r "$(dirname "$game")/dat" "$rundir/"
+export SDL_AUDIODRIVER=disk SDL_DISKAUDIOFILE="$out/audio-play.raw"
+
+fail() { echo "FAIL: $*"; exit 1; }
+at_least() { awk -v v="$1" -v m="$2" 'BEGIN { exit !(v >= m) }' || fail "$3: $1 < $2"; }
+at_most() { awk -v v="$1" -v m="$2" 'BEGIN { exit !(v <= m) }' || fail "$3: $1 > $2"; }
+shot() {
+  xwd -root -silent | convert xwd:- "$out/$1.png"
+  convert "$out/$1.png" "$rundir/$1.ppm"
+}
+# Pixels that differ between two shots within the board's rows 0 .. 9.
+moved() {
+  convert "$out/$1.png" -crop 440x200+740+260 +repage "$rundir/a.png"
+  convert "$out/$2.png" -crop 440x200+740+260 +repage "$rundir/b.png"
+  compare -metric AE "$rundir/a.png" "$rundir/b.png" null: 2>&1 || true
+}
+# A shot in which the board shows, not covered by a scare picture: its
+# upper right corner, where no piece spawns, shows the bare backdrop.
+clear_shot() {
+  for _ in $(seq 30); do
+    shot "$1"
+    d=$("$check" differ "$rundir/$1.ppm" imggameback 740 260 240 0 200 120)
+    awk -v v="$d" 'BEGIN { exit !(v <= 0.02) }' && return 0
+    sleep 0.2
+  done
+  fail "no clear view of the board for $1"
+}
+# Share of the board's rows 0 .. 23 that the bare backdrop does not show.
+above_rubble() { "$check" differ "$rundir/$1.ppm" imggameback 740 260 0 0 440 480; }
+
+cd "$rundir"
+./nightdropper > "$out/game-play.log" 2>&1 &
+pid=$!
+wid=$(timeout 20 xdotool search --sync --onlyvisible --name Nightdropper | head -1)
+[ -n "$wid" ] || fail "no window appeared"
+xdotool windowfocus --sync "$wid" || true
+sleep 1.5
+
+xdotool key --window "$wid" F1
+sleep 0.2
+clear_shot start
+at_most "$(above_rubble start)" 0.02 "an empty well above the rubble at the start"
+# Steer the pieces to either side and drop them.
+for i in $(seq 8); do
+  xdotool key --window "$wid" Left Left Left Up Down
+  sleep 1.6
+  xdotool key --window "$wid" Right Right Right Right Down
+  sleep 1.6
+done
+clear_shot locked
+at_least "$(above_rubble locked)" 0.05 "blocks locked above the rubble"
+# A new piece falls in the upper rows, far above the heap.
+sleep 0.4
+clear_shot falling
+at_least "$(moved locked falling)" 200 "the piece moves between two shots"
+
+xdotool key --window "$wid" Escape
+sleep 0.3
+xdotool key --window "$wid" Escape
+for _ in $(seq 50); do kill -0 "$pid" 2>/dev/null || break; sleep 0.1; done
+kill -0 "$pid" 2>/dev/null && { kill "$pid"; fail "the program did not end after Esc, Esc"; }
+status=0
+wait "$pid" || status=$?
+[ "$status" -eq 0 ] || fail "exit status $status"
+echo "PASS: F1, the piece falls, arrows and fast drops lock blocks above the rubble, Esc Esc"
