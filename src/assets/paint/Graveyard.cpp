@@ -196,7 +196,7 @@ void paintBoardTablet(Graveyard& g) {
         return slate(static_cast<float>(x), static_cast<float>(y), 1931) * 1.1f;
     }, kMoonlight);
     solidify(g, bb, sdf);
-    const Mask rip = trimmed(lettering(Face::Gothic, 34, "Requiescat in pace"));
+    const Mask rip = trimmed(lettering(Face::Engraved, 30, "Requiescat in pace"));
     engrave(g.img, rip, 640 - rip.width() / 2, 66, 0.75f, grey(0.18f));
 }
 
@@ -213,9 +213,9 @@ void paintScorePlaque(Graveyard& g) {
         return slate(static_cast<float>(x), static_cast<float>(y), 77) * 0.8f;
     }, kMoonlight);
     solidify(g, bb, sdf);
-    const Mask level = lettering(Face::Gothic, 34, "Level");
+    const Mask level = lettering(Face::Engraved, 32, "Level");
     engrave(g.img, level, 196 - level.width() / 2, 146, 0.8f, grey(0.16f));
-    const Mask score = lettering(Face::Gothic, 30, "Score");
+    const Mask score = lettering(Face::Engraved, 30, "Score");
     engrave(g.img, score, 196 - score.width() / 2, 288, 0.8f, grey(0.16f));
 }
 

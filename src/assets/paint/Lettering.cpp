@@ -13,7 +13,7 @@
 #include "assets/paint/Blur.h"
 #include "assets/paint/Noise.h"
 #include "assets/paint/Shapes.h"
-#include "assets/paint/TitleFont.h"
+#include "assets/paint/PainterFonts.h"
 
 namespace paint {
 
@@ -22,6 +22,7 @@ namespace {
 std::span<const unsigned char> fileOf(Face face) {
     switch (face) {
         case Face::Gothic: return titleFontFile();
+        case Face::Engraved: return engravingFontFile();
         case Face::Brush: return assets::fontFile(assets::FontFile::BrushScript);
         case Face::ComicBold: return assets::fontFile(assets::FontFile::ComicBold);
         case Face::Courier: return assets::fontFile(assets::FontFile::Courier);

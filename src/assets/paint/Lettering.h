@@ -10,6 +10,7 @@ namespace paint {
 
 enum class Face {
     Gothic,      // the blackletter of the titles
+    Engraved,    // a roman for words cut in stone
     Brush,       // a rough brush script
     ComicBold,
     Courier,
