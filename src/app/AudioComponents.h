@@ -14,10 +14,9 @@ public:
     virtual ~AudioComponents() = default;
     // GameAudio1: play, replay and stop by cue number.
     virtual scene::SoundCues& cues() = 0;
-    // SoundLib1.LoadFromFile; throws on failure.
-    virtual void loadLibraryFile(const std::string& fileName) = 0;
-    // GameAudio1.SoundLibrary := SoundLib1: every buffer made anew; throws on failure.
-    virtual void attachLibrary() = 0;
+    // Reads "dat/snd.sdl" into SoundLib1, then attaches SoundLib1 to
+    // GameAudio1 (every buffer made anew); false when either step failed.
+    virtual bool loadGameSounds() = 0;
 };
 
 }  // namespace app

@@ -6,6 +6,7 @@
 
 #include "app/AudioComponents.h"
 #include "sound/GameAudio.h"
+#include "sound/LoadGameSounds.h"
 #include "sound/SoundLib.h"
 
 namespace app {
@@ -17,8 +18,7 @@ public:
     GameSound();
 
     scene::SoundCues& cues() override { return *GameAudio1; }
-    void loadLibraryFile(const std::string& fileName) override { SoundLib1.LoadFromFile(fileName); }
-    void attachLibrary() override { GameAudio1->SetSoundLibrary(&SoundLib1); }
+    bool loadGameSounds() override { return sound::loadGameSounds(SoundLib1, *GameAudio1); }
 
 private:
     sound::SoundLib SoundLib1;

@@ -47,10 +47,7 @@ void TMainForm::FormCreate() {
 }
 
 void TMainForm::FormActivate() {
-    try {
-        audio_.loadLibraryFile("dat/snd.sdl");
-        audio_.attachLibrary();
-    } catch (const std::exception&) {
+    if (!audio_.loadGameSounds()) {
         fatalSoundError("SFX-error. Reinstall!");
         return;
     }

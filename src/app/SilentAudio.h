@@ -13,20 +13,17 @@ namespace app {
 class SilentAudio : public AudioComponents, public scene::SoundCues {
 public:
     scene::SoundCues& cues() override { return *this; }
-    void loadLibraryFile(const std::string& fileName) override {
-        if (failLoad) throw ui::Error("Cannot open file " + fileName);
-        loadedFile = fileName;
-    }
-    void attachLibrary() override {
-        if (failAttach) throw ui::Error("CreateSoundBuffer Failed");
-        attached = true;
+    bool loadGameSounds() override {
+        loaded = !failLoad;
+        attached = true;  // attached even after a failed load, with what it holds
+        return loaded && !failAttach;
     }
     void play(int cue) override { request("play", cue); }
     void replay(int cue) override { request("replay", cue); }
     void stop(int cue) override { request("stop", cue); }
 
     std::vector<std::string> log;  // "play 11", "stop 10", ...
-    std::string loadedFile;
+    bool loaded = false;
     bool attached = false;
     bool failLoad = false;
     bool failAttach = false;
@@ -34,7 +31,7 @@ public:
 
 private:
     void request(const char* op, int cue) {
-        if (failPlay || !attached) throw ui::Error("A library must be assigned to SoundLibrary");
+        if (failPlay || !attached || !loaded) throw ui::Error("A library must be assigned to SoundLibrary");
         log.push_back(std::string(op) + " " + std::to_string(cue));
     }
 };

@@ -18,7 +18,7 @@ TEST(StartUp, ShowsTheTitleMenuOnABlackMaximisedWindow) {
     EXPECT_TRUE(w.s().PanelIntro->visible());
     EXPECT_FALSE(w.s().HighPanel->visible());
     EXPECT_FALSE(w.s().PanelFakta->visible());
-    EXPECT_EQ(w.audio.loadedFile, "dat/snd.sdl");
+    EXPECT_TRUE(w.audio.loaded);
 
     const struct {
         ui::Timer* timer;

@@ -1,0 +1,22 @@
+#!/usr/bin/env bash
+# Short libFuzzer runs of the file readers: the sound library and the
+# high-score file. Needs clang (installed by install-deps.sh).
+set -euo pipefail
+root="$(cd "$(dirname "$0")/.." && pwd)"
+build="$root/build-fuzz"
+seconds="${ND_FUZZ_SECONDS:-20}"
+CC=clang CXX=clang++ cmake -S "$root" -B "$build" -DND_FUZZ=ON -DND_TESTS=OFF -DND_BENCH=OFF > /dev/null
+targets=(nd_sound_fuzz_library nd_sound_fuzz_buffers nd_score_fuzz_reader)
+cmake --build "$build" -j"$(nproc)" --target "${targets[@]}"
+run() {
+  local exe="$1" corpus="$2"; shift 2
+  local work
+  work="$(mktemp -d)"
+  echo "-- $exe"
+  # An oversized allocation fails the run: readers must never trust a size.
+  "$exe" -max_total_time="$seconds" -max_len=65536 -print_final_stats=1 "$@" "$work" "$corpus" 2>&1 | tail -4
+  rm -rf "$work"
+}
+run "$build/fuzz/sound/nd_sound_fuzz_library" "$root/fuzz/sound/corpus" -rss_limit_mb=512 -malloc_limit_mb=64
+run "$build/fuzz/sound/nd_sound_fuzz_buffers" "$root/fuzz/sound/corpus" -rss_limit_mb=1024 -malloc_limit_mb=256
+run "$build/fuzz/score/nd_score_fuzz_reader" "$root/fuzz/score/corpus" -rss_limit_mb=512 -malloc_limit_mb=64
