@@ -36,8 +36,8 @@ std::optional<Color> ball(Vec2 p, Vec2 c, float r, Color colour) {
     const float z = std::sqrt(std::max(0.0f, 1.0f - dot(q, q)));
     const float diffuse = std::max(0.0f, -0.45f * q.x - 0.55f * q.y + 0.7f * z);
     Color col = colour * (0.25f + 0.85f * diffuse);
-    const float spec = std::pow(std::max(0.0f, diffuse), 24.0f);
-    col = mix(col, grey(0.97f), spec);
+    const float shine = std::pow(std::max(0.0f, diffuse), 24.0f);
+    col = mix(col, grey(0.97f), shine);
     if (d > -0.8f) col = col * 0.55f;
     return col;
 }
