@@ -75,7 +75,16 @@ void paintWeepingAngel(Image& img, Mask& solid, Vec2 base, float height, bool fa
         c = c * (0.8f + 0.35f * smoothstep(-40.0f, -260.0f, q.y));
         if (body(q) > 0) {
             c = c * 0.7f;
-            c = c * (0.85f + 0.15f * std::cos((q.y + std::abs(q.x) * 0.6f) * 0.45f));  // feathers
+            // Feathers: rows of rounded tips, each row overlapping the one below.
+            const float ax = std::abs(q.x);
+            const float rowF = (q.y + 0.012f * (ax - 50.0f) * (ax - 50.0f)) / 15.0f;
+            const float row = std::floor(rowF);
+            const float colF = ax / 10.0f + 0.5f * (static_cast<int>(row) & 1);
+            const float tip = std::abs(colF - std::floor(colF) - 0.5f);  // 0 mid-feather, 0.5 between
+            const float edge = rowF - row - (0.86f - 0.4f * tip * tip * 4.0f);
+            if (edge > 0 && edge < 0.14f) c = c * 0.68f;                   // the shadow under a tip
+            else if (tip > 0.45f && rowF - row < 0.46f) c = c * 0.82f;     // the gap between two feathers
+            else c = c * (0.9f + 0.25f * (rowF - row));
         } else if (q.y < -46 && q.y > -198) {
             c = c * (0.82f + 0.18f * std::cos(q.x * 0.3f + q.y * 0.02f));  // folds of the robe
         }
