@@ -66,8 +66,8 @@ TEST(Fall, APieceSpawnedOnTheHeapLocksInItsSpawnTick) {
     w.tick();
     EXPECT_EQ(w.block(1).Cell, 6) << "it did not move";
     EXPECT_TRUE(w.occupied(6));
-    EXPECT_EQ(w.endGames, 0) << "EndGame runs through the window here";
-    EXPECT_TRUE(w.s().HighPanel->visible()) << "a lock in the top row ends the game";
+    EXPECT_FALSE(w.s().TimerSpel->enabled()) << "a lock in the top row ends the game";
+    EXPECT_TRUE(w.s().HighPanel->visible());
 }
 
 TEST(Lock, ScoresLevelPlusThreeAndShowsLevelPlusOne) {
@@ -255,14 +255,16 @@ TEST(GameOver, ManyBlocksInTheTopRowEndTheGameOnce) {
 
 TEST(GameOver, ThroughTheWindowTimer) {
     Game w;
-    w.random.setFallback(0);  // every spawn a cloud ... except when told
+    w.random.setFallback(0);  // the wandering draws and whatever the other timers draw
     w.fillRow(1, {0});
     w.layOut(30);
     w.advance(350);
     EXPECT_TRUE(w.s().HighPanel->visible());
     EXPECT_FALSE(w.s().TimerSpel->enabled());
-    w.advance(5000);
+    w.advance(5000);  // no tick runs any more: the board stays as it froze
     for (int n = 7; n <= 9; ++n) EXPECT_TRUE(w.occupied(n));
+    EXPECT_EQ(w.block(2).Cell, 7);
+    EXPECT_FALSE(w.g().NeedNewPiece);
 }
 
 }  // namespace
