@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <string>
+
 #include "GameWindow.h"
 #include "scene/Layout.h"
 
@@ -46,7 +48,10 @@ INSTANTIATE_TEST_SUITE_P(
                       LayoutCase{1024, 768, {-128, 0}, {292, 104}, {466, 75}, {17, 240}, {26, 190}},
                       // Odd sizes: each operand is halved on its own.
                       LayoutCase{1365, 767, {42, -1}, {462, 103}, {636, 74}, {187, 239}, {196, 189}},
-                      LayoutCase{1023, 768, {-129, 0}, {291, 104}, {465, 75}, {16, 240}, {25, 190}}));
+                      LayoutCase{1023, 768, {-129, 0}, {291, 104}, {465, 75}, {16, 240}, {25, 190}}),
+    [](const ::testing::TestParamInfo<LayoutCase>& info) {
+        return std::to_string(info.param.W) + "x" + std::to_string(info.param.H);
+    });
 
 TEST(LayoutPass, HalvesEachOperandOnItsOwn) {
     EXPECT_EQ(scene::half(1023) - scene::half(1280), -129);
