@@ -31,6 +31,7 @@ constexpr float luminance(Color c) { return 0.2126f * c.r + 0.7152f * c.g + 0.07
 constexpr float clamp01(float v) { return std::clamp(v, 0.0f, 1.0f); }
 
 constexpr float smoothstep(float e0, float e1, float x) {
+    if (e0 == e1) return x < e0 ? 0.0f : 1.0f;
     const float t = clamp01((x - e0) / (e1 - e0));
     return t * t * (3.0f - 2.0f * t);
 }

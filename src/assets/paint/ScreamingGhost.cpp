@@ -1,6 +1,7 @@
 // Imagehstor: the full-screen jump scare, a screaming ghost with its hands
 // raised, on black.
 
+#include <array>
 #include <cmath>
 
 #include "assets/paint/Blur.h"
@@ -28,18 +29,23 @@ void paintFog(Image& img) {
         }
 }
 
-// An arm raised from the shoulder to the wrist: ectoplasm thinning towards the body.
-void paintArm(Image& img, Vec2 shoulder, Vec2 wrist, float radius, Color light, std::uint32_t seed) {
+// An arm raised from the shoulder past a bent elbow to the wrist:
+// ectoplasm that thins out towards the body.
+void paintArm(Image& img, Vec2 shoulder, Vec2 elbow, Vec2 wrist, float radius, Color light, std::uint32_t seed) {
     const Noise smoke(seed);
-    const Box bb = boxOf(std::array<Vec2, 2>{shoulder, wrist}, radius * 2);
-    forEachCovered(kW, kH, bb, [&](Vec2 p) { return sdTaper(p, wrist, shoulder, radius * 0.75f, radius * 1.2f); },
+    const float reach = length(elbow - shoulder) + length(wrist - elbow);
+    auto sdf = [&](Vec2 p) {
+        return opSmoothUnion(sdTaper(p, wrist, elbow, radius * 0.9f, radius), sdTaper(p, elbow, shoulder, radius, radius * 1.25f),
+                             radius * 0.5f);
+    };
+    const Box bb = boxOf(std::array<Vec2, 3>{shoulder, elbow, wrist}, radius * 2);
+    forEachCovered(kW, kH, bb, sdf,
                    [&](int x, int y, float c, float d) {
                        const Vec2 p{static_cast<float>(x), static_cast<float>(y)};
-                       const float t = dot(p - wrist, shoulder - wrist) / dot(shoulder - wrist, shoulder - wrist);
                        const float tex = 0.5f + 0.7f * smoke.fbm(p.x / 20.0f, p.y / 20.0f, 4);
                        const float rim = 1.0f + 0.6f * std::exp(d / 6.0f);
-                       const float a = c * (1.0f - smoothstep(0.4f, 1.0f, t)) * 0.85f;
-                       blend(img, x, y, light * (tex * rim * 0.75f), a);
+                       const float fade = smoothstep(0.05f, 0.55f, length(p - shoulder) / reach);
+                       blend(img, x, y, light * (tex * rim * 0.75f), c * fade * 0.85f);
                    },
                    6.0f);
 }
@@ -67,15 +73,21 @@ ui::Bitmap paintScreamingGhost() {
     for (int side = -1; side <= 1; side += 2) {
         const float s = static_cast<float>(side);
         const Vec2 wrist{640 + s * 390, 235};
-        paintArm(img, {640 + s * 170, 560}, wrist, 38, light, 70u + static_cast<std::uint32_t>(side + 1));
+        // Upper arm out to a bent elbow, forearm up to the raised hand.
+        const Vec2 shoulder{640 + s * 170, 560};
+        const Vec2 elbow{640 + s * 330, 420};
+        // The forearm runs on into the palm, so that hand and arm are one.
+        const float handAngle = -kPi / 2 + s * 0.5f;
+        const Vec2 palm = wrist + Vec2{std::cos(handAngle), std::sin(handAngle)} * 30.0f;
+        paintArm(img, shoulder, elbow, palm, 38, light, 70u + static_cast<std::uint32_t>(side + 1));
         GhostHand hand;
         hand.wrist = wrist;
-        hand.angle = -kPi / 2 + s * 0.5f;
+        hand.angle = handAngle;
         hand.size = 250;
         hand.curl = 0.6f;
         hand.spread = 1.2f;
         hand.left = side < 0;
-        hand.arm = 0.4f;
+        hand.arm = 0.3f;  // the arm itself is painted above
         paintGhostHand(img, nullptr, hand, light, 0.95f, 77u + static_cast<std::uint32_t>(side + 1));
     }
     paintGhostFace(img, nullptr, face);
