@@ -257,10 +257,30 @@ Graveyard paintGraveyard(const GraveyardStyle& style) {
     paintCandle(g.img, &lit, {1030, 712}, 24, 95);
     paintCandle(g.img, &lit, {1048, 716}, 15, 60);
     settle(g, lit);
-    paintReachingHand(g.img, stone, {58, 715}, 70, -1.75f, false, kMoonlight, 1);
-    paintReachingHand(g.img, stone, {292, 722}, 60, -1.35f, true, kMoonlight, 2);
-    paintReachingHand(g.img, stone, {1010, 720}, 66, -1.8f, false, kMoonlight, 3);
-    paintReachingHand(g.img, stone, {1228, 716}, 58, -1.4f, true, kMoonlight, 4);
+    struct Reach {
+        Vec2 wrist;
+        float size, angle;
+        bool left;
+    };
+    const Reach hands[] = {{{58, 694}, 70, -1.75f, false},
+                           {{292, 702}, 60, -1.35f, true},
+                           {{1010, 700}, 66, -1.8f, false},
+                           {{1228, 696}, 58, -1.4f, true}};
+    std::uint32_t seed = 1;
+    for (const Reach& h : hands) {
+        paintReachingHand(g.img, stone, h.wrist, h.size, h.angle, h.left, kMoonlight, seed++);
+        // The earth the arm has broken through, heaped round it.
+        const Vec2 mound{h.wrist.x - std::cos(h.angle) * h.size * 0.5f, h.wrist.y + h.size * 0.5f};
+        const Noise clod(seed + 40);
+        shadeShape(g.img, boxAround(mound, h.size * 0.6f, 20), [&](Vec2 p) {
+            return sdEllipse(p, mound, {h.size * 0.5f, 13}) + 3.0f * (clod.fbm(p.x / 5, p.y / 5, 3) - 0.5f);
+        }, [&](int x, int y, float) {
+            const float n = clod.fbm(static_cast<float>(x) / 4.0f, static_cast<float>(y) / 4.0f, 3);
+            // Moonlight on the top of the heap, darkness at its foot.
+            const float up = std::clamp((mound.y - static_cast<float>(y)) / 13.0f, -1.0f, 1.0f);
+            return Color{0.06f, 0.055f, 0.045f} * (0.6f + 0.8f * n) * (1.0f + 0.6f * up);
+        });
+    }
     settle(g, stone);
     paintFrame(g);
     return g;

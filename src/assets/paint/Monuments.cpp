@@ -116,7 +116,7 @@ void paintReachingHand(Image& img, Mask& solid, Vec2 wrist, float size, float an
     pose.curl = 0.45f;
     pose.spread = 0.9f;
     pose.left = left;
-    pose.arm = 1.6f;
+    pose.arm = 0.55f;  // down into the heap of earth it broke through
     const HandShape shape(pose);
     const Noise rot(seed);
     auto flesh = [&](int x, int y) {
