@@ -4,7 +4,6 @@
 
 #include <cstdint>
 #include <deque>
-#include <random>
 #include <stdexcept>
 #include <string>
 
@@ -29,16 +28,49 @@ private:
     long long draws_ = 0;
 };
 
-// The game's generator, seeded once.
+// The game's generator, seeded once: xoshiro256** with an unbiased
+// multiply-and-shift range. A tick draws hundreds of numbers, so it must be
+// cheap.
 class RuntimeRandom : public Random {
 public:
-    void seed(std::uint32_t s) override { engine_.seed(s); }
+    RuntimeRandom() { seed(0); }
+    void seed(std::uint32_t s) override {
+        std::uint64_t x = s;
+        for (auto& word : state_) {  // splitmix64 spreads the seed over the state
+            x += 0x9E3779B97F4A7C15ull;
+            std::uint64_t z = x;
+            z = (z ^ (z >> 30)) * 0xBF58476D1CE4E5B9ull;
+            z = (z ^ (z >> 27)) * 0x94D049BB133111EBull;
+            word = z ^ (z >> 31);
+        }
+    }
 
 protected:
-    int next(int n) override { return std::uniform_int_distribution<int>(0, n - 1)(engine_); }
+    int next(int n) override {
+        const auto range = static_cast<std::uint32_t>(n);
+        // Lemire's method: reject the few low products that would bias the result.
+        std::uint64_t m = static_cast<std::uint64_t>(bits()) * range;
+        if (static_cast<std::uint32_t>(m) < range) {
+            const std::uint32_t threshold = (0u - range) % range;
+            while (static_cast<std::uint32_t>(m) < threshold) m = static_cast<std::uint64_t>(bits()) * range;
+        }
+        return static_cast<int>(m >> 32);
+    }
 
 private:
-    std::mt19937 engine_{0};
+    static std::uint64_t rotl(std::uint64_t x, int k) { return (x << k) | (x >> (64 - k)); }
+    std::uint32_t bits() {
+        const std::uint64_t result = rotl(state_[1] * 5, 7) * 9;
+        const std::uint64_t t = state_[1] << 17;
+        state_[2] ^= state_[0];
+        state_[3] ^= state_[1];
+        state_[1] ^= state_[2];
+        state_[0] ^= state_[3];
+        state_[2] ^= t;
+        state_[3] = rotl(state_[3], 45);
+        return static_cast<std::uint32_t>(result >> 32);
+    }
+    std::uint64_t state_[4]{};
 };
 
 // Tests: a scripted sequence of draws. Past its end it answers `fallback`
