@@ -1,0 +1,39 @@
+#include "app/RunGame.h"
+
+#include <SDL.h>
+
+#include <cstdio>
+#include <exception>
+
+#include "app/Fonts.h"
+#include "app/GameSound.h"
+#include "app/MainForm.h"
+#include "app/ScenePictures.h"
+#include "ui/SdlFrontEnd.h"
+
+namespace app {
+
+int runGame(scene::Random& random) {
+    try {
+        ui::SdlFrontEnd frontEnd;
+        ui::RealClock clock;
+        ui::Application application(frontEnd, clock);
+        application.setTitle("Nightdropper");
+        registerFonts(application.text());
+
+        GameSound audio;
+        TMainForm mainForm(application, audio, random, scenePictures());
+        application.run(mainForm.form());
+    } catch (const std::exception& e) {
+        // The sound device or the display could not be opened: there is no
+        // window to show it in.
+        std::fprintf(stderr, "Nightdropper: %s\n", e.what());
+        SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, "Nightdropper", e.what(), nullptr);
+        SDL_Quit();
+        return 1;
+    }
+    SDL_Quit();
+    return 0;
+}
+
+}  // namespace app
