@@ -3,10 +3,12 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <tuple>
 
 #include "assets/paint/Blur.h"
 #include "assets/paint/Candle.h"
 #include "assets/paint/Ghost.h"
+#include "assets/paint/Ivy.h"
 #include "assets/paint/Lettering.h"
 #include "assets/paint/Lit.h"
 #include "assets/paint/Monuments.h"
@@ -85,8 +87,8 @@ void paintWall(Graveyard& g, const GraveyardStyle& style) {
             // Cracks wander across the stones; rain has left dark streaks below the top.
             const float crack = rough.ridged(fx / 150.0f + 40.0f, fy / 150.0f, 4);
             if (crack > 0.9f) v *= 0.35f + 0.65f * smoothstep(0.97f, 0.9f, crack);
-            const float streak = grain.fbm(fx / 6.0f, fy / 240.0f + 20.0f, 3);
-            v *= 1.0f - 0.45f * smoothstep(0.55f, 0.75f, streak) * (1.0f - smoothstep(200.0f, 480.0f, fy));
+            const float streak = grain.fbm(fx / 10.0f, fy / 240.0f + 20.0f, 3);
+            v *= 1.0f - 0.3f * smoothstep(0.55f, 0.75f, streak) * (1.0f - smoothstep(200.0f, 480.0f, fy));
             Color c{v * 0.9f, v * 0.95f, v * 1.12f};
             // Moss and damp near the ground.
             const float damp = smoothstep(420.0f, 690.0f, fy) * moss.fbm(fx / 40.0f, fy / 40.0f, 3);
@@ -241,6 +243,18 @@ Graveyard paintGraveyard(const GraveyardStyle& style) {
     paintSky(g, style);
     paintSkyShapes(g);
     Mask stone(kSceneWidth, kSceneHeight);
+    // Ivy hanging over the top of the wall.
+    const Noise top(5);
+    for (const auto& [x, len, seed] : {std::tuple{40.0f, 150.0f, 1u}, std::tuple{62.0f, 90.0f, 2u},
+                                      std::tuple{905.0f, 210.0f, 3u}, std::tuple{1045.0f, 120.0f, 4u},
+                                      std::tuple{1238.0f, 170.0f, 5u}, std::tuple{318.0f, 110.0f, 6u}}) {
+        // A clump of tendrils of different lengths.
+        for (int t = 0; t < 3; ++t) {
+            const float tx = x + static_cast<float>(t - 1) * 7.0f;
+            paintIvy(g.img, stone, {tx, wallTop(tx, top) + 2.0f}, len * (1.0f - 0.25f * static_cast<float>(t % 2)),
+                     seed * 10u + static_cast<std::uint32_t>(t));
+        }
+    }
     paintCelticCross(g.img, stone, {345, 700}, 330, -0.05f, kMoonlight);
     paintCelticCross(g.img, stone, {948, 700}, 300, 0.07f, kMoonlight);
     paintWeepingAngel(g.img, stone, {196, 702}, 300, false, kMoonlight);

@@ -1,0 +1,15 @@
+#pragma once
+// Ivy hanging down over old stone.
+
+#include <cstdint>
+
+#include "assets/paint/Image.h"
+#include "assets/paint/Vec.h"
+
+namespace paint {
+
+// A tendril of ivy hanging from top, about length pixels long, with leaves
+// on both sides. Its coverage is added to solid.
+void paintIvy(Image& img, Mask& solid, Vec2 top, float length, std::uint32_t seed);
+
+}  // namespace paint
