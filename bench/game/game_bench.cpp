@@ -18,20 +18,6 @@ using Clock = std::chrono::steady_clock;
 
 double micros(Clock::duration d) { return std::chrono::duration<double, std::micro>(d).count(); }
 
-// A cheap generator (xorshift with a multiply-shift range), to show what
-// the game itself costs beside the runtime's generator.
-class XorshiftRandom : public scene::Random {
-protected:
-    int next(int n) override {
-        x_ ^= x_ << 7;
-        x_ ^= x_ >> 9;
-        return static_cast<int>(((x_ >> 32) * static_cast<std::uint64_t>(n)) >> 32);
-    }
-
-private:
-    std::uint64_t x_ = 88172645463325252ull;
-};
-
 double percentile(std::vector<double>& v, double p) {
     if (v.empty()) return 0;
     const auto i = static_cast<std::size_t>(p * static_cast<double>(v.size() - 1));
@@ -88,13 +74,8 @@ void print(const char* title, Figures f) {
 
 int main(int argc, char** argv) {
     const int games = argc > 1 ? std::atoi(argv[1]) : 500;
-    {
-        gametest::Autoplay play(12345);
-        print("with the game's generator (mt19937)", run(play, games));
-    }
-    {
-        gametest::Autoplay play(12345, std::make_unique<XorshiftRandom>());
-        print("with a cheap generator (xorshift)", run(play, games));
-    }
+    gametest::Autoplay play(12345);
+    print("headless games with random keys and the game's generator", run(play, games));
+    std::printf("  targets: tick well under 10 us on average, whole game under 5 ms\n");
     return 0;
 }
