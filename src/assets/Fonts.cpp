@@ -1,8 +1,10 @@
 #include "assets/Fonts.h"
 
-#define ND_DECLARE_FONT(name)                         \
-    extern "C" const unsigned char name##_begin[];    \
-    extern "C" const unsigned char name##_end[];
+#include <cstdint>
+
+#define ND_DECLARE_FONT(name)                       \
+    extern "C" const unsigned char name##_data[];   \
+    extern "C" const std::uint64_t name##_size;
 
 ND_DECLARE_FONT(nd_font_comic_bold)
 ND_DECLARE_FONT(nd_font_comic_bold_italic)
@@ -13,23 +15,20 @@ ND_DECLARE_FONT(nd_font_sans_bold)
 
 namespace assets {
 
-namespace {
-std::span<const unsigned char> between(const unsigned char* begin, const unsigned char* end) {
-    return {begin, end};
-}
-}  // namespace
+// The embedded bytes of one font file.
+#define ND_FONT(name) std::span<const unsigned char>(name##_data, static_cast<std::size_t>(name##_size))
 
 std::span<const unsigned char> fontFile(FontFile f) {
     switch (f) {
-        case FontFile::ComicBold: return between(nd_font_comic_bold_begin, nd_font_comic_bold_end);
-        case FontFile::ComicBoldItalic:
-            return between(nd_font_comic_bold_italic_begin, nd_font_comic_bold_italic_end);
-        case FontFile::BrushScript: return between(nd_font_brush_script_begin, nd_font_brush_script_end);
-        case FontFile::Courier: return between(nd_font_courier_begin, nd_font_courier_end);
-        case FontFile::SansRegular: return between(nd_font_sans_regular_begin, nd_font_sans_regular_end);
-        case FontFile::SansBold: return between(nd_font_sans_bold_begin, nd_font_sans_bold_end);
+        case FontFile::ComicBold: return ND_FONT(nd_font_comic_bold);
+        case FontFile::ComicBoldItalic: return ND_FONT(nd_font_comic_bold_italic);
+        case FontFile::BrushScript: return ND_FONT(nd_font_brush_script);
+        case FontFile::Courier: return ND_FONT(nd_font_courier);
+        case FontFile::SansRegular: return ND_FONT(nd_font_sans_regular);
+        case FontFile::SansBold: return ND_FONT(nd_font_sans_bold);
     }
     return {};
 }
+#undef ND_FONT
 
 }  // namespace assets

@@ -1,13 +1,19 @@
 #include "assets/paint/PainterFonts.h"
 
-extern "C" const unsigned char nd_font_gothic_begin[];
-extern "C" const unsigned char nd_font_gothic_end[];
-extern "C" const unsigned char nd_font_engraving_begin[];
-extern "C" const unsigned char nd_font_engraving_end[];
+#include <cstdint>
+
+extern "C" const unsigned char nd_font_gothic_data[];
+extern "C" const std::uint64_t nd_font_gothic_size;
+extern "C" const unsigned char nd_font_engraving_data[];
+extern "C" const std::uint64_t nd_font_engraving_size;
 
 namespace paint {
 
-std::span<const unsigned char> titleFontFile() { return {nd_font_gothic_begin, nd_font_gothic_end}; }
-std::span<const unsigned char> engravingFontFile() { return {nd_font_engraving_begin, nd_font_engraving_end}; }
+std::span<const unsigned char> titleFontFile() {
+    return {nd_font_gothic_data, static_cast<std::size_t>(nd_font_gothic_size)};
+}
+std::span<const unsigned char> engravingFontFile() {
+    return {nd_font_engraving_data, static_cast<std::size_t>(nd_font_engraving_size)};
+}
 
 }  // namespace paint
