@@ -7,16 +7,9 @@ game="${1:-$root/build/game/nightdropper}"
 if [ -z "${ND_UNDER_XVFB:-}" ]; then
   ND_UNDER_XVFB=1 exec xvfb-run -a -s "-screen 0 1920x1080x24" bash "$0" "$game"
 fi
-run="$(mktemp -d)"
-trap 'rm -rf "$run"' EXIT
-cp "$game" "$run/nightdropper"
-cp -r "$(dirname "$game")/dat" "$run/"
-cd "$run"
-SDL_AUDIODRIVER=dummy ./nightdropper &
-pid=$!
-wid=$(timeout 20 xdotool search --sync --onlyvisible --name Nightdropper | head -1)
-xdotool windowfocus --sync "$wid" || true
-sleep 2
+source "$root/scripts/lib/game-under-xvfb.sh"
+nd_start_game "$game"
+trap nd_stop_game EXIT
 shot() { xwd -root -silent | convert xwd:- -crop 1280x768+320+156 +repage -resize 960x576 "$root/docs/$1.png"; }
 shot title-menu
 xdotool key --window "$wid" F1
@@ -25,4 +18,3 @@ sleep 2.5
 for k in Left Left Left Up Up; do sleep 0.3; xdotool key --window "$wid" $k; done
 sleep 1.2
 shot in-play
-kill "$pid"

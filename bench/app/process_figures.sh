@@ -7,16 +7,9 @@ game="$1"
 if [ -z "${ND_UNDER_XVFB:-}" ]; then
   ND_UNDER_XVFB=1 exec xvfb-run -a -s "-screen 0 1920x1080x24" bash "$0" "$@"
 fi
-run="$(mktemp -d)"
-trap 'rm -rf "$run"' EXIT
-cp "$game" "$run/nightdropper"
-cp -r "$(dirname "$game")/dat" "$run/"
-cd "$run"
-SDL_AUDIODRIVER=dummy ./nightdropper &
-pid=$!
-wid=$(timeout 20 xdotool search --sync --onlyvisible --name Nightdropper | head -1)
-xdotool windowfocus --sync "$wid" || true
-sleep 2
+source "$(dirname "$0")/../../scripts/lib/game-under-xvfb.sh"
+nd_start_game "$game"
+trap nd_stop_game EXIT
 hz=$(getconf CLK_TCK)
 ticks() { awk '{ print $14 + $15 }' "/proc/$pid/stat"; }
 row() { printf "%-52s %7.2f %%    %s\n" "$1" "$2" "$3"; }
@@ -40,5 +33,3 @@ t1=$(ticks)
 row "CPU over 10 s of play, a key every 150 ms" "$(percent "$t0" "$t1" 10)" "< 5 % of a core"
 rss=$(awk '/VmHWM/ { print $2 }' "/proc/$pid/status")
 printf "%-52s %7.1f MB   < 150 MB\n" "peak resident memory" "$(awk -v k="$rss" 'BEGIN { print k / 1024 }')"
-kill "$pid"
-wait "$pid" 2>/dev/null || true

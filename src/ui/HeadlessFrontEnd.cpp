@@ -11,6 +11,38 @@ void HeadlessFrontEnd::queue(Event e, long long at) {
     queue_.insert(it, Timed{at, std::move(e)});
 }
 
+void HeadlessFrontEnd::key(int vk, long long in) {
+    Event e;
+    e.type = Event::Type::KeyDown;
+    e.key = vk;
+    queue(e, clock_.now() + in);
+}
+
+void HeadlessFrontEnd::text(const std::string& utf8, long long in) {
+    Event e;
+    e.type = Event::Type::TextInput;
+    e.text = utf8;
+    queue(e, clock_.now() + in);
+}
+
+void HeadlessFrontEnd::click(int x, int y, long long in) {
+    Event e;
+    e.x = x;
+    e.y = y;
+    e.type = Event::Type::MouseDown;
+    queue(e, clock_.now() + in);
+    e.type = Event::Type::MouseUp;
+    queue(e, clock_.now() + in);
+}
+
+void HeadlessFrontEnd::move(int x, int y, long long in) {
+    Event e;
+    e.type = Event::Type::MouseMove;
+    e.x = x;
+    e.y = y;
+    queue(e, clock_.now() + in);
+}
+
 std::optional<Event> HeadlessFrontEnd::waitEvent(long long timeoutMs) {
     if (queue_.empty()) throw HeadlessStall{"the loop waits for input that was never queued"};
     const long long now = clock_.now();

@@ -5,6 +5,7 @@
 
 #include <deque>
 #include <stdexcept>
+#include <string>
 
 #include "ui/Clock.h"
 #include "ui/FrontEnd.h"
@@ -27,6 +28,11 @@ public:
     }
     void queue(Event e, long long at);
     void queueNow(Event e) { queue(std::move(e), clock_.now()); }
+    // The player's input, arriving `in` milliseconds from now.
+    void key(int vk, long long in = 0);
+    void text(const std::string& utf8, long long in = 0);
+    void click(int x, int y, long long in = 0);
+    void move(int x, int y, long long in = 0);
 
     bool isOpen() const { return open_; }
     bool shown() const { return shown_; }

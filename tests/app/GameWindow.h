@@ -43,45 +43,24 @@ struct GameWindow {
 
     void advance(long long ms) { app.advance(clock, ms); }
     void key(int vk) {
-        ui::Event e;
-        e.type = ui::Event::Type::KeyDown;
-        e.key = vk;
-        frontEnd.queueNow(e);
+        frontEnd.key(vk);
         advance(0);
     }
     void type(const std::string& utf8) {
-        ui::Event e;
-        e.type = ui::Event::Type::TextInput;
-        e.text = utf8;
-        frontEnd.queueNow(e);
+        frontEnd.text(utf8);
         advance(0);
     }
     void click(int x, int y) {
-        ui::Event e;
-        e.x = x;
-        e.y = y;
-        e.type = ui::Event::Type::MouseDown;
-        frontEnd.queueNow(e);
-        e.type = ui::Event::Type::MouseUp;
-        frontEnd.queueNow(e);
+        frontEnd.click(x, y);
         advance(0);
     }
     void move(int x, int y) {
-        ui::Event e;
-        e.type = ui::Event::Type::MouseMove;
-        e.x = x;
-        e.y = y;
-        frontEnd.queueNow(e);
+        frontEnd.move(x, y);
         advance(0);
     }
-    // A key (or any event) that arrives `ms` from now: for closing a
-    // message box that a handler is about to open.
-    void keyLater(int vk, long long ms) {
-        ui::Event e;
-        e.type = ui::Event::Type::KeyDown;
-        e.key = vk;
-        frontEnd.queue(e, clock.now() + ms);
-    }
+    // A key that arrives `ms` from now: for closing a message box that a
+    // handler is about to open.
+    void keyLater(int vk, long long ms) { frontEnd.key(vk, ms); }
     ui::Rgb pixel(int x, int y) {
         app.paint();
         return app.framebuffer().pixel(x, y);

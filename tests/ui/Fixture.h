@@ -21,28 +21,15 @@ struct Window {
     void start() { app.start(form); }
     void advance(long long ms) { app.advance(clock, ms); }
     void key(int vk) {
-        ui::Event e;
-        e.type = ui::Event::Type::KeyDown;
-        e.key = vk;
-        frontEnd.queueNow(e);
+        frontEnd.key(vk);
         advance(0);
     }
     void click(int x, int y) {
-        ui::Event e;
-        e.x = x;
-        e.y = y;
-        e.type = ui::Event::Type::MouseDown;
-        frontEnd.queueNow(e);
-        e.type = ui::Event::Type::MouseUp;
-        frontEnd.queueNow(e);
+        frontEnd.click(x, y);
         advance(0);
     }
     void move(int x, int y) {
-        ui::Event e;
-        e.type = ui::Event::Type::MouseMove;
-        e.x = x;
-        e.y = y;
-        frontEnd.queueNow(e);
+        frontEnd.move(x, y);
         advance(0);
     }
     ui::Rgb pixel(int x, int y) {

@@ -12,13 +12,6 @@ namespace {
 
 using uitest::Window;
 
-ui::Event keyEvent(int vk) {
-    ui::Event e;
-    e.type = ui::Event::Type::KeyDown;
-    e.key = vk;
-    return e;
-}
-
 TEST(MessageBox, RunsANestedLoopInWhichTimersKeepTicking) {
     Window w;
     w.app.setTitle("Nightdropper");
@@ -31,7 +24,7 @@ TEST(MessageBox, RunsANestedLoopInWhichTimersKeepTicking) {
         returned = true;
     };
     w.start();
-    w.frontEnd.queue(keyEvent(ui::vk::Return), 1050);
+    w.frontEnd.key(ui::vk::Return, 1050);
     w.key(ui::vk::F1);
     EXPECT_TRUE(returned);
     EXPECT_EQ(ticks, 10) << "ten ticks while the box was open";
@@ -51,7 +44,7 @@ TEST(MessageBox, EscapedFailureBecomesAnErrorBoxAndTheLoopGoesOn) {
         if (w.app.modalOpen()) shown = w.app.modalText();
     };
     w.start();
-    w.frontEnd.queue(keyEvent(ui::vk::Escape), 200);
+    w.frontEnd.key(ui::vk::Escape, 200);
     w.advance(500);
     EXPECT_EQ(shown, "Stream read error.");
     EXPECT_EQ(after, 5);
@@ -65,7 +58,7 @@ TEST(MessageBox, FailureBeforeTheWindowExistsIsShownWhenItOpens) {
     EXPECT_TRUE(shown.empty());
     bool activated = false;
     w.form.onActivate = [&] { activated = true; };
-    w.frontEnd.queue(keyEvent(ui::vk::Return), 10);
+    w.frontEnd.key(ui::vk::Return, 10);
     w.start();
     EXPECT_EQ(shown, (std::vector<std::string>{"Bad file."}));
     EXPECT_TRUE(activated);
