@@ -69,7 +69,15 @@ void TMainForm::FormResize() {
     scene::layOut(s_, form_.width(), form_.height());
     // No sound before the library is attached: the window gets its stored
     // size before it is activated.
-    if (libraryAttached_) cues_.play(11);
+    if (!libraryAttached_) return;
+    try {
+        cues_.play(11);
+    } catch (const std::exception&) {
+        // A library without the title music: the title music's timer ends
+        // the program with its own message at its next tick; one message is
+        // enough.
+        if (!s_.TimerCool->enabled()) throw;
+    }
 }
 
 void TMainForm::NewGame() { game::NewGame(g_, s_, random_); }

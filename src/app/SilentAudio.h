@@ -28,10 +28,14 @@ public:
     bool failLoad = false;
     bool failAttach = false;
     bool failPlay = false;  // every request fails as with no buffers
+    int sounds = 37;        // how many sounds the library holds
 
 private:
     void request(const char* op, int cue) {
         if (failPlay || !attached || !loaded) throw ui::Error("A library must be assigned to SoundLibrary");
+        if (cue < 0 || cue >= sounds)
+            throw ui::Error("Sound " + std::to_string(cue) + " is not in the library of " + std::to_string(sounds) +
+                            " sounds");
         log.push_back(std::string(op) + " " + std::to_string(cue));
     }
 };

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "../app/GameWindow.h"
-#include "ScratchDirectory.h"
+#include "../app/ScratchDirectory.h"
 
 namespace {
 

@@ -5,7 +5,7 @@
 #include <filesystem>
 
 #include "../app/GameWindow.h"
-#include "ScratchDirectory.h"
+#include "../app/ScratchDirectory.h"
 #include "score/FileAccess.h"
 #include "score/HighScoreFile.h"
 #include "ui/Colors.h"

@@ -3,7 +3,7 @@
 #include <filesystem>
 
 #include "../app/GameWindow.h"
-#include "ScratchDirectory.h"
+#include "../app/ScratchDirectory.h"
 #include "ui/Colors.h"
 
 namespace {
