@@ -4,10 +4,21 @@
 //   shot_check differ SHOT.ppm PICTURE LEFT TOP X Y W H  share of the region X, Y, W, H of the picture that differs
 //   shot_check black SHOT.ppm X Y W H                 share of black pixels in the region
 //   shot_check loud AUDIO.raw                          RMS of recorded 32-bit float samples
+//   shot_check changed A.ppm B.ppm X Y W H             share of the region that differs between two shots
+//   shot_check colour SHOT.ppm X Y W H R G B           share of the region in exactly that colour
 //
 // Prints the share as a number from 0 to 1.
+//
+//   shot_check board SHOT.ppm LEFT TOP
+//
+// The board whose panel lies at LEFT, TOP, as 28 lines of 22 characters, one
+// per 20 x 20 cell: '#' where most of the cell differs from the bare
+// backdrop imggameback (a block or a piece shows there), '.' where nearly
+// all of it is the backdrop, '?' for anything in between (a floating score,
+// a block half covered).
 
 #include <cmath>
+#include <cstdint>
 #include <cstdio>
 #include <fstream>
 #include <iostream>
@@ -121,6 +132,56 @@ int main(int argc, char** argv) {
                 ++n;
             }
             std::printf("%.5f\n", n ? std::sqrt(sum / static_cast<double>(n)) : 0.0);
+            return 0;
+        }
+        if (a.size() == 7 && a[0] == "changed") {
+            const Shot s1 = readPpm(a[1]);
+            const Shot s2 = readPpm(a[2]);
+            const int rx = std::stoi(a[3]), ry = std::stoi(a[4]), rw = std::stoi(a[5]), rh = std::stoi(a[6]);
+            long changed = 0, all = 0;
+            for (int y = ry; y < ry + rh; ++y)
+                for (int x = rx; x < rx + rw; ++x) {
+                    if (!s1.inside(x, y) || !s2.inside(x, y)) continue;
+                    ++all;
+                    changed += s1.at(x, y) != s2.at(x, y);
+                }
+            std::printf("%.4f\n", all ? static_cast<double>(changed) / static_cast<double>(all) : 0.0);
+            return 0;
+        }
+        if (a.size() == 9 && a[0] == "colour") {
+            const Shot s = readPpm(a[1]);
+            const int rx = std::stoi(a[2]), ry = std::stoi(a[3]), rw = std::stoi(a[4]), rh = std::stoi(a[5]);
+            const ui::Rgb want = ui::rgb(std::stoi(a[6]), std::stoi(a[7]), std::stoi(a[8]));
+            long match = 0, all = 0;
+            for (int y = ry; y < ry + rh; ++y)
+                for (int x = rx; x < rx + rw; ++x) {
+                    if (!s.inside(x, y)) continue;
+                    ++all;
+                    match += s.at(x, y) == want;
+                }
+            std::printf("%.4f\n", all ? static_cast<double>(match) / static_cast<double>(all) : 0.0);
+            return 0;
+        }
+        if (a.size() == 4 && a[0] == "board") {
+            const Shot s = readPpm(a[1]);
+            const ui::Bitmap back = picture("imggameback");
+            const int l = std::stoi(a[2]), t = std::stoi(a[3]);
+            constexpr int kColumns = 22, kRows = 28, kCell = 20;
+            for (int row = 0; row < kRows; ++row) {
+                std::string line;
+                for (int col = 0; col < kColumns; ++col) {
+                    long differ = 0, all = 0;
+                    for (int y = row * kCell; y < (row + 1) * kCell; ++y)
+                        for (int x = col * kCell; x < (col + 1) * kCell; ++x) {
+                            if (x >= back.width || y >= back.height || !s.inside(l + x, t + y)) continue;
+                            ++all;
+                            differ += s.at(l + x, t + y) != back.at(x, y);
+                        }
+                    const double share = all ? static_cast<double>(differ) / static_cast<double>(all) : 0.0;
+                    line += share >= 0.5 ? '#' : share <= 0.05 ? '.' : '?';
+                }
+                std::printf("%s\n", line.c_str());
+            }
             return 0;
         }
         std::cerr << "usage: see the top of shot_check.cpp\n";

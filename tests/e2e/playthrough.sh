@@ -1,0 +1,422 @@
+#!/usr/bin/env bash
+# One whole game of the real program under Xvfb at 1920 x 1080, played with
+# xdotool keys and clicks and heard through SDL's disk audio driver:
+#
+#   title menu with its music -> click on Start -> the opening cloud piece
+#   eats the plain block of the rubble -> seven shifts, a turn attempt, a
+#   pause and resume, a fast drop and its cancel -> the single block drops
+#   into the gap of the bottom row and clears it -> a cloud piece -> a bar
+#   of five turned upright and dropped -> single blocks stacked to the top
+#   -> game over with a place in the table -> a name typed and saved -> the
+#   title music back five seconds after game over -> OK to the menu -> F2
+#   shows the new entry -> Enter closes it -> Esc ends the program.
+#
+# The game build's generator makes every board draw the same from run to run
+# (PlaythroughRandom.h), and the sound library is one pure tone per cue
+# (CueTones.h), so the recording tells which cues sounded when. Each step is
+# checked on a screenshot, by pixels, as soon as it is done; the cues are
+# checked at the end, each in the stretch of the recording that follows its
+# step. Times of the recording are taken from its length at each step, so the
+# disk driver's drift from the wall clock does not matter.
+#
+# The screenshots, board readings, the recording, its cue timeline, the
+# steps' times and the saved high-score file stay in the artefacts folder.
+set -euo pipefail
+if [ -z "${ND_UNDER_XVFB:-}" ]; then
+  ND_UNDER_XVFB=1 exec xvfb-run -a -s "-screen 0 1920x1080x24" bash "$0" "$@"
+fi
+game="$1"; tone_library="$2"; listen="$3"; check="$4"; out="$5"
+rm -rf "$out"
+mkdir -p "$out"
+rundir="$(mktemp -d)"
+pid=""
+pngs=()
+cleanup() {
+  if [ -n "$pid" ] && kill -0 "$pid" 2>/dev/null; then kill "$pid"; fi
+  for p in "${pngs[@]}"; do wait "$p" || true; done
+  rm -rf "$rundir"
+}
+trap cleanup EXIT
+
+audio="$out/audio.raw"
+# Seconds of recording: 44100 frames of two 4-byte channels a second.
+atime() { awk -v b="$(stat -c %s "$audio" 2>/dev/null || echo 0)" 'BEGIN { printf "%.3f", b / 352800 }'; }
+wall() { date +%s.%N; }
+t0=$(wall)
+step() {  # step NAME: remembers when the step happened, on both clocks
+  local a; a=$(atime)
+  printf '%-16s wall %8.3f  audio %8.3f\n' "$1" "$(awk -v w="$(wall)" -v s="$t0" 'BEGIN { print w - s }')" "$a" \
+    >> "$out/steps.txt"
+  printf -v "at_$1" '%s' "$a"
+  printf -v "wall_$1" '%s' "$(wall)"
+}
+
+fail() {
+  echo "FAIL: $*"
+  [ -f "$out/last.board.txt" ] && { echo "last board reading:"; cat "$out/last.board.txt"; }
+  exit 1
+}
+at_least() { awk -v v="$1" -v m="$2" 'BEGIN { exit !(v >= m) }' || fail "$3: $1 < $2"; }
+at_most() { awk -v v="$1" -v m="$2" 'BEGIN { exit !(v <= m) }' || fail "$3: $1 > $2"; }
+
+# A screenshot as a PPM to check; its PNG for people is written on the side,
+# since encoding it takes longer than the checks.
+shot() {
+  xwd -root -silent | convert xwd:- "$rundir/$1.ppm"
+  convert "$rundir/$1.ppm" -define png:compression-level=1 "$out/$1.png" &
+  pngs+=($!)
+}
+# Reads the board of a shot into rows[0..27], one string of 22 cells each
+# ('#' block, '.' bare backdrop, '?' partly covered; see shot_check.cpp).
+read_board() {
+  "$check" board "$rundir/$1.ppm" 740 260 > "$out/$1.board.txt"
+  cp "$out/$1.board.txt" "$out/last.board.txt"
+  mapfile -t rows < "$out/$1.board.txt"
+  [ "${#rows[@]}" -eq 28 ] || fail "no board reading for $1"
+}
+# Cells of rows FROM..TO (inclusive) matching a character class, as a count.
+count_in() {
+  local n=0 r s
+  for ((r = $1; r <= $2; r++)); do
+    s="${rows[r]//[^$3]/}"
+    n=$((n + ${#s}))
+  done
+  echo "$n"
+}
+# Polls screenshots until the condition (a function reading rows[]) holds.
+poll_board() {  # poll_board NAME SECONDS CONDITION
+  local name="$1" until; until=$(awk -v n="$(wall)" -v s="$2" 'BEGIN { printf "%.3f", n + s }')
+  while :; do
+    shot "$name"
+    read_board "$name"
+    "$3" && return 0
+    awk -v n="$(wall)" -v u="$until" 'BEGIN { exit !(n > u) }' && fail "$name: the board never showed what was expected"
+    sleep 0.1
+  done
+}
+poll_shot() {  # poll_shot NAME SECONDS CONDITION: the same, for any condition on a shot
+  local name="$1" until; until=$(awk -v n="$(wall)" -v s="$2" 'BEGIN { printf "%.3f", n + s }')
+  while :; do
+    shot "$name"
+    "$3" "$rundir/$name.ppm" && return 0
+    awk -v n="$(wall)" -v u="$until" 'BEGIN { exit !(n > u) }' && fail "$name: the screen never showed what was expected"
+    sleep 0.1
+  done
+}
+share_ge() { awk -v v="$1" -v m="$2" 'BEGIN { exit !(v >= m) }'; }
+
+# Screen places on 1920 x 1080: the scene is centred at 320, 156; the board
+# panel and the high-score panel both lie at 740, 260.
+title_shown() { share_ge "$("$check" same "$1" Img0 320 156)" 0.99; }
+title_gone() { ! share_ge "$("$check" same "$1" Img0 320 156)" 0.5; }
+high_panel_shown() { share_ge "$("$check" same "$1" Imagehighscore 740 260)" 0.4; }
+name_selected() { high_panel_shown "$1" && share_ge "$("$check" colour "$1" 891 537 132 21 0 0 128)" 0.1; }
+ok_shown() { "$check" differ "$1" Imagehighscore 740 260 142 299 155 38; }  # share of the OK panel's place that it covers
+label_pause() { "$check" differ "$1" Imageback 320 156 590 77 100 22; }       # share of Labelpause's place that it covers
+POINT="465 396 102 44"; LEVEL="474 346 85 61"     # the score and level labels
+LIST="884 374 169 148"; LIST_TOP="884 374 169 16"  # the high-score list and its first line
+BOARD="740 260 440 560"
+
+# The rubble of PlaythroughRandom.h, and the board after its bottom row is
+# cleared (everything one row down, the eaten block gone).
+STONES=".....#................"
+rubble_rows() {
+  [ "${rows[24]}" = "$STONES" ] && [ "${rows[25]}" = "$STONES" ] && [ "${rows[27]}" = "############.#########" ]
+}
+# only_in_columns LAST COLUMNS...: rows 0..LAST show the bare backdrop
+# everywhere but in the given columns.
+only_in_columns() {
+  local last="$1" r c s; shift
+  for ((r = 0; r <= last; r++)); do
+    s="${rows[r]}"
+    for c in "$@"; do s="${s:0:c}.${s:c+1}"; done
+    [ "$s" = "......................" ] || return 1
+  done
+}
+piece_row() {  # the top row of rows 0..LAST with a '#' in column C
+  local r
+  for ((r = 0; r <= $1; r++)); do [ "${rows[r]:$2:1}" = "#" ] && { echo "$r"; return; }; done
+  echo -1
+}
+
+# --- The run folder: the game, the tone library, no high-score file --------
+cp "$game" "$rundir/nightdropper"
+mkdir -p "$rundir/dat"
+"$tone_library" "$rundir/dat/snd.sdl"
+cd "$rundir"
+SDL_AUDIODRIVER=disk SDL_DISKAUDIOFILE="$audio" ./nightdropper > "$out/game.log" 2>&1 &
+pid=$!
+wid=$(timeout 20 xdotool search --sync --onlyvisible --name Nightdropper | head -1)
+[ -n "$wid" ] || fail "no window appeared"
+xdotool windowfocus --sync "$wid" || true
+step launched
+
+# --- 1. The title menu, with its music -------------------------------------
+poll_shot 01-title 10 title_shown
+at_least "$("$check" black "$rundir/01-title.ppm" 0 0 1920 150)" 0.99 "black above the title"
+sleep 1
+step title
+
+# --- 2. A click on the Start hot spot --------------------------------------
+step start
+xdotool mousemove --sync 960 330 click 1
+# The rubble, and above it nothing but the loose blocks of the opening
+# cloud piece in columns 5, 7 and 9 (drawn with see-through edges), which
+# comes with the first tick of the game.
+new_game() {
+  rubble_rows && [ "${rows[26]}" = ".....#.#.............." ] && only_in_columns 23 5 7 9 &&
+    [ "$(count_in 0 23 '#?')" -ge 2 ]
+}
+poll_board 02-start 3 new_game
+title_gone "$rundir/02-start.ppm" || fail "the title menu after Start"
+
+# --- 3. The cloud piece eats the plain block, the first piece comes --------
+first_piece() {
+  rubble_rows && [ "${rows[26]}" = "$STONES" ] && [ "$(count_in 0 23 '#?')" -eq 1 ] &&
+    [ "$(piece_row 23 5)" -ge 0 ] && [ "$(piece_row 23 5)" -le 8 ]
+}
+# The eaten block scores 50 and starts the first scare effect: a ghost
+# jumping at the right edge of the screen, in the black margin.
+eaten() { rubble_rows && [ "${rows[26]}" = "$STONES" ]; }
+poll_board 03-eaten 8 eaten
+at_most "$("$check" black "$rundir/03-eaten.ppm" 1649 0 271 646)" 0.5 "the ghost at the right edge"
+poll_board 03-first-piece 12 first_piece
+step first_piece
+at_least "$("$check" changed "$rundir/02-start.ppm" "$rundir/03-first-piece.ppm" $POINT)" 0.02 "the score after the eaten block"
+
+# --- 4. Seven shifts to the right ------------------------------------------
+step shifts
+xdotool key --delay 250 Right Right Right Right Right Right Right
+step shifted
+shot 04-shifted
+read_board 04-shifted
+rubble_rows && [ "${rows[26]}" = "$STONES" ] || fail "the rubble after the shifts"
+only_in_columns 23 12 && [ "$(count_in 0 23 '#')" -eq 1 ] || fail "the piece is not in column 12 after seven shifts"
+
+# --- 5. Pause and resume ---------------------------------------------------
+step pause
+xdotool key p
+sleep 0.3
+shot 05-paused
+at_least "$(label_pause "$rundir/05-paused.ppm")" 0.05 "the pause notice"
+sleep 1
+shot 05-still-paused
+at_most "$("$check" changed "$rundir/05-paused.ppm" "$rundir/05-still-paused.ppm" $BOARD)" 0 "the board moved while paused"
+step resume
+xdotool key p
+sleep 0.3
+shot 06-resumed
+at_most "$(label_pause "$rundir/06-resumed.ppm")" 0.01 "the pause notice after the resume"
+
+# --- 6. A turn attempt, a fast drop and its cancel -------------------------
+# A single block does not turn: the up arrow plays nothing.
+step turn_attempt
+xdotool key Up
+sleep 0.4
+step fast_drop
+xdotool key Down
+sleep 0.1
+step cancel
+xdotool key Up
+shot 07-cancelled
+read_board 07-cancelled
+row_a=$(piece_row 23 12)
+sleep 0.7
+shot 07-falling-slowly
+read_board 07-falling-slowly
+row_b=$(piece_row 23 12)
+[ "$row_a" -ge 0 ] && [ "$row_b" -ge "$row_a" ] && [ "$row_b" -le $((row_a + 4)) ] ||
+  fail "after the cancel the piece should fall slowly (rows $row_a, then $row_b)"
+
+# --- 7. The drop into the gap clears the bottom row ------------------------
+step drop
+xdotool key Down
+# The stones of column 5, one row down, and nothing else but the loose
+# blocks of the next cloud piece.
+row_cleared() {
+  [ "${rows[25]}" = "$STONES" ] && [ "${rows[26]}" = "$STONES" ] && [ "${rows[27]}" = "$STONES" ] &&
+    only_in_columns 24 5 7 9
+}
+poll_board 08-row-cleared 8 row_cleared
+at_least "$("$check" changed "$rundir/07-falling-slowly.ppm" "$rundir/08-row-cleared.ppm" $LEVEL)" 0.02 "the level after the cleared row"
+at_least "$("$check" changed "$rundir/07-falling-slowly.ppm" "$rundir/08-row-cleared.ppm" $POINT)" 0.02 "the score after the cleared row"
+
+# --- 8. After the cloud piece, a bar of five: turned upright, dropped -------
+bar_lying() {
+  local r
+  for ((r = 4; r <= 14; r++)); do
+    [ "${rows[r]}" = ".....#####............" ] && [ "$(count_in 0 24 '#?')" -eq 5 ] &&
+      [ "${rows[25]}" = "$STONES" ] && return 0
+  done
+  return 1
+}
+poll_board 09-bar 15 bar_lying
+step turn
+xdotool key Up
+bar_upright() {
+  local r
+  only_in_columns 24 7 && [ "$(count_in 0 24 '#')" -eq 5 ] && [ "$(count_in 0 24 '?')" -eq 0 ] || return 1
+  r=$(piece_row 24 7)
+  for ((k = r; k < r + 5; k++)); do [ "${rows[k]:7:1}" = "#" ] || return 1; done
+}
+poll_board 10-bar-upright 2 bar_upright
+step bar_drop
+xdotool key Down
+bar_locked() {
+  local k
+  for ((k = 23; k <= 27; k++)); do [ "${rows[k]:7:1}" = "#" ] || return 1; done
+  for ((k = 25; k <= 27; k++)); do [ "${rows[k]:5:1}" = "#" ] || return 1; done
+}
+poll_board 11-bar-locked 4 bar_locked
+
+# --- 9. Single blocks stacked in column 5 up to the top row ----------------
+# A fast drop for every new piece, until the game-over sound is heard.
+# Some ten pieces in, a look at the heap: the bar in column 7 and a column
+# of single blocks in column 5, with at most a floating score beside it.
+stack_growing() {
+  only_in_columns 27 4 5 6 7 8 && [ "${rows[23]:7:1}${rows[27]:7:1}" = "##" ] &&
+    [ "$(piece_row 27 5)" -le 18 ] && [ "${rows[19]:5:1}${rows[22]:5:1}" = "##" ]
+}
+step stacking
+go=none
+looked=""
+for i in $(seq 400); do
+  xdotool key Down
+  sleep 0.15
+  if [ -z "$looked" ] && [ "$i" -ge 40 ]; then
+    shot 12-stacking
+    read_board 12-stacking
+    stack_growing && looked=yes
+    [ "$i" -le 100 ] || [ -n "$looked" ] || fail "the heap while stacking"
+  fi
+  a=$(atime)
+  go=$("$listen" onset "$audio" 10 "$(awk -v a="$a" 'BEGIN { print a - 1.5 }')" "$a")
+  [ "$go" != none ] && break
+done
+[ "$go" != none ] || fail "no game over after 60 seconds of stacking"
+[ -n "$looked" ] || fail "no look at the heap while stacking"
+step game_over
+poll_shot 13-game-over 3 name_selected
+at_most "$(ok_shown "$rundir/13-game-over.ppm")" 0.05 "the OK button during the name entry"
+
+# --- 10. The name, typed and saved -----------------------------------------
+xdotool type --delay 100 Ghoul
+sleep 0.3
+shot 14-name-typed
+at_most "$("$check" colour "$rundir/14-name-typed.ppm" 891 537 132 21 0 0 128)" 0 "the selection after typing"
+at_least "$("$check" changed "$rundir/13-game-over.ppm" "$rundir/14-name-typed.ppm" 891 537 132 21)" 0.05 "the typed name"
+step enter
+xdotool key Return
+for _ in $(seq 30); do [ -f highscr.qwe ] && break; sleep 0.1; done
+[ -f highscr.qwe ] || fail "no highscr.qwe after Enter"
+sleep 0.3
+cp highscr.qwe "$out/highscr.qwe"
+shot 15-entered
+at_least "$(ok_shown "$rundir/15-entered.ppm")" 0.5 "the OK button after Enter"
+at_least "$("$check" changed "$rundir/13-game-over.ppm" "$rundir/15-entered.ppm" $LIST_TOP)" 0.02 "the first place of the list"
+# 27 lines ended by CR LF: place 1 is level 2 with 286 points (50 for the
+# eaten block, 4 for the first lock, 102 for the row, then 5 for each of
+# the 26 locks at level 2), places 2 to 9 the defaults, and the display
+# line of place 1 carries the name.
+[ "$(wc -l < highscr.qwe)" -eq 27 ] || fail "highscr.qwe has $(wc -l < highscr.qwe) lines"
+[ "$(grep -c $'\r$' highscr.qwe)" -eq 27 ] || fail "highscr.qwe lines do not all end in CR LF"
+mapfile -t hs < <(tr -d '\r' < highscr.qwe)
+[ "${hs[0]}" = 2 ] && [ "${hs[1]}" = 286 ] || fail "place 1 of highscr.qwe: level ${hs[0]}, points ${hs[1]}"
+for ((i = 2; i < 18; i += 2)); do
+  [ "${hs[i]}" = 1 ] && [ "${hs[i + 1]}" = 0 ] || fail "place $((i / 2 + 1)) of highscr.qwe: ${hs[i]} ${hs[i + 1]}"
+done
+[ "${hs[18]}" = "2 L     286 P Ghoul" ] || fail "display line of place 1: '${hs[18]}'"
+
+# --- 11. The title music comes back five seconds after game over; OK -------
+# The recording runs a little faster or slower than the wall clock; the
+# five seconds of the game's timer are measured on the wall clock.
+rate=$(awk -v w="$(wall)" -v s="$wall_launched" -v a="$(atime)" -v l="$at_launched" 'BEGIN { printf "%.4f", (a - l) / (w - s) }')
+want=$(awk -v g="$go" -v r="$rate" 'BEGIN { print g + 6.5 * r }')
+while awk -v a="$(atime)" -v w="$want" 'BEGIN { exit !(a < w) }'; do sleep 0.1; done
+step ok
+xdotool mousemove --sync 958 583 click 1
+poll_shot 16-menu 3 title_shown
+
+# --- 12. F2 shows the new entry; Enter closes the table ---------------------
+sleep 1
+step f2
+xdotool key F2
+poll_shot 17-high-scores 3 high_panel_shown
+at_most "$("$check" changed "$rundir/15-entered.ppm" "$rundir/17-high-scores.ppm" $LIST)" 0.01 "the list shown by F2"
+at_least "$(ok_shown "$rundir/17-high-scores.ppm")" 0.5 "the OK button shown by F2"
+sleep 0.5
+xdotool key Return
+poll_shot 18-menu-again 3 title_shown
+# Let the title music play past its end, so that its repeat can be heard.
+want=$(awk -v o="$at_ok" 'BEGIN { print o + 5.5 }')
+while awk -v a="$(atime)" -v w="$want" 'BEGIN { exit !(a < w) }'; do sleep 0.1; done
+step quit
+
+# --- 13. Esc ends the program ----------------------------------------------
+xdotool key Escape
+for _ in $(seq 50); do kill -0 "$pid" 2>/dev/null || break; sleep 0.1; done
+kill -0 "$pid" 2>/dev/null && fail "the program did not end after Esc"
+status=0
+wait "$pid" || status=$?
+pid=""
+[ "$status" -eq 0 ] || fail "exit status $status after Esc"
+
+# --- The cues, step by step ------------------------------------------------
+"$listen" timeline "$audio" > "$out/cues.txt"
+add() { awk -v a="$1" -v b="$2" 'BEGIN { printf "%.3f", a + b }'; }
+problems=0
+# Each check is written to cue-checks.txt with what was heard.
+verdict() {  # verdict OK TEXT
+  if [ "$1" = yes ]; then echo "ok    $2" >> "$out/cue-checks.txt"; else
+    echo "FAIL  $2" | tee -a "$out/cue-checks.txt"; problems=$((problems + 1)); fi
+}
+heard() {  # heard WHAT FROM TO CUE...: every cue sounds in the window
+  local what="$1" from="$2" to="$3" got c ok=yes; shift 3
+  got=" $("$listen" present "$audio" "$from" "$to") "
+  for c in "$@"; do [[ "$got" == *" $c "* ]] || ok=no; done
+  verdict $ok "$what: cues $* heard in $from .. $to s (heard:$got)"
+}
+silent() {  # silent WHAT FROM TO CUE...: none of the cues sounds in the window
+  local what="$1" from="$2" to="$3" got c ok=yes; shift 3
+  got=" $("$listen" present "$audio" "$from" "$to") "
+  for c in "$@"; do [[ "$got" != *" $c "* ]] || ok=no; done
+  verdict $ok "$what: no cue $* in $from .. $to s (heard:$got)"
+}
+starts() {  # starts WHAT CUE FROM TO: the cue starts sounding in the window
+  local at; at=$("$listen" onset "$audio" "$2" "$3" "$4")
+  verdict "$([ "$at" != none ] && echo yes || echo no)" "$1: cue $2 starts in $3 .. $4 s (at $at)"
+}
+times() {  # times WHAT CUE FROM TO MIN MAX: the cue starts MIN to MAX times in the window
+  local n; n=$("$listen" bursts "$audio" "$2" "$3" "$4")
+  verdict "$([ "$n" -ge "$5" ] && [ "$n" -le "$6" ] && echo yes || echo no)" \
+    "$1: cue $2 starts $5 to $6 times in $3 .. $4 s ($n)"
+}
+
+heard "title music and ambience on the menu" 0.3 "$at_start" 11 27
+silent "nothing of a game on the menu" 0 "$at_start" 7 8 14 15 18 30 35 36
+heard "Start" "$at_start" "$(add "$at_start" 1.5)" 14 30
+silent "no title music in play" "$(add "$at_start" 0.5)" "$go" 11
+heard "ambience in play" "$at_start" "$at_drop" 27
+# Three loose blocks: one eats, two touch stones; the first two land one
+# tick apart, so their sounds may run into one.
+times "the opening cloud piece eats and touches" 35 "$at_start" "$at_first_piece" 2 3
+heard "scare effect 1 after the eaten block" "$at_start" "$(add "$at_first_piece" 1)" 22
+times "seven shifts" 7 "$at_shifts" "$(add "$at_shifted" 0.3)" 7 7
+silent "the single block does not turn" "$at_turn_attempt" "$at_fast_drop" 7 8
+starts "fast drop" 7 "$at_fast_drop" "$(add "$at_fast_drop" 0.3)"
+starts "fast drop cancelled" 8 "$at_cancel" "$(add "$at_cancel" 0.4)"
+silent "no lock or row before the drop" "$at_start" "$at_drop" 15 18 36
+heard "the lock that clears the bottom row" "$at_drop" "$(add "$at_drop" 3)" 36 15 18
+heard "scare effect 2 after the cleared row" "$at_drop" "$(add "$at_drop" 3)" 20
+starts "the cloud piece after the cleared row" 30 "$(add "$at_drop" 0.2)" "$at_turn"
+starts "the bar turns" 8 "$at_turn" "$(add "$at_turn" 0.5)"
+starts "game over" 10 "$(add "$go" -0.1)" "$(add "$go" 0.3)"
+starts "a place in the table" 12 "$(add "$go" -0.1)" "$(add "$go" 0.3)"
+silent "no 'no place' sound" "$go" "$(add "$go" 0.5)" 8
+back=$(awk -v g="$go" -v r="$rate" 'BEGIN { printf "%.3f %.3f", g + 4.6 * r, g + 6.4 * r }')
+silent "no title music before TimerStartMusic" "$go" "${back% *}" 11
+starts "the title music back five seconds after game over" 11 ${back}
+for k in 0 1 2 3 4; do heard "title music on the menu after OK ($k s)" "$(add "$at_ok" "$k")" "$(add "$at_ok" $((k + 1)))" 11; done
+[ "$problems" -eq 0 ] || fail "$problems cue checks failed (timeline in $out/cues.txt, steps in $out/steps.txt)"
+rm -f "$out/last.board.txt"
+echo "PASS: the whole road of one game, by screenshots and cues"
