@@ -69,7 +69,10 @@ ui::Bitmap picture(const std::string& name) {
     using assets::Pic;
     const std::map<std::string, Pic> names{{"Img0", Pic::Img0},           {"Imageback", Pic::Imageback},
                                            {"imggameback", Pic::imggameback}, {"Imageback2", Pic::Imageback2},
-                                           {"Imagehighscore", Pic::Imagehighscore}, {"Imagehstor", Pic::Imagehstor}};
+                                           {"Imagehighscore", Pic::Imagehighscore}, {"Imagehstor", Pic::Imagehstor},
+                                           {"imghorror1", Pic::imghorror1}, {"Imghorror2", Pic::Imghorror2},
+                                           {"imghorror3", Pic::imghorror3}, {"imghorror4", Pic::imghorror4},
+                                           {"imghorror5", Pic::imghorror5}};
     auto it = names.find(name);
     if (it == names.end()) throw std::runtime_error("unknown picture " + name);
     return assets::loadPicture(it->second);
