@@ -218,15 +218,20 @@ xdotool key Down
 sleep 0.1
 step cancel
 xdotool key Up
+# Back to a row per 350 ms: in the time between two shots the piece falls
+# by about that many rows, where the fast drop would take seven times as many.
 shot 07-cancelled
+w_a=$(wall)
 read_board 07-cancelled
 row_a=$(piece_row 23 12)
 sleep 0.7
 shot 07-falling-slowly
+w_b=$(wall)
 read_board 07-falling-slowly
 row_b=$(piece_row 23 12)
-[ "$row_a" -ge 0 ] && [ "$row_b" -ge "$row_a" ] && [ "$row_b" -le $((row_a + 4)) ] ||
-  fail "after the cancel the piece should fall slowly (rows $row_a, then $row_b)"
+most=$(awk -v a="$w_a" -v b="$w_b" 'BEGIN { printf "%d", (b - a) / 0.35 + 2 }')
+[ "$row_a" -ge 0 ] && [ "$row_b" -ge "$row_a" ] && [ "$row_b" -le $((row_a + most)) ] ||
+  fail "after the cancel the piece should fall slowly (row $row_a, then $row_b; at most $most rows)"
 
 # --- 7. The drop into the gap clears the bottom row ------------------------
 step drop
