@@ -13,6 +13,7 @@
 // amplitude reaches a third of the tone's; it sounds where at least three
 // frames in a row hear it, gaps of up to two frames not counting.
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <fstream>
@@ -62,7 +63,8 @@ Analysis analyse(const std::string& path, double from, double to) {
     const double margin = 0.5;
     const double lo = std::max(0.0, from - margin);
     const auto firstFrame = static_cast<std::size_t>(lo * e2e::kSampleRate / kHop);
-    const auto lastFrame = static_cast<std::size_t>(std::max(0.0, (to + margin) * e2e::kSampleRate / kHop));
+    const auto lastFrame =
+        std::max(firstFrame, static_cast<std::size_t>(std::max(0.0, (to + margin) * e2e::kSampleRate / kHop)));
     const std::size_t firstSample = firstFrame * kHop;
     const std::vector<float> x = readMono(path, firstSample, (lastFrame - firstFrame) * kHop + kFrame);
 

@@ -1,6 +1,6 @@
 // Writes the play-through's sound library: cue n is a sine of toneHz(n),
 // 16-bit mono at 44100 Hz, with short fades so that starts and ends do not
-// click across the spectrum.
+// click at every pitch.
 //
 //   tone_library OUT.sdl
 
