@@ -2,17 +2,21 @@
 # Installs the Debian packages the game and its tests need, when missing.
 set -euo pipefail
 
+# What building the game needs: the compiler, SDL2 and SDL2_ttf, FreeType
+# (the pictures are painted at build time) and the font packages.
 packages=(
   cmake g++ make pkg-config
-  libsdl2-dev libsdl2-ttf-dev
+  libsdl2-dev libsdl2-ttf-dev libfreetype-dev
   fonts-comic-neue fonts-kaushanscript fonts-courier-prime fonts-liberation2 fonts-gotico-antiqua
-  libgtest-dev libbenchmark-dev
-  xvfb xdotool x11-apps imagemagick libx11-dev sox
-  clang libclang-rt-14-dev
 )
-if [ "${1:-}" = "--play" ]; then
-  packages=(cmake g++ make pkg-config libsdl2-dev libsdl2-ttf-dev
-            fonts-comic-neue fonts-kaushanscript fonts-courier-prime fonts-liberation2 fonts-gotico-antiqua)
+# The tests add GoogleTest and Google Benchmark, the tools that drive the
+# real program under Xvfb, and clang for the fuzzers.
+if [ "${1:-}" != "--play" ]; then
+  packages+=(
+    libgtest-dev libbenchmark-dev
+    xvfb xdotool x11-apps imagemagick libx11-dev
+    clang libclang-rt-14-dev
+  )
 fi
 
 missing=()
