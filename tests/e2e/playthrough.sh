@@ -3,8 +3,8 @@
 # xdotool keys and clicks and heard through SDL's disk audio driver:
 #
 #   title menu with its music -> click on Start -> the opening cloud piece
-#   eats the plain block of the rubble -> seven shifts, a turn attempt, a
-#   pause and resume, a fast drop and its cancel -> the single block drops
+#   eats the plain block of the rubble -> seven shifts, a pause and resume,
+#   a turn attempt, a fast drop and its cancel -> the single block drops
 #   into the gap of the bottom row and clears it -> a cloud piece -> a bar
 #   of five turned upright and dropped -> single blocks stacked to the top
 #   -> game over with a place in the table -> a name typed and saved -> the
@@ -25,7 +25,8 @@ set -euo pipefail
 if [ -z "${ND_UNDER_XVFB:-}" ]; then
   ND_UNDER_XVFB=1 exec xvfb-run -a -s "-screen 0 1920x1080x24" bash "$0" "$@"
 fi
-game="$1"; tone_library="$2"; listen="$3"; check="$4"; out="$5"
+game="$(realpath "$1")"; tone_library="$(realpath "$2")"; listen="$(realpath "$3")"; check="$(realpath "$4")"
+out="$(realpath -m "$5")"
 rm -rf "$out"
 mkdir -p "$out"
 rundir="$(mktemp -d)"
@@ -171,15 +172,17 @@ poll_board 02-start 3 new_game
 title_gone "$rundir/02-start.ppm" || fail "the title menu after Start"
 
 # --- 3. The cloud piece eats the plain block, the first piece comes --------
-first_piece() {
-  rubble_rows && [ "${rows[26]}" = "$STONES" ] && [ "$(count_in 0 23 '#?')" -eq 1 ] &&
-    [ "$(piece_row 23 5)" -ge 0 ] && [ "$(piece_row 23 5)" -le 8 ]
-}
 # The eaten block scores 50 and starts the first scare effect: a ghost
 # jumping at the right edge of the screen, in the black margin.
 eaten() { rubble_rows && [ "${rows[26]}" = "$STONES" ]; }
 poll_board 03-eaten 8 eaten
 at_most "$("$check" black "$rundir/03-eaten.ppm" 1649 0 271 646)" 0.5 "the ghost at the right edge"
+# When the other two loose blocks have vanished on stones, the single block
+# of every game's first ordinary piece comes in column 5.
+first_piece() {
+  rubble_rows && [ "${rows[26]}" = "$STONES" ] && [ "$(count_in 0 23 '#?')" -eq 1 ] &&
+    [ "$(piece_row 23 5)" -ge 0 ] && [ "$(piece_row 23 5)" -le 8 ]
+}
 poll_board 03-first-piece 12 first_piece
 step first_piece
 at_least "$("$check" changed "$rundir/02-start.ppm" "$rundir/03-first-piece.ppm" $POINT)" 0.02 "the score after the eaten block"
@@ -367,6 +370,7 @@ pid=""
 [ "$status" -eq 0 ] || fail "exit status $status after Esc"
 
 # --- The cues, step by step ------------------------------------------------
+rm -f "$out/last.board.txt"
 "$listen" timeline "$audio" > "$out/cues.txt"
 add() { awk -v a="$1" -v b="$2" 'BEGIN { printf "%.3f", a + b }'; }
 problems=0
@@ -423,5 +427,4 @@ silent "no title music before TimerStartMusic" "$go" "${back% *}" 11
 starts "the title music back five seconds after game over" 11 ${back}
 for k in 0 1 2 3 4; do heard "title music on the menu after OK ($k s)" "$(add "$at_ok" "$k")" "$(add "$at_ok" $((k + 1)))" 11; done
 [ "$problems" -eq 0 ] || fail "$problems cue checks failed (timeline in $out/cues.txt, steps in $out/steps.txt)"
-rm -f "$out/last.board.txt"
 echo "PASS: the whole road of one game, by screenshots and cues"
