@@ -63,7 +63,9 @@ for i in $(seq 8); do
   sleep 1.6
 done
 clear_shot locked
-at_least "$(above_rubble locked)" 0.05 "blocks locked above the rubble"
+# At least a handful of blocks (one is 400 of the 211,200 pixels): how many
+# stay above the rubble rows depends on the draws and the rows cleared.
+at_least "$(above_rubble locked)" 0.01 "blocks locked above the rubble"
 # A new piece falls in the upper rows, far above the heap.
 sleep 0.4
 clear_shot falling
