@@ -14,7 +14,7 @@ packages=(
 if [ "${1:-}" != "--play" ]; then
   packages+=(
     libgtest-dev libbenchmark-dev
-    xvfb xdotool x11-apps imagemagick libx11-dev
+    xvfb xauth xdotool x11-apps imagemagick libx11-dev
     clang libclang-rt-14-dev
   )
 fi
