@@ -172,11 +172,14 @@ poll_board 02-start 3 new_game
 title_gone "$rundir/02-start.ppm" || fail "the title menu after Start"
 
 # --- 3. The cloud piece eats the plain block, the first piece comes --------
-# The eaten block scores 50 and starts the first scare effect: a ghost
-# jumping at the right edge of the screen, in the black margin.
-eaten() { rubble_rows && [ "${rows[26]}" = "$STONES" ]; }
+# The eaten block scores 50 and starts the first scare effect: from the
+# pop-up's first tick, 100 ms after the eating, a ghost jumps at the right
+# edge of the screen, in the black margin, for most of a second.
+eaten() {
+  rubble_rows && [ "${rows[26]}" = "$STONES" ] &&
+    ! share_ge "$("$check" black "$rundir/03-eaten.ppm" 1649 0 271 646)" 0.5
+}
 poll_board 03-eaten 8 eaten
-at_most "$("$check" black "$rundir/03-eaten.ppm" 1649 0 271 646)" 0.5 "the ghost at the right edge"
 # When the other two loose blocks have vanished on stones, the single block
 # of every game's first ordinary piece comes in column 5.
 first_piece() {
