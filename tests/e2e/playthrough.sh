@@ -60,13 +60,14 @@ fail() {
 at_least() { awk -v v="$1" -v m="$2" 'BEGIN { exit !(v >= m) }' || fail "$3: $1 < $2"; }
 at_most() { awk -v v="$1" -v m="$2" 'BEGIN { exit !(v <= m) }' || fail "$3: $1 > $2"; }
 
-# A screenshot as a PPM to check; its PNG for people is written on the side,
-# since encoding it takes longer than the checks.
-shot() {
-  xwd -root -silent | convert xwd:- "$rundir/$1.ppm"
+# A screenshot as a PPM to check (grab); the PNG kept for people is written
+# on the side (keep), since encoding it takes longer than the checks.
+grab() { xwd -root -silent | convert xwd:- "$rundir/$1.ppm"; }
+keep() {
   convert "$rundir/$1.ppm" -define png:compression-level=1 "$out/$1.png" &
   pngs+=($!)
 }
+shot() { grab "$1"; keep "$1"; }
 # Reads the board of a shot into rows[0..27], one string of 22 cells each
 # ('#' block, '.' bare backdrop, '?' partly covered; see shot_check.cpp).
 read_board() {
@@ -88,20 +89,22 @@ count_in() {
 poll_board() {  # poll_board NAME SECONDS CONDITION
   local name="$1" until; until=$(awk -v n="$(wall)" -v s="$2" 'BEGIN { printf "%.3f", n + s }')
   while :; do
-    shot "$name"
+    grab "$name"
     read_board "$name"
-    "$3" && return 0
-    awk -v n="$(wall)" -v u="$until" 'BEGIN { exit !(n > u) }' && fail "$name: the board never showed what was expected"
-    sleep 0.1
+    "$3" && { keep "$name"; return 0; }
+    awk -v n="$(wall)" -v u="$until" 'BEGIN { exit !(n > u) }' &&
+      { keep "$name"; fail "$name: the board never showed what was expected"; }
+    sleep 0.05
   done
 }
 poll_shot() {  # poll_shot NAME SECONDS CONDITION: the same, for any condition on a shot
   local name="$1" until; until=$(awk -v n="$(wall)" -v s="$2" 'BEGIN { printf "%.3f", n + s }')
   while :; do
-    shot "$name"
-    "$3" "$rundir/$name.ppm" && return 0
-    awk -v n="$(wall)" -v u="$until" 'BEGIN { exit !(n > u) }' && fail "$name: the screen never showed what was expected"
-    sleep 0.1
+    grab "$name"
+    "$3" "$rundir/$name.ppm" && { keep "$name"; return 0; }
+    awk -v n="$(wall)" -v u="$until" 'BEGIN { exit !(n > u) }' &&
+      { keep "$name"; fail "$name: the screen never showed what was expected"; }
+    sleep 0.05
   done
 }
 share_ge() { awk -v v="$1" -v m="$2" 'BEGIN { exit !(v >= m) }'; }
@@ -174,10 +177,11 @@ title_gone "$rundir/02-start.ppm" || fail "the title menu after Start"
 # --- 3. The cloud piece eats the plain block, the first piece comes --------
 # The eaten block scores 50 and starts the first scare effect: from the
 # pop-up's first tick, 100 ms after the eating, a ghost jumps at the right
-# edge of the screen, in the black margin, for most of a second.
+# edge of the screen, in the black margin, for most of a second. The
+# floating score and its splat rise from the eaten cell meanwhile, so only
+# that cell is looked at here.
 eaten() {
-  rubble_rows && [ "${rows[26]}" = "$STONES" ] &&
-    ! share_ge "$("$check" black "$rundir/03-eaten.ppm" 1649 0 271 646)" 0.5
+  [ "${rows[26]:7:1}" = . ] && ! share_ge "$("$check" black "$rundir/03-eaten.ppm" 1649 0 271 646)" 0.5
 }
 poll_board 03-eaten 8 eaten
 # When the other two loose blocks have vanished on stones, the single block
@@ -295,10 +299,10 @@ for i in $(seq 400); do
   xdotool key Down
   sleep 0.15
   if [ -z "$looked" ] && [ "$i" -ge 40 ]; then
-    shot 12-stacking
+    grab 12-stacking
     read_board 12-stacking
-    stack_growing && looked=yes
-    [ "$i" -le 100 ] || [ -n "$looked" ] || fail "the heap while stacking"
+    stack_growing && { looked=yes; keep 12-stacking; }
+    [ "$i" -le 100 ] || [ -n "$looked" ] || { keep 12-stacking; fail "the heap while stacking"; }
   fi
   a=$(atime)
   go=$("$listen" onset "$audio" 10 "$(awk -v a="$a" 'BEGIN { print a - 1.5 }')" "$a")
