@@ -24,7 +24,7 @@ struct Event {
     int y = 0;
 };
 
-struct WindowSpec {
+struct WindowSettings {
     std::string title;
     Rect bounds;  // stored position and client size
     const Bitmap* icon = nullptr;
@@ -34,7 +34,7 @@ class FrontEnd {
 public:
     virtual ~FrontEnd() = default;
     // Creates the window, not yet shown.
-    virtual void open(const WindowSpec& spec) = 0;
+    virtual void open(const WindowSettings& settings) = 0;
     virtual void show() = 0;
     // Places the borderless window over its whole screen; returns the new
     // client rectangle.

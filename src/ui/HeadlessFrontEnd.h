@@ -36,13 +36,13 @@ public:
 
     bool isOpen() const { return open_; }
     bool shown() const { return shown_; }
-    const WindowSpec& spec() const { return spec_; }
+    const WindowSettings& settings() const { return settings_; }
     Cursor cursor() const { return cursor_; }
     int presentCount() const { return presents_; }
     long long presentedPixels() const { return presentedPixels_; }
 
-    void open(const WindowSpec& spec) override {
-        spec_ = spec;
+    void open(const WindowSettings& settings) override {
+        settings_ = settings;
         open_ = true;
     }
     void show() override { shown_ = true; }
@@ -62,7 +62,7 @@ private:
     int screenW_;
     int screenH_;
     std::deque<Timed> queue_;
-    WindowSpec spec_;
+    WindowSettings settings_;
     bool open_ = false;
     bool shown_ = false;
     Cursor cursor_ = Cursor::Arrow;

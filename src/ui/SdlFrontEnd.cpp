@@ -26,14 +26,14 @@ SdlFrontEnd::~SdlFrontEnd() {
     SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
 }
 
-void SdlFrontEnd::open(const WindowSpec& spec) {
-    window_ = SDL_CreateWindow(spec.title.c_str(), spec.bounds.x, spec.bounds.y, spec.bounds.w, spec.bounds.h,
+void SdlFrontEnd::open(const WindowSettings& settings) {
+    window_ = SDL_CreateWindow(settings.title.c_str(), settings.bounds.x, settings.bounds.y, settings.bounds.w, settings.bounds.h,
                                SDL_WINDOW_BORDERLESS | SDL_WINDOW_HIDDEN);
     if (!window_) throw std::runtime_error(std::string("cannot create the window: ") + SDL_GetError());
-    if (spec.icon && !spec.icon->empty()) {
+    if (settings.icon && !settings.icon->empty()) {
         SDL_Surface* s = SDL_CreateRGBSurfaceWithFormatFrom(
-            const_cast<Rgb*>(spec.icon->pixels.data()), spec.icon->width, spec.icon->height, 32,
-            spec.icon->width * 4, SDL_PIXELFORMAT_RGB888);
+            const_cast<Rgb*>(settings.icon->pixels.data()), settings.icon->width, settings.icon->height, 32,
+            settings.icon->width * 4, SDL_PIXELFORMAT_RGB888);
         if (s) {
             SDL_SetWindowIcon(window_, s);
             SDL_FreeSurface(s);

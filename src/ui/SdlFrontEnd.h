@@ -19,7 +19,7 @@ public:
     SdlFrontEnd(const SdlFrontEnd&) = delete;
     SdlFrontEnd& operator=(const SdlFrontEnd&) = delete;
 
-    void open(const WindowSpec& spec) override;
+    void open(const WindowSettings& settings) override;
     void show() override;
     Rect maximize() override;
     std::optional<Event> waitEvent(long long timeoutMs) override;

@@ -10,8 +10,8 @@ using apptest::GameWindow;
 TEST(StartUp, ShowsTheTitleMenuOnABlackMaximisedWindow) {
     GameWindow w;
     EXPECT_EQ(w.form().caption(), "Nightdropper");
-    EXPECT_EQ(w.frontEnd.spec().title, "Nightdropper");
-    EXPECT_EQ(w.frontEnd.spec().bounds, (ui::Rect{291, 212, 961, 623}));
+    EXPECT_EQ(w.frontEnd.settings().title, "Nightdropper");
+    EXPECT_EQ(w.frontEnd.settings().bounds, (ui::Rect{291, 212, 961, 623}));
     EXPECT_EQ(w.form().width(), 1920);
     EXPECT_EQ(w.form().height(), 1080);
     EXPECT_EQ(w.form().color(), ui::color::Black);

@@ -38,15 +38,15 @@ std::uint32_t seedOf(std::string_view name) {
     return h;
 }
 
-SoundEntry entryFor(const SoundSpec& spec, int channels, SampleData data) {
-    if (spec.bits != 8 && spec.bits != 16) {
+SoundEntry entryFor(const SoundLayout& layout, int channels, SampleData data) {
+    if (layout.bits != 8 && layout.bits != 16) {
         throw ui::Error("only 8-bit and 16-bit sounds are made");
     }
     SoundEntry e;
-    e.setWave(WaveFormat::pcm(channels, spec.rate, spec.bits));
-    e.setName(spec.name);
-    e.Pan = spec.pan;
-    e.Volume = spec.volume;
+    e.setWave(WaveFormat::pcm(channels, layout.rate, layout.bits));
+    e.setName(layout.name);
+    e.Pan = layout.pan;
+    e.Volume = layout.volume;
     e.DataSize = static_cast<std::int32_t>(data.size());
     e.Data = std::make_shared<SampleData>(std::move(data));
     return e;
@@ -54,26 +54,26 @@ SoundEntry entryFor(const SoundSpec& spec, int channels, SampleData data) {
 
 }  // namespace
 
-SoundEntry encodeMono(const SoundSpec& spec, const Samples& mono) {
-    Rng rng(seedOf(spec.name));
+SoundEntry encodeMono(const SoundLayout& layout, const Samples& mono) {
+    Rng rng(seedOf(layout.name));
     SampleData data;
-    data.reserve(mono.size() * static_cast<std::size_t>(spec.bits / 8));
+    data.reserve(mono.size() * static_cast<std::size_t>(layout.bits / 8));
     for (float v : mono) {
-        appendSample(data, v, spec.bits, rng);
+        appendSample(data, v, layout.bits, rng);
     }
-    return entryFor(spec, 1, std::move(data));
+    return entryFor(layout, 1, std::move(data));
 }
 
-SoundEntry encodeStereo(const SoundSpec& spec, const Samples& left, const Samples& right) {
-    Rng rng(seedOf(spec.name));
+SoundEntry encodeStereo(const SoundLayout& layout, const Samples& left, const Samples& right) {
+    Rng rng(seedOf(layout.name));
     const std::size_t n = std::max(left.size(), right.size());
     SampleData data;
-    data.reserve(n * 2 * static_cast<std::size_t>(spec.bits / 8));
+    data.reserve(n * 2 * static_cast<std::size_t>(layout.bits / 8));
     for (std::size_t i = 0; i < n; ++i) {
-        appendSample(data, i < left.size() ? left[i] : 0.0f, spec.bits, rng);
-        appendSample(data, i < right.size() ? right[i] : 0.0f, spec.bits, rng);
+        appendSample(data, i < left.size() ? left[i] : 0.0f, layout.bits, rng);
+        appendSample(data, i < right.size() ? right[i] : 0.0f, layout.bits, rng);
     }
-    return entryFor(spec, 2, std::move(data));
+    return entryFor(layout, 2, std::move(data));
 }
 
 }  // namespace sound::synth

@@ -10,7 +10,7 @@
 
 namespace sound::synth {
 
-struct SoundSpec {
+struct SoundLayout {
     std::string_view name;
     int rate = 22050;
     int bits = 16;
@@ -19,8 +19,8 @@ struct SoundSpec {
 };
 
 // A mono sound from one signal.
-SoundEntry encodeMono(const SoundSpec& spec, const Samples& mono);
+SoundEntry encodeMono(const SoundLayout& layout, const Samples& mono);
 // A stereo sound; the shorter channel is padded with silence.
-SoundEntry encodeStereo(const SoundSpec& spec, const Samples& left, const Samples& right);
+SoundEntry encodeStereo(const SoundLayout& layout, const Samples& left, const Samples& right);
 
 }  // namespace sound::synth
