@@ -183,6 +183,25 @@ void paintMist(Graveyard& g) {
         }
 }
 
+struct Shadow {
+    int blur;
+    int dx;
+    int dy;
+};
+
+// A moonlit slate stone of the given outline standing against the wall: its
+// soft shadow first, then the lit stone, made solid.
+void standSlate(Graveyard& g, Box bb, auto&& sdf, Shadow shadowOf, int seed, float brightness) {
+    Mask shadow(kSceneWidth, kSceneHeight);
+    maskShape(shadow, bb, sdf);
+    blur(shadow, shadowOf.blur);
+    stamp(g.img, shadow, shadowOf.dx, shadowOf.dy, Color{}, 0.8f);
+    litShape(g.img, bb, sdf, [seed, brightness](int x, int y) {
+        return slate(static_cast<float>(x), static_cast<float>(y), seed) * brightness;
+    }, kMoonlight);
+    solidify(g, bb, sdf);
+}
+
 void paintBoardTablet(Graveyard& g) {
     auto sdf = [](Vec2 p) {
         const float body = sdRoundBox(p, {640, 400}, {242, 300}, 6);
@@ -190,14 +209,7 @@ void paintBoardTablet(Graveyard& g) {
         return std::min(body, arch);
     };
     const Box bb{390, 30, 890, 710};
-    Mask shadow(kSceneWidth, kSceneHeight);
-    maskShape(shadow, bb, sdf);
-    blur(shadow, 18);
-    stamp(g.img, shadow, 8, 10, Color{}, 0.8f);
-    litShape(g.img, bb, sdf, [](int x, int y) {
-        return slate(static_cast<float>(x), static_cast<float>(y), 1931) * 1.1f;
-    }, kMoonlight);
-    solidify(g, bb, sdf);
+    standSlate(g, bb, sdf, {18, 8, 10}, 1931, 1.1f);
     const Mask rip = trimmed(lettering(Face::Engraved, 30, "Requiescat in pace"));
     engrave(g.img, rip, 640 - rip.width() / 2, 66, 0.75f, grey(0.18f));
 }
@@ -207,14 +219,7 @@ void paintScorePlaque(Graveyard& g) {
         return std::min(sdRoundBox(p, {196, 240}, {88, 92}, 4), sdEllipse(p, {196, 160}, {88, 36}));
     };
     const Box bb{96, 110, 296, 345};
-    Mask shadow(kSceneWidth, kSceneHeight);
-    maskShape(shadow, bb, sdf);
-    blur(shadow, 12);
-    stamp(g.img, shadow, 6, 8, Color{}, 0.8f);
-    litShape(g.img, bb, sdf, [](int x, int y) {
-        return slate(static_cast<float>(x), static_cast<float>(y), 77) * 0.8f;
-    }, kMoonlight);
-    solidify(g, bb, sdf);
+    standSlate(g, bb, sdf, {12, 6, 8}, 77, 0.8f);
     const Mask level = lettering(Face::Engraved, 32, "Level");
     engrave(g.img, level, 196 - level.width() / 2, 146, 0.8f, grey(0.16f));
     const Mask score = lettering(Face::Engraved, 30, "Score");
