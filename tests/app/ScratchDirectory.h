@@ -3,7 +3,8 @@
 // and writes its high-score file in the working directory.
 
 #include <gtest/gtest.h>
-#include <unistd.h>
+
+#include "../support/TempFolder.h"
 
 #include <filesystem>
 #include <fstream>
@@ -14,25 +15,19 @@ namespace scoretest {
 
 class ScratchDirectory {
 public:
-    ScratchDirectory() : previous_(std::filesystem::current_path()) {
-        std::string pattern = (std::filesystem::temp_directory_path() / "nd-score-XXXXXX").string();
-        if (!::mkdtemp(pattern.data())) throw std::runtime_error("mkdtemp failed");
-        path_ = pattern;
-        std::filesystem::current_path(path_);
-    }
+    ScratchDirectory() : previous_(std::filesystem::current_path()) { std::filesystem::current_path(folder_.path()); }
     ~ScratchDirectory() {
         std::error_code ec;
         std::filesystem::current_path(previous_, ec);
-        std::filesystem::remove_all(path_, ec);
     }
     ScratchDirectory(const ScratchDirectory&) = delete;
     ScratchDirectory& operator=(const ScratchDirectory&) = delete;
 
-    const std::filesystem::path& path() const { return path_; }
+    const std::filesystem::path& path() const { return folder_.path(); }
 
 private:
     std::filesystem::path previous_;
-    std::filesystem::path path_;
+    testsupport::TempFolder folder_{"nd-score"};
 };
 
 inline void writeBytes(const std::string& name, const std::string& bytes) {

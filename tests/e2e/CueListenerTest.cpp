@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "../support/TempFolder.h"
 #include "CueTones.h"
 
 namespace {
@@ -31,7 +32,7 @@ public:
         }
     }
     std::string save(const std::string& name) const {
-        const auto path = (std::filesystem::temp_directory_path() / name).string();
+        const auto path = (folder_ / name).string();
         std::ofstream out(path, std::ios::binary);
         for (float v : left_) {
             out.write(reinterpret_cast<const char*>(&v), sizeof v);
@@ -42,6 +43,7 @@ public:
 
 private:
     std::vector<float> left_;
+    testsupport::TempFolder folder_{"nd-cue-listener"};
 };
 
 TEST(CueListener, HearsEachToneWhereItSoundsAndNoNeighbour) {

@@ -8,6 +8,7 @@
 #include <fstream>
 #include <functional>
 
+#include "../support/TempFolder.h"
 #include "LibraryBytes.h"
 #include "sound/GameAudio.h"
 #include "sound/Gains.h"
@@ -312,12 +313,8 @@ TEST_F(GameAudioTest, TheFirstRefusedSoundInLibraryOrderIsReported) {
 class GameAudioFromFile : public GameAudioTest {
 protected:
     void SetUp() override {
-        path_ = std::filesystem::temp_directory_path() /
-                ("nd_sound_audio_" + std::string(testing::UnitTest::GetInstance()->current_test_info()->name()) +
-                 ".sdl");
         write(2);
     }
-    void TearDown() override { std::filesystem::remove(path_); }
 
     void write(int count) {
         LibraryBytes b;
@@ -329,7 +326,8 @@ protected:
             .write(reinterpret_cast<const char*>(b.bytes().data()), static_cast<std::streamsize>(b.bytes().size()));
     }
 
-    std::filesystem::path path_;
+    testsupport::TempFolder folder_{"nd-sound-audio"};
+    std::filesystem::path path_ = folder_ / "snd.sdl";
 };
 
 TEST_F(GameAudioFromFile, SamplesAreReleasedOnceInTheBuffersAndReadAgainForNewOnes) {

@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <fstream>
 
+#include "../support/TempFolder.h"
 #include "LibraryBytes.h"
 #include "sound/Cues.h"
 #include "sound/LoadGameSounds.h"
@@ -40,16 +41,14 @@ void PrintTo(const Case& c, std::ostream* os) { *os << c.what; }
 class LoadGameSounds : public testing::TestWithParam<Case> {
 protected:
     void SetUp() override {
-        path_ = std::filesystem::temp_directory_path() /
-                ("nd_sound_load_" + std::to_string(testing::UnitTest::GetInstance()->random_seed()) + "_" +
-                 std::to_string(reinterpret_cast<std::uintptr_t>(this)) + ".sdl");
+        path_ = folder_ / "snd.sdl";
         if (!GetParam().file.empty()) {
             std::ofstream(path_, std::ios::binary)
                 .write(reinterpret_cast<const char*>(GetParam().file.data()),
                        static_cast<std::streamsize>(GetParam().file.size()));
         }
     }
-    void TearDown() override { std::filesystem::remove(path_); }
+    testsupport::TempFolder folder_{"nd-sound-load"};
     std::filesystem::path path_;
 };
 

@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <fstream>
 
+#include "../support/TempFolder.h"
 #include "LibraryBytes.h"
 #include "sound/MemoryStream.h"
 #include "sound/SoundLib.h"
@@ -24,14 +25,6 @@ std::vector<std::uint8_t> oneSound(std::uint8_t value, std::size_t size) {
 
 class LibraryFile : public testing::Test {
 protected:
-    void SetUp() override {
-        dir_ = std::filesystem::temp_directory_path() /
-               ("nd_sound_" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) + "_" +
-                testing::UnitTest::GetInstance()->current_test_info()->name());
-        std::filesystem::create_directories(dir_);
-    }
-    void TearDown() override { std::filesystem::remove_all(dir_); }
-
     std::string write(const std::string& name, const std::vector<std::uint8_t>& bytes) {
         const auto path = (dir_ / name).string();
         std::ofstream(path, std::ios::binary)
@@ -40,7 +33,8 @@ protected:
     }
     std::string missing() const { return (dir_ / "no such file.sdl").string(); }
 
-    std::filesystem::path dir_;
+    testsupport::TempFolder folder_{"nd-sound-lib"};
+    std::filesystem::path dir_ = folder_.path();
 };
 
 std::string errorOf(const std::function<void()>& f) {
