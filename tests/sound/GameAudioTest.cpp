@@ -9,6 +9,7 @@
 #include <functional>
 
 #include "../support/TempFolder.h"
+#include "ErrorOf.h"
 #include "LibraryBytes.h"
 #include "sound/GameAudio.h"
 #include "sound/Gains.h"
@@ -20,6 +21,7 @@
 namespace sound {
 namespace {
 
+using test::errorOf;
 using test::LibraryBytes;
 
 constexpr std::size_t kFrames = 1000;
@@ -39,15 +41,6 @@ std::vector<std::uint8_t> countingData(std::size_t frames, int base) {
 // The frame value in the output, as the integer it was stored as.
 long stored(float v) {
     return std::lround(static_cast<double>(v) * 32768.0);
-}
-
-std::string errorOf(const std::function<void()>& f) {
-    try {
-        f();
-    } catch (const ui::Error& e) {
-        return e.what();
-    }
-    return "";
 }
 
 class GameAudioTest : public testing::Test {

@@ -6,6 +6,7 @@
 #include <fstream>
 
 #include "../support/TempFolder.h"
+#include "ErrorOf.h"
 #include "LibraryBytes.h"
 #include "sound/MemoryStream.h"
 #include "sound/SoundLib.h"
@@ -14,6 +15,7 @@
 namespace sound {
 namespace {
 
+using test::errorOf;
 using test::LibraryBytes;
 
 std::vector<std::uint8_t> oneSound(std::uint8_t value, std::size_t size) {
@@ -36,15 +38,6 @@ protected:
     testsupport::TempFolder folder_{"nd-sound-lib"};
     std::filesystem::path dir_ = folder_.path();
 };
-
-std::string errorOf(const std::function<void()>& f) {
-    try {
-        f();
-    } catch (const ui::Error& e) {
-        return e.what();
-    }
-    return "";
-}
 
 TEST_F(LibraryFile, LoadsAndRemembersTheFileName) {
     SoundLib lib;
