@@ -196,7 +196,7 @@ Control* Application::hitTest(Control& c, int x, int y) const {
     const auto& order = c.paintOrder();
     for (std::size_t i = order.size(); i-- > 0;) {
         Control& k = *order[i];
-        if (!k.visible() || !Rect{k.left(), k.top(), k.width(), k.height()}.contains(x, y)) continue;
+        if (!k.visible() || !k.bounds().contains(x, y)) continue;
         if (k.windowed()) return k.enabled() ? hitTest(k, x - k.left(), y - k.top()) : &k;
         if (k.enabled()) return &k;
     }

@@ -24,7 +24,7 @@ void Control::adopt(std::unique_ptr<Control> child) {
     for (const auto& c : children_)
         if (c->windowed_) paintOrder_.push_back(c.get());
     raw->attachTo(form_);
-    if (raw->align_ == Align::Client) raw->setBounds(0, 0, bounds_.w, bounds_.h);
+    if (raw->align_ == Align::Client) raw->fillParent();
 }
 
 void Control::setBounds(int l, int t, int w, int h) {
@@ -42,12 +42,16 @@ void Control::setBounds(int l, int t, int w, int h) {
 
 void Control::alignChildren() {
     for (const auto& c : children_)
-        if (c->align_ == Align::Client) c->setBounds(0, 0, bounds_.w, bounds_.h);
+        if (c->align_ == Align::Client) c->fillParent();
+}
+
+void Control::fillParent() {
+    if (parent_) setBounds(0, 0, parent_->width(), parent_->height());
 }
 
 void Control::setAlign(Align a) {
     align_ = a;
-    if (a == Align::Client && parent_) setBounds(0, 0, parent_->width(), parent_->height());
+    if (a == Align::Client) fillParent();
 }
 
 void Control::setVisible(bool v) {
@@ -84,9 +88,7 @@ Rect Control::windowRect() const {
 
 Rect Control::clippedRect() const {
     if (!parent_) return {0, 0, bounds_.w, bounds_.h};
-    const Rect p = parent_->clippedRect();
-    const Rect pw = parent_->windowRect();
-    return intersect(p, Rect{pw.x + bounds_.x, pw.y + bounds_.y, bounds_.w, bounds_.h});
+    return intersect(parent_->clippedRect(), windowRect());
 }
 
 void Control::paint(PaintContext&, const Rect&, const Rect&) const {}

@@ -103,6 +103,7 @@ protected:
 private:
     void adopt(std::unique_ptr<Control> child);
     void alignChildren();
+    void fillParent();
     void attachTo(Form* f);
 
     std::string name_;

@@ -8,11 +8,20 @@
 #include "ui/TextRenderer.h"
 
 namespace ui {
+namespace {
+
+// The text without its control characters.
+std::string printable(const std::string& text) {
+    std::string out;
+    for (char c : text)
+        if (static_cast<unsigned char>(c) >= 0x20 && c != 0x7f) out.push_back(c);
+    return out;
+}
+
+}  // namespace
 
 void Edit::setText(const std::string& t) {
-    text_.clear();
-    for (char c : t)
-        if (static_cast<unsigned char>(c) >= 0x20 && c != 0x7f) text_.push_back(c);
+    text_ = printable(t);
     selStart_ = 0;
     selLength_ = 0;
     invalidate();
@@ -77,9 +86,7 @@ void Edit::keyDown(int key) {
 
 void Edit::textInput(const std::string& latin1) {
     if (!enabled()) return;
-    std::string clean;
-    for (char c : latin1)
-        if (static_cast<unsigned char>(c) >= 0x20 && c != 0x7f) clean.push_back(c);
+    const std::string clean = printable(latin1);
     if (clean.empty()) return;
     eraseSelection();
     text_.insert(static_cast<std::size_t>(selStart_), clean);
