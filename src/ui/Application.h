@@ -5,7 +5,6 @@
 
 #include <exception>
 #include <functional>
-#include <memory>
 #include <string>
 #include <vector>
 
@@ -28,7 +27,6 @@ public:
     void setTitle(std::string t) { title_ = std::move(t); }
     TextRenderer& text() { return text_; }
     Clock& clock() { return clock_; }
-    FrontEnd& frontEnd() { return frontEnd_; }
 
     // Shows the window, activates it and runs the loop until it closes.
     void run(Form& form);

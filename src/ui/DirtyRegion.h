@@ -13,7 +13,6 @@ class DirtyRegion {
 public:
     void add(const Rect& r);
     bool empty() const { return rects_.empty(); }
-    const std::vector<Rect>& rects() const { return rects_; }
     std::vector<Rect> take() { return std::exchange(rects_, {}); }
 
 private:

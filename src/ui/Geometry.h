@@ -15,9 +15,6 @@ struct Rect {
     int bottom() const { return y + h; }
     bool empty() const { return w <= 0 || h <= 0; }
     bool contains(int px, int py) const { return px >= x && py >= y && px < right() && py < bottom(); }
-    bool contains(const Rect& o) const {
-        return o.x >= x && o.y >= y && o.right() <= right() && o.bottom() <= bottom();
-    }
     bool operator==(const Rect&) const = default;
 };
 

@@ -58,7 +58,6 @@ std::optional<Event> HeadlessFrontEnd::waitEvent(long long timeoutMs) {
 }
 
 void HeadlessFrontEnd::present(const Canvas&, const std::vector<Rect>& changed) {
-    ++presents_;
     for (const Rect& r : changed) presentedPixels_ += static_cast<long long>(r.w) * r.h;
 }
 

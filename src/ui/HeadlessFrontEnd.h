@@ -4,7 +4,6 @@
 // clock on to the next timer or the next queued event.
 
 #include <deque>
-#include <stdexcept>
 #include <string>
 
 #include "ui/Clock.h"
@@ -22,10 +21,6 @@ public:
     HeadlessFrontEnd(ManualClock& clock, int screenW = 1920, int screenH = 1080)
         : clock_(clock), screenW_(screenW), screenH_(screenH) {}
 
-    void setScreen(int w, int h) {
-        screenW_ = w;
-        screenH_ = h;
-    }
     void queue(Event e, long long at);
     void queueNow(Event e) { queue(std::move(e), clock_.now()); }
     // The player's input, arriving `in` milliseconds from now.
@@ -34,18 +29,12 @@ public:
     void click(int x, int y, long long in = 0);
     void move(int x, int y, long long in = 0);
 
-    bool isOpen() const { return open_; }
-    bool shown() const { return shown_; }
     const WindowSettings& settings() const { return settings_; }
     Cursor cursor() const { return cursor_; }
-    int presentCount() const { return presents_; }
     long long presentedPixels() const { return presentedPixels_; }
 
-    void open(const WindowSettings& settings) override {
-        settings_ = settings;
-        open_ = true;
-    }
-    void show() override { shown_ = true; }
+    void open(const WindowSettings& settings) override { settings_ = settings; }
+    void show() override {}
     Rect maximize() override { return {0, 0, screenW_, screenH_}; }
     std::optional<Event> waitEvent(long long timeoutMs) override;
     void present(const Canvas& frame, const std::vector<Rect>& changed) override;
@@ -63,10 +52,7 @@ private:
     int screenH_;
     std::deque<Timed> queue_;
     WindowSettings settings_;
-    bool open_ = false;
-    bool shown_ = false;
     Cursor cursor_ = Cursor::Arrow;
-    int presents_ = 0;
     long long presentedPixels_ = 0;
 };
 

@@ -4,7 +4,6 @@
 
 #include <string>
 
-#include "ui/Control.h"
 #include "ui/Geometry.h"
 
 namespace ui {

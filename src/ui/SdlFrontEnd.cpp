@@ -153,10 +153,10 @@ void SdlFrontEnd::present(const Canvas& frame, const std::vector<Rect>& changed)
     std::vector<SDL_Rect> rects;
     rects.reserve(changed.size());
     for (const Rect& r : changed) {
-        SDL_Rect sr{r.x, r.y, r.w, r.h};
-        SDL_Rect dr = sr;
+        const SDL_Rect sr{r.x, r.y, r.w, r.h};
+        SDL_Rect dr = sr;  // the blit clips its destination
         SDL_BlitSurface(source, &sr, target, &dr);
-        rects.push_back(SDL_Rect{r.x, r.y, r.w, r.h});
+        rects.push_back(sr);
     }
     SDL_FreeSurface(source);
     SDL_UpdateWindowSurfaceRects(window_, rects.data(), static_cast<int>(rects.size()));

@@ -3,8 +3,6 @@
 #include <SDL.h>
 #include <SDL_ttf.h>
 
-#include <algorithm>
-
 namespace ui {
 
 TextRenderer::TextRenderer() { TTF_Init(); }
