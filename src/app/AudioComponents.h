@@ -3,8 +3,6 @@
 // component (SoundLib1) that reads the sound library file, and the audio
 // component (GameAudio1) that plays its sounds by number.
 
-#include <string>
-
 #include "scene/SoundCues.h"
 
 namespace app {

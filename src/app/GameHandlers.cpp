@@ -6,14 +6,16 @@
 
 namespace app {
 
+game::GameContext TMainForm::gameContext() { return {g_, s_, cues_, random_, [this] { EndGame(); }}; }
+
 void TMainForm::TimerSpelTimer() {
-    game::GameContext play{g_, s_, cues_, random_, [this] { EndGame(); }};
-    game::tick(play);
+    game::GameContext context = gameContext();
+    game::tick(context);
 }
 
 void TMainForm::gameKeys(int key) {
-    game::GameContext play{g_, s_, cues_, random_, [this] { EndGame(); }};
-    game::gameKey(play, key);
+    game::GameContext context = gameContext();
+    game::gameKey(context, key);
 }
 
 }  // namespace app

@@ -4,6 +4,7 @@
 
 #include "game/Board.h"
 #include "scene/Layout.h"
+#include "score/HighScoreFile.h"
 #include "ui/Colors.h"
 
 namespace app {

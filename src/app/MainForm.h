@@ -5,11 +5,13 @@
 // by the game, score and sound parts it calls.
 //
 // Where each event is handled:
-//   window created ........ FormCreate            (MainForm.cpp)
+//   window created ........ FormCreate            (MainForm.cpp, run by the constructor)
 //   window activated ...... FormActivate          (MainForm.cpp)
 //   window resized ........ FormResize            (MainForm.cpp)
 //   any key ............... FormKeyDown           (Menu.cpp; game keys in GameHandlers.cpp)
-//   Start / High / Quit ... ImageStartClick, ImageHighClick, ImageQuitClick (Menu.cpp, ScoreHandlers.cpp)
+//   Start ................. ImageStartClick       (Menu.cpp)
+//   Quit .................. ImageQuitClick        (Menu.cpp)
+//   High .................. ImageHighClick        (ScoreHandlers.cpp)
 //   TimerSpel ............. TimerSpelTimer        (GameHandlers.cpp)
 //   TimerScore ............ TimerScoreTimer       (ScoreHandlers.cpp)
 //   Timersnd .............. TimersndTimer         (ScoreHandlers.cpp)
@@ -18,14 +20,15 @@
 //   OK button ............. ButtonokClick         (ScoreHandlers.cpp)
 //   TimerCool ............. TimerCoolTimer        (MusicHandlers.cpp)
 //   TimerStartMusic ....... TimerStartMusicTimer  (MusicHandlers.cpp)
-
-#include <memory>
+// and what the handlers call:
+//   a new board ........... NewGame               (MainForm.cpp)
+//   game over ............. EndGame               (ScoreHandlers.cpp; the game calls it when it ends)
 
 #include "app/AudioComponents.h"
+#include "game/GameContext.h"
 #include "game/GameState.h"
 #include "scene/Random.h"
 #include "scene/Scene.h"
-#include "score/HighScoreFile.h"
 #include "score/HighScoreTable.h"
 #include "ui/Application.h"
 #include "ui/Form.h"
@@ -43,7 +46,7 @@ public:
     game::GameState& state() { return g_; }
     score::HighScoreTable& highScores() { return high_; }
 
-    // Event handlers, bound in the constructor.
+    // Event handlers, bound in the constructor (FormCreate is run by it).
     void FormCreate();
     void FormActivate();
     void FormResize();
@@ -60,11 +63,14 @@ public:
     void TimerStartMusicTimer();
     void TimersndTimer();
 
+    // Called by the handlers above; EndGame also by the game.
     void NewGame();
     void EndGame();
 
 private:
     void bindEvents();
+    // The game's view of the window, its end bound to EndGame.
+    game::GameContext gameContext();
     void gameKeys(int key);
     // A sound failure that ends the program: one message, then the window closes.
     void fatalSoundError(const char* message);
