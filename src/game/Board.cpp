@@ -1,5 +1,7 @@
 #include "game/Board.h"
 
+#include "game/Catalog.h"
+
 namespace game {
 
 void wireBoard(GameState& g, scene::Scene& s) {
@@ -7,14 +9,12 @@ void wireBoard(GameState& g, scene::Scene& s) {
         g.block(k).Image = s.f[static_cast<std::size_t>(k)];
         g.block(k).Image->setTransparent(true);
     }
-    for (int n = 1; n <= Cells; ++n) g.cell(n).Image = s.Image[static_cast<std::size_t>(n)];
-    for (int row = 0; row < Rows; ++row) {
-        for (int column = 0; column < Columns; ++column) {
-            ui::Image& sprite = *g.cell(cellAt(row, column)).Image;
-            sprite.setPicture(s.b[1]->picture());
-            sprite.hide();
-            sprite.setPosition(CellSize * column, CellSize * row);
-        }
+    for (int n = 1; n <= Cells; ++n) {
+        ui::Image& sprite = *s.Image[static_cast<std::size_t>(n)];
+        g.cell(n).Image = &sprite;
+        sprite.setPicture(s.b[1]->picture());
+        sprite.hide();
+        sprite.setPosition(leftOf(n), topOf(n));
     }
 }
 
@@ -44,16 +44,11 @@ void NewGame(GameState& g, scene::Scene& s, scene::Random& random) {
         const int picture = a == 1 ? 2 : a <= 3 ? 3 : a <= 5 ? 4 : 5;
         c.Image->setPicture(s.b[static_cast<std::size_t>(picture)]->picture());
         c.Image->show();
+        // 1 .. 3 make stone, chequer or ball rubble; rubble never wanders.
         const int k = random(20);
-        if (k == 1) {
-            c.Kind = KindStone;
-            c.Image->setPicture(s.ImgS->picture());
-        } else if (k == 2) {
-            c.Kind = KindChequer;
-            c.Image->setPicture(s.ImgC->picture());
-        } else if (k == 3) {
-            c.Kind = KindBall;
-            c.Image->setPicture(s.ImgB->picture());
+        if (k >= KindStone && k <= KindBall) {
+            c.Kind = k;
+            c.Image->setPicture(kindPicture(s, k));
         }
     }
 }

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "game/BoardAccess.h"
+#include "game/Catalog.h"
 #include "game/Score.h"
 
 namespace game {
@@ -39,7 +40,7 @@ void eatCell(GameContext& c, int n) {
         case KindChequer:
             for (int column = 0; column < Columns; ++column) {
                 BoardCell& cell = boardCell(c.g, cellAt(rowOf(n), column));
-                cell.Image->setPicture(c.s.ImgS->picture());
+                cell.Image->setPicture(kindPicture(c.s, KindStone));
                 cell.Kind = KindStone;
                 cell.Image->show();
             }

@@ -31,12 +31,10 @@ void LayOutShape(GameContext& c, std::int32_t code) {
 }
 
 void setNextPieceSprites(scene::Scene& s, GameState& g) {
-    for (int k = 1; k <= 5; ++k) s.s[static_cast<std::size_t>(k)]->hide();
-    for (int k = 1; k <= 5; ++k)
-        if (g.block(k).Image->visible()) s.s[static_cast<std::size_t>(k)]->show();
     for (int k = 1; k <= 5; ++k) {
         ui::Image& next = *s.s[static_cast<std::size_t>(k)];
         const ui::Image& block = *g.block(k).Image;
+        next.setVisible(block.visible());
         next.setPicture(s.Imgsmallblock->picture());
         next.setTop(2 * block.top() + 45);
         next.setLeft(2 * block.left() - 150);

@@ -4,6 +4,7 @@
 
 #include "game/BoardAccess.h"
 #include "game/CloudBonus.h"
+#include "game/Controls.h"
 #include "game/RowClear.h"
 #include "game/Score.h"
 #include "game/Spawn.h"
@@ -20,7 +21,7 @@ bool inBottomRow(const GameContext& c, const ui::Image& sprite) {
 
 void endTheGame(GameContext& c) {
     c.g.NeedNewPiece = false;
-    c.s.TimerSpel->setInterval(1000);
+    c.s.TimerSpel->setInterval(IdleInterval);
     c.s.TimerSpel->setEnabled(false);
     c.cues.stop(9);
     c.s.TimerStartMusic->setEnabled(true);

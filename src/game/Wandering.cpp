@@ -8,7 +8,8 @@ void wanderBlocks(GameContext& c) {
     // The bottom-right cell is never visited.
     for (int n = 1; n < Cells; ++n) {
         const int d = c.random(5);
-        if (!isOccupied(c.g, n) || boardCell(c.g, n).Kind != KindWander) continue;
+        const BoardCell& cell = boardCell(c.g, n);
+        if (cell.Kind != KindWander || !cell.Image->visible()) continue;
         const int column = columnOf(n);
         if (d == 1 && column < Columns - 1 && !isOccupied(c.g, n + 1))
             moveBlock(c.g, n, n + 1);

@@ -3,7 +3,6 @@
 // in creation order, and typed access to each by its name.
 
 #include <array>
-#include <functional>
 
 #include "ui/Bitmap.h"
 #include "ui/Button.h"
