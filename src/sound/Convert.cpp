@@ -4,6 +4,7 @@
 
 #include <cstring>
 
+#include "sound/ByteOrder.h"
 #include "sound/OutputFormat.h"
 #include "sound/Upsample.h"
 #include "ui/Error.h"
@@ -11,7 +12,6 @@
 namespace sound {
 namespace {
 
-constexpr char kRefused[] = "CreateSoundBuffer Failed";
 constexpr std::uint32_t kMinRate = 100;
 constexpr std::uint32_t kMaxRate = 200000;
 
@@ -21,7 +21,7 @@ SDL_AudioFormat sdlFormatOf(const WaveFormat& f) {
     const bool bitsOk = f.wBitsPerSample == 8 || f.wBitsPerSample == 16;
     if (f.wFormatTag != WaveFormat::kPcm || !channelsOk || !rateOk || !bitsOk ||
         f.nBlockAlign != f.nChannels * f.wBitsPerSample / 8) {
-        throw ui::Error(kRefused);
+        throw ui::Error(kBufferRefused);
     }
     return f.wBitsPerSample == 8 ? AUDIO_U8 : AUDIO_S16LSB;
 }
@@ -36,8 +36,7 @@ std::vector<float> decodeStereo(const SoundEntry& sound, const WaveFormat& f, st
         if (f.wBitsPerSample == 8) {
             x = static_cast<float>(static_cast<int>(p[v]) - 128) / 128.0f;
         } else {
-            const auto u = static_cast<std::uint16_t>(p[2 * v] | (p[2 * v + 1] << 8));
-            x = static_cast<float>(static_cast<std::int16_t>(u)) / 32768.0f;
+            x = static_cast<float>(le::get<std::int16_t>(p + 2 * v)) / 32768.0f;
         }
         if (f.nChannels == 1) {
             out[2 * v] = x;
@@ -60,7 +59,7 @@ std::vector<float> convertToOutput(const SoundEntry& sound) {
     const WaveFormat f = sound.wave();
     const SDL_AudioFormat format = sdlFormatOf(f);
     if (!sound.Data) {
-        throw ui::Error(kRefused);
+        throw ui::Error(kBufferRefused);
     }
     const std::size_t wholeFrames = sound.Data->size() / f.nBlockAlign;
     if (wholeFrames == 0) {
@@ -68,7 +67,7 @@ std::vector<float> convertToOutput(const SoundEntry& sound) {
     }
     const std::size_t inBytes = wholeFrames * f.nBlockAlign;
     if (inBytes > static_cast<std::size_t>(INT32_MAX / 64)) {
-        throw ui::Error(kRefused);
+        throw ui::Error(kBufferRefused);
     }
     // Rates that divide the output rate (11,025 and 22,050 Hz among them)
     // take the fast whole-factor path; any other rate goes through SDL.
@@ -79,7 +78,7 @@ std::vector<float> convertToOutput(const SoundEntry& sound) {
     SDL_AudioCVT cvt;
     if (SDL_BuildAudioCVT(&cvt, format, static_cast<Uint8>(f.nChannels), static_cast<int>(f.nSamplesPerSec),
                           AUDIO_F32SYS, kOutputChannels, kOutputRate) < 0) {
-        throw ui::Error(kRefused);
+        throw ui::Error(kBufferRefused);
     }
     cvt.len = static_cast<int>(inBytes);
     // SDL converts in place in a buffer big enough for every stage.
@@ -87,7 +86,7 @@ std::vector<float> convertToOutput(const SoundEntry& sound) {
     std::memcpy(work.data(), sound.Data->data(), inBytes);
     cvt.buf = work.data();
     if (SDL_ConvertAudio(&cvt) != 0) {
-        throw ui::Error(kRefused);
+        throw ui::Error(kBufferRefused);
     }
     const std::size_t outFloats = static_cast<std::size_t>(cvt.len_cvt) / sizeof(float);
     // A very short sound at a high rate can shrink to nothing.

@@ -13,6 +13,9 @@
 
 namespace sound {
 
+// What a sound the device cannot take fails with.
+inline constexpr char kBufferRefused[] = "CreateSoundBuffer Failed";
+
 // True when the sound's rate is not a whole fraction of the output rate,
 // so converting it goes through SDL.
 [[nodiscard]] bool needsSdlResampler(const WaveFormat& format);

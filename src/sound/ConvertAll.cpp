@@ -20,7 +20,7 @@ void convertOne(const SoundEntry& sound, Converted& result) {
         result.samples = convertToOutput(sound);
     } catch (const std::bad_alloc&) {
         // What a device says when it has no room for a buffer.
-        result.error = std::make_exception_ptr(ui::Error("CreateSoundBuffer Failed"));
+        result.error = std::make_exception_ptr(ui::Error(kBufferRefused));
     } catch (...) {
         result.error = std::current_exception();
     }
