@@ -31,14 +31,12 @@ public:
     }
     [[nodiscard]] bool heard() const { return heard_.load(); }
     [[nodiscard]] Clock::time_point heardAt() const { return Clock::time_point(Clock::duration(heardAt_.load())); }
-    [[nodiscard]] long periods() const { return periods_.load(); }
 
 private:
     void render(std::span<float> out) noexcept override {
         if (source_) {
             source_->render(out);
         }
-        periods_.fetch_add(1);
         if (!armed_.load()) {
             return;
         }
@@ -57,7 +55,6 @@ private:
     std::atomic<bool> armed_{false};
     std::atomic<bool> heard_{false};
     std::atomic<Clock::rep> heardAt_{0};
-    std::atomic<long> periods_{0};
 };
 
 }  // namespace sound::bench

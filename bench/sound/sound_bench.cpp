@@ -127,7 +127,6 @@ void benchLatencyOnDevice(const char* libraryFile) {
         seed = seed * 1664525u + 1013904223u;
         std::this_thread::sleep_for(std::chrono::microseconds(20000 + seed % 15000));
         tap.arm();
-        const long periodsBefore = tap.periods();
         const auto requested = Clock::now();
         audio.replay(sound::cue::Lock);
         while (!tap.heard() && msSince(requested) < 1000.0) {
@@ -137,7 +136,6 @@ void benchLatencyOnDevice(const char* libraryFile) {
             std::printf("cue latency, SDL device: no sound within a second\n");
             return;
         }
-        (void)periodsBefore;
         ms.push_back(std::chrono::duration<double, std::milli>(tap.heardAt() - requested).count());
         audio.stop(sound::cue::Lock);
     }

@@ -60,8 +60,6 @@ public:
     void replay(int cue) override { Buffer(cue).Replay(); }
     void stop(int cue) override { Buffer(cue).Stop(); }
 
-    [[nodiscard]] AudioDevice& Device() { return *device_; }
-
 private:
     void render(std::span<float> out) noexcept override;
     void releaseBuffers();

@@ -9,7 +9,6 @@ void SoundBuffer::Play() {
 
 void SoundBuffer::Replay() {
     DeviceLock lock(*device_);
-    voice_->playing = false;
     voice_->position = 0;
     voice_->playing = true;
 }
@@ -31,10 +30,6 @@ std::size_t SoundBuffer::Position() const {
 
 std::size_t SoundBuffer::Frames() const {
     return voice_->frames;
-}
-
-StereoGain SoundBuffer::Gains() const {
-    return {voice_->gainLeft, voice_->gainRight};
 }
 
 }  // namespace sound

@@ -6,7 +6,6 @@
 #include <cstddef>
 
 #include "sound/AudioDevice.h"
-#include "sound/Gains.h"
 #include "sound/Mixer.h"
 
 namespace sound {
@@ -29,7 +28,6 @@ public:
     [[nodiscard]] std::size_t Position() const;
     // The length in frames at the output rate.
     [[nodiscard]] std::size_t Frames() const;
-    [[nodiscard]] StereoGain Gains() const;
 
 private:
     AudioDevice* device_;

@@ -46,20 +46,6 @@ Biquad Biquad::lowPass(double rate, double freq, double q) {
     return f;
 }
 
-Biquad Biquad::highPass(double rate, double freq, double q) {
-    const double w = kTwoPi * std::clamp(freq, 10.0, rate * 0.45) / rate;
-    const double alpha = std::sin(w) / (2.0 * q);
-    const double c = std::cos(w);
-    const double a0 = 1.0 + alpha;
-    Biquad f;
-    f.b0_ = (1.0 + c) / 2.0 / a0;
-    f.b1_ = -(1.0 + c) / a0;
-    f.b2_ = f.b0_;
-    f.a1_ = -2.0 * c / a0;
-    f.a2_ = (1.0 - alpha) / a0;
-    return f;
-}
-
 Biquad Biquad::bandPass(double rate, double freq, double q) {
     Biquad f;
     f.setBandPass(rate, freq, q);

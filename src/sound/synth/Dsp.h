@@ -3,12 +3,14 @@
 // source, filters, oscillators, envelopes and a reverb. Everything is
 // deterministic, so the same build always writes the same library.
 
+#include <cstddef>
 #include <cstdint>
+#include <numbers>
 #include <vector>
 
 namespace sound::synth {
 
-constexpr double kPi = 3.14159265358979323846;
+constexpr double kPi = std::numbers::pi;
 constexpr double kTwoPi = 2.0 * kPi;
 
 using Samples = std::vector<float>;
@@ -32,7 +34,6 @@ private:
 class Biquad {
 public:
     static Biquad lowPass(double rate, double freq, double q = 0.707);
-    static Biquad highPass(double rate, double freq, double q = 0.707);
     static Biquad bandPass(double rate, double freq, double q);
     // Re-tunes in place, keeping the filter's memory, for swept filters.
     void setBandPass(double rate, double freq, double q);
