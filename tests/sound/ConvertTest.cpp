@@ -4,9 +4,10 @@
 
 #include <memory>
 
+#include "ErrorOf.h"
+#include "LibraryBytes.h"
 #include "sound/Convert.h"
 #include "sound/OutputFormat.h"
-#include "ui/Error.h"
 
 namespace sound {
 namespace {
@@ -20,13 +21,11 @@ SoundEntry pcm(int channels, int rate, int bits, std::vector<std::uint8_t> data)
 }
 
 std::vector<std::uint8_t> s16(std::initializer_list<int> values) {
-    std::vector<std::uint8_t> out;
+    test::LibraryBytes out;
     for (int v : values) {
-        const auto u = static_cast<std::uint16_t>(static_cast<std::int16_t>(v));
-        out.push_back(static_cast<std::uint8_t>(u & 0xFF));
-        out.push_back(static_cast<std::uint8_t>(u >> 8));
+        out.u16(static_cast<std::uint16_t>(static_cast<std::int16_t>(v)));
     }
-    return out;
+    return out.bytes();
 }
 
 TEST(Convert, EightBitUnsignedMonoAtOutputRateGoesToBothChannels) {
@@ -118,12 +117,7 @@ TEST(Convert, RefusesFormatsTheDeviceCannotTake) {
         f.wBitsPerSample = c.bits;
         f.nBlockAlign = c.blockAlign;
         e.setWave(f);
-        try {
-            (void)convertToOutput(e);
-            ADD_FAILURE() << c.what << " was accepted";
-        } catch (const ui::Error& error) {
-            EXPECT_STREQ(error.what(), "CreateSoundBuffer Failed") << c.what;
-        }
+        EXPECT_EQ(test::errorOf([&] { (void)convertToOutput(e); }), "CreateSoundBuffer Failed") << c.what;
     }
 }
 

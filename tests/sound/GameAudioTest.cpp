@@ -5,8 +5,6 @@
 
 #include <cmath>
 #include <filesystem>
-#include <fstream>
-#include <functional>
 
 #include "../support/TempFolder.h"
 #include "ErrorOf.h"
@@ -16,7 +14,6 @@
 #include "sound/MemoryStream.h"
 #include "sound/NullAudioDevice.h"
 #include "sound/OutputFormat.h"
-#include "ui/Error.h"
 
 namespace sound {
 namespace {
@@ -29,13 +26,11 @@ constexpr std::size_t kFrames = 1000;
 // 16-bit mono at the output rate whose frame i holds the value i + 1 + base,
 // so the mixed output tells which frame of which sound is playing.
 std::vector<std::uint8_t> countingData(std::size_t frames, int base) {
-    std::vector<std::uint8_t> d;
+    LibraryBytes d;
     for (std::size_t i = 0; i < frames; ++i) {
-        const auto v = static_cast<std::uint16_t>(static_cast<int>(i) + 1 + base);
-        d.push_back(static_cast<std::uint8_t>(v & 0xFF));
-        d.push_back(static_cast<std::uint8_t>(v >> 8));
+        d.u16(static_cast<std::uint16_t>(static_cast<int>(i) + 1 + base));
     }
-    return d;
+    return d.bytes();
 }
 
 // The frame value in the output, as the integer it was stored as.
@@ -315,8 +310,7 @@ protected:
         for (int i = 0; i < count; ++i) {
             b.pcm(1, kOutputRate, 16, "F", 0, 0, countingData(kFrames, 100 * i));
         }
-        std::ofstream(path_, std::ios::binary)
-            .write(reinterpret_cast<const char*>(b.bytes().data()), static_cast<std::streamsize>(b.bytes().size()));
+        test::writeFile(path_, b.bytes());
     }
 
     testsupport::TempFolder folder_{"nd-sound-audio"};

@@ -1,5 +1,7 @@
 #include "LibraryBytes.h"
 
+#include <fstream>
+
 namespace sound::test {
 
 LibraryBytes& LibraryBytes::raw(std::string_view chars) {
@@ -52,6 +54,11 @@ LibraryBytes& LibraryBytes::header(std::string_view name, std::int32_t dataSize)
 
 std::vector<std::uint8_t> LibraryBytes::truncated(std::size_t size) const {
     return {bytes_.begin(), bytes_.begin() + static_cast<std::ptrdiff_t>(size)};
+}
+
+void writeFile(const std::filesystem::path& path, const std::vector<std::uint8_t>& bytes) {
+    std::ofstream(path, std::ios::binary)
+        .write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
 }
 
 }  // namespace sound::test

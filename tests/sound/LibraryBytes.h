@@ -3,6 +3,7 @@
 // writer are checked against the layout rather than against each other.
 
 #include <cstdint>
+#include <filesystem>
 #include <string_view>
 #include <vector>
 
@@ -32,5 +33,8 @@ public:
 private:
     std::vector<std::uint8_t> bytes_;
 };
+
+// Writes the bytes as the whole of a file, replacing what it held.
+void writeFile(const std::filesystem::path& path, const std::vector<std::uint8_t>& bytes);
 
 }  // namespace sound::test

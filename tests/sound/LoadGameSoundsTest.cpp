@@ -4,9 +4,9 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <fstream>
 
 #include "../support/TempFolder.h"
+#include "CaseName.h"
 #include "LibraryBytes.h"
 #include "sound/Cues.h"
 #include "sound/LoadGameSounds.h"
@@ -43,9 +43,7 @@ protected:
     void SetUp() override {
         path_ = folder_ / "snd.sdl";
         if (!GetParam().file.empty()) {
-            std::ofstream(path_, std::ios::binary)
-                .write(reinterpret_cast<const char*>(GetParam().file.data()),
-                       static_cast<std::streamsize>(GetParam().file.size()));
+            test::writeFile(path_, GetParam().file);
         }
     }
     testsupport::TempFolder folder_{"nd-sound-load"};
@@ -83,13 +81,7 @@ INSTANTIATE_TEST_SUITE_P(
                     Case{"a sound the device refuses",
                          LibraryBytes().head("SL10", 1).pcm(1, 11025, 24, "Bad", 0, 0, {1, 2, 3}).bytes(), false,
                          0, false}),
-    [](const testing::TestParamInfo<Case>& info) {
-        std::string name;
-        for (const char* p = info.param.what; *p; ++p) {
-            name += std::isalnum(static_cast<unsigned char>(*p)) ? *p : '_';
-        }
-        return name;
-    });
+    [](const testing::TestParamInfo<Case>& info) { return test::caseName(info.param.what); });
 
 TEST(GameLibraryFileName, IsTheDatFolderBesideTheProgram) {
     EXPECT_STREQ(kGameLibraryFile, "dat/snd.sdl");

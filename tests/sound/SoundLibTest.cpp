@@ -3,7 +3,6 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <fstream>
 
 #include "../support/TempFolder.h"
 #include "ErrorOf.h"
@@ -29,8 +28,7 @@ class LibraryFile : public testing::Test {
 protected:
     std::string write(const std::string& name, const std::vector<std::uint8_t>& bytes) {
         const auto path = (dir_ / name).string();
-        std::ofstream(path, std::ios::binary)
-            .write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+        test::writeFile(path, bytes);
         return path;
     }
     std::string missing() const { return (dir_ / "no such file.sdl").string(); }

@@ -3,11 +3,10 @@
 
 #include <gtest/gtest.h>
 
-#include <cstdio>
-#include <filesystem>
-#include <fstream>
 #include <string>
 
+#include "CaseName.h"
+#include "ErrorOf.h"
 #include "LibraryBytes.h"
 #include "sound/MemoryStream.h"
 #include "sound/SoundLib.h"
@@ -38,12 +37,7 @@ LibraryBytes twoSounds(std::string_view signature = "SL10", std::int32_t count =
 
 std::string loadError(SoundTable& table, const std::vector<std::uint8_t>& bytes) {
     MemoryStream stream(bytes);
-    try {
-        table.LoadFromStream(stream);
-    } catch (const ui::Error& e) {
-        return e.what();
-    }
-    return "";
+    return test::errorOf([&] { table.LoadFromStream(stream); });
 }
 
 std::vector<std::uint8_t> saved(const SoundTable& table) {
@@ -184,13 +178,7 @@ INSTANTIATE_TEST_SUITE_P(
                    kReadError},
         BadLibrary{"DataSize one more than held",
                    LibraryBytes().head("SL10", 1).header("H", 65).fill(64, 1).bytes(), kReadError}),
-    [](const testing::TestParamInfo<BadLibrary>& info) {
-        std::string name;
-        for (const char* p = info.param.what; *p; ++p) {
-            name += std::isalnum(static_cast<unsigned char>(*p)) ? *p : '_';
-        }
-        return name;
-    });
+    [](const testing::TestParamInfo<BadLibrary>& info) { return test::caseName(info.param.what); });
 
 }  // namespace
 }  // namespace sound

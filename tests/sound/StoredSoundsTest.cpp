@@ -133,12 +133,9 @@ TEST_F(GameLibraryFile, TitleMusicIsHeardWithinItsFirstSecond) {
 }
 
 TEST_F(GameLibraryFile, WritesBackByteForByte) {
-    SoundTable again;
-    MemoryStream out;
-    lib->Sounds().SaveToStream(out);
     std::ifstream file(ND_GAME_SOUND_LIBRARY, std::ios::binary);
     const std::vector<std::uint8_t> original((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
-    EXPECT_EQ(out.bytes(), original);
+    EXPECT_EQ(saved(lib->Sounds()), original);
 }
 
 }  // namespace
