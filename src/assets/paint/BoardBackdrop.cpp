@@ -36,7 +36,8 @@ Image boardTablet() {
 ui::Bitmap paintBoardBackdrop() { return finish(boardTablet()); }
 
 ui::Bitmap paintFaceBackdrop() {
-    Image img = boardTablet();
+    const Image calm = boardTablet();
+    Image img = calm;
     GhostFace face;
     face.centre = {220, 260};
     face.radius = {150, 205};
@@ -59,7 +60,6 @@ ui::Bitmap paintFaceBackdrop() {
     paintGhostFace(img, nullptr, face);
     // Towards the edges the face fades out completely, so the stone there is
     // the very same as on the calm tablet.
-    const Image calm = boardTablet();
     for (int y = 0; y < kBoardHeight; ++y)
         for (int x = 0; x < kBoardWidth; ++x) {
             const float edge = static_cast<float>(std::min({x, y, kBoardWidth - 1 - x, kBoardHeight - 1 - y}));

@@ -28,9 +28,7 @@ void leaf(Image& img, Mask& solid, Vec2 stem, float angle, float size, float sha
         if (d > -1.2f && p.y < c.y) col = col + Color{0.06f, 0.09f, 0.08f};
         return col;
     });
-    forEachCovered(img.width(), img.height(), boxAround(c, size * 1.5f), sdf, [&](int x, int y, float cover, float) {
-        solid.at(x, y) = std::max(solid.at(x, y), cover);
-    });
+    maskShape(solid, boxAround(c, size * 1.5f), sdf);
 }
 
 }  // namespace
