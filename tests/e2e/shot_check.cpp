@@ -78,6 +78,31 @@ ui::Bitmap picture(const std::string& name) {
     return assets::loadPicture(it->second);
 }
 
+struct Region {
+    int x, y, w, h;
+};
+
+// The region given by the four arguments from a[i] on.
+Region regionAt(const std::vector<std::string>& a, std::size_t i) {
+    return {std::stoi(a[i]), std::stoi(a[i + 1]), std::stoi(a[i + 2]), std::stoi(a[i + 3])};
+}
+
+// Of the region's pixels where counts(x, y) holds, the share where hit(x, y)
+// holds too; 0 when none counts.
+template <class Counts, class Hit>
+double share(Region r, Counts counts, Hit hit) {
+    long n = 0, all = 0;
+    for (int y = r.y; y < r.y + r.h; ++y)
+        for (int x = r.x; x < r.x + r.w; ++x) {
+            if (!counts(x, y)) continue;
+            ++all;
+            n += hit(x, y);
+        }
+    return all ? static_cast<double>(n) / static_cast<double>(all) : 0.0;
+}
+
+bool onPicture(const ui::Bitmap& p, int x, int y) { return x >= 0 && y >= 0 && x < p.width && y < p.height; }
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -87,42 +112,23 @@ int main(int argc, char** argv) {
             const Shot s = readPpm(a[1]);
             const ui::Bitmap p = picture(a[2]);
             const int l = std::stoi(a[3]), t = std::stoi(a[4]);
-            long same = 0, all = 0;
-            for (int y = 0; y < p.height; ++y)
-                for (int x = 0; x < p.width; ++x) {
-                    if (!s.inside(l + x, t + y)) continue;
-                    ++all;
-                    same += s.at(l + x, t + y) == p.at(x, y);
-                }
-            std::printf("%.4f\n", all ? static_cast<double>(same) / static_cast<double>(all) : 0.0);
+            std::printf("%.4f\n", share({0, 0, p.width, p.height}, [&](int x, int y) { return s.inside(l + x, t + y); },
+                                         [&](int x, int y) { return s.at(l + x, t + y) == p.at(x, y); }));
             return 0;
         }
         if (a.size() == 9 && a[0] == "differ") {
             const Shot s = readPpm(a[1]);
             const ui::Bitmap p = picture(a[2]);
             const int l = std::stoi(a[3]), t = std::stoi(a[4]);
-            const int rx = std::stoi(a[5]), ry = std::stoi(a[6]), rw = std::stoi(a[7]), rh = std::stoi(a[8]);
-            long differ = 0, all = 0;
-            for (int y = ry; y < ry + rh; ++y)
-                for (int x = rx; x < rx + rw; ++x) {
-                    if (x < 0 || y < 0 || x >= p.width || y >= p.height || !s.inside(l + x, t + y)) continue;
-                    ++all;
-                    differ += s.at(l + x, t + y) != p.at(x, y);
-                }
-            std::printf("%.4f\n", all ? static_cast<double>(differ) / static_cast<double>(all) : 0.0);
+            std::printf("%.4f\n", share(regionAt(a, 5),
+                                         [&](int x, int y) { return onPicture(p, x, y) && s.inside(l + x, t + y); },
+                                         [&](int x, int y) { return s.at(l + x, t + y) != p.at(x, y); }));
             return 0;
         }
         if (a.size() == 6 && a[0] == "black") {
             const Shot s = readPpm(a[1]);
-            const int rx = std::stoi(a[2]), ry = std::stoi(a[3]), rw = std::stoi(a[4]), rh = std::stoi(a[5]);
-            long black = 0, all = 0;
-            for (int y = ry; y < ry + rh; ++y)
-                for (int x = rx; x < rx + rw; ++x) {
-                    if (!s.inside(x, y)) continue;
-                    ++all;
-                    black += s.at(x, y) == 0;
-                }
-            std::printf("%.4f\n", all ? static_cast<double>(black) / static_cast<double>(all) : 0.0);
+            std::printf("%.4f\n", share(regionAt(a, 2), [&](int x, int y) { return s.inside(x, y); },
+                                         [&](int x, int y) { return s.at(x, y) == 0; }));
             return 0;
         }
         if (a.size() == 2 && a[0] == "loud") {
@@ -140,29 +146,15 @@ int main(int argc, char** argv) {
         if (a.size() == 7 && a[0] == "changed") {
             const Shot s1 = readPpm(a[1]);
             const Shot s2 = readPpm(a[2]);
-            const int rx = std::stoi(a[3]), ry = std::stoi(a[4]), rw = std::stoi(a[5]), rh = std::stoi(a[6]);
-            long changed = 0, all = 0;
-            for (int y = ry; y < ry + rh; ++y)
-                for (int x = rx; x < rx + rw; ++x) {
-                    if (!s1.inside(x, y) || !s2.inside(x, y)) continue;
-                    ++all;
-                    changed += s1.at(x, y) != s2.at(x, y);
-                }
-            std::printf("%.4f\n", all ? static_cast<double>(changed) / static_cast<double>(all) : 0.0);
+            std::printf("%.4f\n", share(regionAt(a, 3), [&](int x, int y) { return s1.inside(x, y) && s2.inside(x, y); },
+                                         [&](int x, int y) { return s1.at(x, y) != s2.at(x, y); }));
             return 0;
         }
         if (a.size() == 9 && a[0] == "colour") {
             const Shot s = readPpm(a[1]);
-            const int rx = std::stoi(a[2]), ry = std::stoi(a[3]), rw = std::stoi(a[4]), rh = std::stoi(a[5]);
             const ui::Rgb want = ui::rgb(std::stoi(a[6]), std::stoi(a[7]), std::stoi(a[8]));
-            long match = 0, all = 0;
-            for (int y = ry; y < ry + rh; ++y)
-                for (int x = rx; x < rx + rw; ++x) {
-                    if (!s.inside(x, y)) continue;
-                    ++all;
-                    match += s.at(x, y) == want;
-                }
-            std::printf("%.4f\n", all ? static_cast<double>(match) / static_cast<double>(all) : 0.0);
+            std::printf("%.4f\n", share(regionAt(a, 2), [&](int x, int y) { return s.inside(x, y); },
+                                         [&](int x, int y) { return s.at(x, y) == want; }));
             return 0;
         }
         if (a.size() == 4 && a[0] == "board") {
@@ -173,15 +165,11 @@ int main(int argc, char** argv) {
             for (int row = 0; row < kRows; ++row) {
                 std::string line;
                 for (int col = 0; col < kColumns; ++col) {
-                    long differ = 0, all = 0;
-                    for (int y = row * kCell; y < (row + 1) * kCell; ++y)
-                        for (int x = col * kCell; x < (col + 1) * kCell; ++x) {
-                            if (x >= back.width || y >= back.height || !s.inside(l + x, t + y)) continue;
-                            ++all;
-                            differ += s.at(l + x, t + y) != back.at(x, y);
-                        }
-                    const double share = all ? static_cast<double>(differ) / static_cast<double>(all) : 0.0;
-                    line += share >= 0.5 ? '#' : share <= 0.05 ? '.' : '?';
+                    const double differ =
+                        share({col * kCell, row * kCell, kCell, kCell},
+                              [&](int x, int y) { return onPicture(back, x, y) && s.inside(l + x, t + y); },
+                              [&](int x, int y) { return s.at(l + x, t + y) != back.at(x, y); });
+                    line += differ >= 0.5 ? '#' : differ <= 0.05 ? '.' : '?';
                 }
                 std::printf("%s\n", line.c_str());
             }
