@@ -4,10 +4,8 @@
 set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
 game="${1:-$root/build/game/nightdropper}"
-if [ -z "${ND_UNDER_XVFB:-}" ]; then
-  ND_UNDER_XVFB=1 exec xvfb-run -a -s "-screen 0 1920x1080x24" bash "$0" "$game"
-fi
 source "$root/scripts/lib/game-under-xvfb.sh"
+nd_under_xvfb 1920x1080 "$0" "$game"
 nd_start_game "$game"
 trap nd_stop_game EXIT
 shot() { xwd -root -silent | convert xwd:- -crop 1280x768+320+156 +repage -resize 960x576 "$root/docs/$1.png"; }

@@ -4,10 +4,8 @@
 # 10 s of play with keys pressed, and peak resident memory.
 set -euo pipefail
 game="$1"
-if [ -z "${ND_UNDER_XVFB:-}" ]; then
-  ND_UNDER_XVFB=1 exec xvfb-run -a -s "-screen 0 1920x1080x24" bash "$0" "$@"
-fi
 source "$(dirname "$0")/../../scripts/lib/game-under-xvfb.sh"
+nd_under_xvfb 1920x1080 "$0" "$@"
 nd_start_game "$game"
 trap nd_stop_game EXIT
 hz=$(getconf CLK_TCK)

@@ -22,9 +22,8 @@
 # The screenshots, board readings, the recording, its cue timeline, the
 # steps' times and the saved high-score file stay in the artefacts folder.
 set -euo pipefail
-if [ -z "${ND_UNDER_XVFB:-}" ]; then
-  ND_UNDER_XVFB=1 exec xvfb-run -a -s "-screen 0 1920x1080x24" bash "$0" "$@"
-fi
+source "$(dirname "$0")/../../scripts/lib/game-under-xvfb.sh"
+nd_under_xvfb 1920x1080 "$0" "$@"
 game="$(realpath "$1")"; tone_library="$(realpath "$2")"; listen="$(realpath "$3")"; check="$(realpath "$4")"
 out="$(realpath -m "$5")"
 rm -rf "$out"
@@ -150,9 +149,7 @@ mkdir -p "$rundir/dat"
 cd "$rundir"
 SDL_AUDIODRIVER=disk SDL_DISKAUDIOFILE="$audio" ./nightdropper > "$out/game.log" 2>&1 &
 pid=$!
-wid=$(timeout 20 xdotool search --sync --onlyvisible --name Nightdropper | head -1)
-[ -n "$wid" ] || fail "no window appeared"
-xdotool windowfocus --sync "$wid" || true
+nd_wait_window || fail "no window appeared"
 step launched
 
 # --- 1. The title menu, with its music -------------------------------------

@@ -4,9 +4,8 @@
 # with status 0; a close request from the window manager ends it too.
 # Screenshots are kept in the artifacts folder for a person to look at.
 set -euo pipefail
-if [ -z "${ND_UNDER_XVFB:-}" ]; then
-  ND_UNDER_XVFB=1 exec xvfb-run -a -s "-screen 0 1920x1080x24" bash "$0" "$@"
-fi
+source "$(dirname "$0")/../../scripts/lib/game-under-xvfb.sh"
+nd_under_xvfb 1920x1080 "$0" "$@"
 game="$1"; check="$2"; send_close="$3"; out="$4"
 mkdir -p "$out"
 rundir="$(mktemp -d)"
@@ -28,9 +27,7 @@ start_game() {
   cd "$rundir"
   SDL_DISKAUDIOFILE="$out/audio-$1.raw" ./nightdropper > "$out/game-$1.log" 2>&1 &
   pid=$!
-  wid=$(timeout 20 xdotool search --sync --onlyvisible --name Nightdropper | head -1)
-  [ -n "$wid" ] || fail "no window appeared"
-  xdotool windowfocus --sync "$wid" || true
+  nd_wait_window || fail "no window appeared"
   sleep 1.5
 }
 

@@ -5,9 +5,8 @@
 # and kept in the artefacts folder.
 set -euo pipefail
 prog="$1"; check="$2"; dat="$3"; size="$4"; out="$5"
-if [ -z "${ND_UNDER_XVFB:-}" ]; then
-  ND_UNDER_XVFB=1 exec xvfb-run -a -s "-screen 0 ${size}x24" bash "$0" "$@"
-fi
+source "$(dirname "$0")/../../scripts/lib/game-under-xvfb.sh"
+nd_under_xvfb "$size" "$0" "$@"
 W=${size%x*}; H=${size#*x}
 ox=$((W / 2 - 640)); oy=$((H / 2 - 384))   # the scene
 bx=$((W / 2 - 220)); by=$((H / 2 - 280))   # the board
@@ -25,9 +24,7 @@ start() {
   cd "$run"
   ND_SIGHT="$1" SDL_AUDIODRIVER=dummy ./nightdropper > "$out/$1.log" 2>&1 &
   pid=$!
-  wid=$(timeout 20 xdotool search --sync --onlyvisible --name Nightdropper | head -1)
-  [ -n "$wid" ] || fail "no window for $1"
-  xdotool windowfocus --sync "$wid" || true
+  nd_wait_window || fail "no window for $1"
   sleep 1.5
 }
 keys=0
