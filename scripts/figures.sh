@@ -5,7 +5,7 @@ set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
 build="${ND_BUILD_DIR:-$root/build}"
 bash "$root/scripts/install-deps.sh"
-cmake -S "$root" -B "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo > /dev/null
+cmake -S "$root" -B "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DND_BENCH=ON > /dev/null
 cmake --build "$build" -j"$(nproc)" --target nightdropper window_bench game_bench nd_sound_bench > /dev/null
 
 echo "== window: start-up, repaint, idle (in process)"

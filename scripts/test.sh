@@ -5,7 +5,9 @@ set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
 build="${ND_BUILD_DIR:-$root/build}"
 bash "$root/scripts/install-deps.sh"
-cmake -S "$root" -B "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo ${ND_CMAKE_FLAGS:-} > /dev/null
+# Tests and benchmarks are switched on here, as play.sh leaves them off in
+# the same build folder.
+cmake -S "$root" -B "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DND_TESTS=ON -DND_BENCH=ON ${ND_CMAKE_FLAGS:-} > /dev/null
 cmake --build "$build" -j"$(nproc)"
 cd "$build"
-ctest --output-on-failure -j"$(nproc)" ${ND_CTEST_FLAGS:-}
+ctest --output-on-failure --no-tests=error -j"$(nproc)" ${ND_CTEST_FLAGS:-}
