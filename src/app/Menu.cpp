@@ -1,6 +1,7 @@
 // The title menu: its keys, Start and Quit.
 
 #include "app/MainForm.h"
+#include "game/Controls.h"
 #include "ui/Keys.h"
 
 namespace app {
@@ -37,7 +38,7 @@ void TMainForm::ImageStartClick() {
 }
 
 void TMainForm::ImageQuitClick() {
-    s_.TimerSpel->setInterval(1000);
+    s_.TimerSpel->setInterval(game::IdleInterval);
     s_.TimerSpel->setEnabled(false);
     cues_.stop(9);
     cues_.play(11);

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "app/MainForm.h"
+#include "game/Controls.h"
 #include "score/Ambience.h"
 #include "score/Caption.h"
 #include "score/DisplayLine.h"
@@ -23,7 +24,7 @@ void TMainForm::TimerScoreTimer() { score::tickScorePopup(s_, g_.ScareEffect, ra
 void TMainForm::TimersndTimer() { score::tickAmbience(s_, random_, cues_); }
 
 void TMainForm::EndGame() {
-    s_.TimerSpel->setInterval(1000);
+    s_.TimerSpel->setInterval(game::IdleInterval);
     s_.HighPanel->show();
     const std::int32_t points = score::captionNumber(*s_.Point);
     high_.FinalLevel = score::captionNumber(*s_.LevelText);
@@ -73,7 +74,7 @@ void TMainForm::ImageHighClick() {
 void TMainForm::ButtonokClick() {
     s_.HighPanel->hide();
     if (s_.PanelIntro->visible()) return;
-    s_.TimerSpel->setInterval(1000);
+    s_.TimerSpel->setInterval(game::IdleInterval);
     s_.TimerSpel->setEnabled(false);
     cues_.stop(10);
     cues_.stop(9);
