@@ -1,6 +1,7 @@
 #include "app/MainForm.h"
 
 #include <chrono>
+#include <utility>
 
 #include "game/Board.h"
 #include "scene/Layout.h"
@@ -10,13 +11,14 @@
 namespace app {
 
 TMainForm::TMainForm(ui::Application& application, AudioComponents& audio, scene::Random& random,
-                     const scene::Pictures& pictures)
+                     const scene::Pictures& pictures, Settings settings)
     : app_(application),
       audio_(audio),
       cues_(audio.cues()),
       random_(random),
       form_("MainForm", application.clock(), application.text()),
-      s_(scene::buildScene(form_, pictures)) {
+      s_(scene::buildScene(form_, pictures)),
+      settings_(std::move(settings)) {
     bindEvents();
     FormCreate();
 }

@@ -25,6 +25,7 @@
 //   game over ............. EndGame               (ScoreHandlers.cpp; the game calls it when it ends)
 
 #include "app/AudioComponents.h"
+#include "app/Settings.h"
 #include "game/GameContext.h"
 #include "game/GameState.h"
 #include "scene/Random.h"
@@ -37,14 +38,16 @@ namespace app {
 
 class TMainForm {
 public:
-    // Builds the window from its scene and runs FormCreate.
+    // Builds the window from its scene and runs FormCreate. The player's
+    // settings are the form's own; without any, they live in memory only.
     TMainForm(ui::Application& application, AudioComponents& audio, scene::Random& random,
-              const scene::Pictures& pictures);
+              const scene::Pictures& pictures, Settings settings = {});
 
     ui::Form& form() { return form_; }
     scene::Scene& scene() { return s_; }
     game::GameState& state() { return g_; }
     score::HighScoreTable& highScores() { return high_; }
+    Settings& settings() { return settings_; }
 
     // Event handlers, bound in the constructor (FormCreate is run by it).
     void FormCreate();
@@ -83,6 +86,7 @@ private:
     scene::Scene s_;
     game::GameState g_;
     score::HighScoreTable high_;
+    Settings settings_;
     bool libraryAttached_ = false;
 };
 

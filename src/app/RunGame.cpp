@@ -9,6 +9,7 @@
 #include "app/GameSound.h"
 #include "app/MainForm.h"
 #include "app/ScenePictures.h"
+#include "app/Settings.h"
 #include "ui/SdlFrontEnd.h"
 
 namespace app {
@@ -22,7 +23,7 @@ int runGame(scene::Random& random) {
         registerFonts(application.text());
 
         GameSound audio;
-        TMainForm mainForm(application, audio, random, scenePictures());
+        TMainForm mainForm(application, audio, random, scenePictures(), Settings::load(Settings::defaultPath()));
         application.run(mainForm.form());
     } catch (const std::exception& e) {
         // The sound device or the display could not be opened: there is no

@@ -23,4 +23,12 @@ void writeFileDurably(const std::string& path, std::string_view bytes);
 // On failure both files stay as they were and ui::Error is thrown.
 void replaceFile(const std::string& from, const std::string& to);
 
+// Replaces path's contents with bytes in one step: the bytes go to a new
+// file of a name nobody else holds (tempPrefix followed by a random suffix,
+// in path's folder, created exclusively, so neither a planted link nor a
+// second program saving at the same time can take it over), reach the disk,
+// and then take path's name. On failure path is left as it was, the
+// temporary file is removed and ui::Error thrown.
+void replaceFileAtomically(const std::string& path, std::string_view bytes, const std::string& tempPrefix);
+
 }  // namespace score
