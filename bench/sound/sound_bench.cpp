@@ -14,7 +14,7 @@
 #include <vector>
 
 #include "TapDevice.h"
-#include "sound/Cues.h"
+#include "scene/Cues.h"
 #include "sound/GameAudio.h"
 #include "sound/Mixer.h"
 #include "sound/NullAudioDevice.h"
@@ -77,11 +77,12 @@ void benchLatencyInPeriods(const char* libraryFile) {
     double worstFrames = 0;
     double totalFrames = 0;
     constexpr int kTrials = 200;
-    const int cues[] = {sound::cue::Shift, sound::cue::Turn, sound::cue::Lock, sound::cue::Eat, sound::cue::Thunder};
+    using scene::Cue;
+    const Cue cues[] = {Cue::ShiftClick, Cue::TurnRattle, Cue::LockThud, Cue::EatCrunch, Cue::Thunder};
     for (int trial = 0; trial < kTrials; ++trial) {
         seed = seed * 1664525u + 1013904223u;
         const double requestAt = static_cast<double>(seed >> 8) / (1 << 24) * sound::kPeriodFrames;
-        const int c = cues[trial % 5];
+        const Cue c = cues[trial % 5];
         audio.replay(c);
         // Frames of the next period until the first non-zero sample.
         std::size_t frame = 0;
@@ -128,7 +129,7 @@ void benchLatencyOnDevice(const char* libraryFile) {
         std::this_thread::sleep_for(std::chrono::microseconds(20000 + seed % 15000));
         tap.arm();
         const auto requested = Clock::now();
-        audio.replay(sound::cue::Lock);
+        audio.replay(scene::Cue::LockThud);
         while (!tap.heard() && msSince(requested) < 1000.0) {
             std::this_thread::sleep_for(std::chrono::microseconds(100));
         }
@@ -137,7 +138,7 @@ void benchLatencyOnDevice(const char* libraryFile) {
             return;
         }
         ms.push_back(std::chrono::duration<double, std::milli>(tap.heardAt() - requested).count());
-        audio.stop(sound::cue::Lock);
+        audio.stop(scene::Cue::LockThud);
     }
     std::sort(ms.begin(), ms.end());
     double mean = 0;

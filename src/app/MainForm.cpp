@@ -74,7 +74,7 @@ void TMainForm::FormResize() {
     // size before it is activated.
     if (!libraryAttached_) return;
     try {
-        cues_.play(11);
+        cues_.play(scene::Cue::TitleMusic);
     } catch (const std::exception&) {
         // A library without the title music: the title music's timer ends
         // the program with its own message at its next tick; one message is

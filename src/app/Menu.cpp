@@ -26,10 +26,10 @@ void TMainForm::FormKeyDown(int key) {
 void TMainForm::ImageStartClick() {
     if (!s_.PanelOK->visible()) return;
     s_.PanelIntro->hide();
-    cues_.stop(10);
-    cues_.stop(11);
+    cues_.stop(scene::Cue::GameOverSting);
+    cues_.stop(scene::Cue::TitleMusic);
     s_.TimerSpel->setInterval(g_.FallInterval);
-    cues_.play(14);
+    cues_.play(scene::Cue::StartToll);
     s_.TimerCool->setEnabled(false);
     s_.TimerStartMusic->setEnabled(false);
     s_.HighPanel->hide();
@@ -40,8 +40,8 @@ void TMainForm::ImageStartClick() {
 void TMainForm::ImageQuitClick() {
     s_.TimerSpel->setInterval(game::IdleInterval);
     s_.TimerSpel->setEnabled(false);
-    cues_.stop(9);
-    cues_.play(11);
+    cues_.stop(scene::Cue::GameMusic);
+    cues_.play(scene::Cue::TitleMusic);
     s_.TimerStartMusic->setEnabled(true);
     if (s_.PanelIntro->visible())
         form_.close();

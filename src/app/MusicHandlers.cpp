@@ -6,7 +6,7 @@ namespace app {
 
 void TMainForm::TimerCoolTimer() {
     try {
-        cues_.play(11);
+        cues_.play(scene::Cue::TitleMusic);
     } catch (const std::exception&) {
         s_.TimerCool->setEnabled(false);
         fatalSoundError("Files missing. Reinstall game");
@@ -15,7 +15,7 @@ void TMainForm::TimerCoolTimer() {
 
 void TMainForm::TimerStartMusicTimer() {
     s_.TimerCool->setEnabled(true);
-    cues_.play(11);
+    cues_.play(scene::Cue::TitleMusic);
     s_.TimerStartMusic->setEnabled(false);
 }
 

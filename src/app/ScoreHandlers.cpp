@@ -29,11 +29,11 @@ void TMainForm::EndGame() {
     const std::int32_t points = score::captionNumber(*s_.Point);
     high_.FinalLevel = score::captionNumber(*s_.LevelText);
     if (score::earnsPlace(high_, {high_.FinalLevel, points})) {
-        cues_.replay(12);
+        cues_.replay(scene::Cue::HighScoreSting);
         score::beginNameEntry(s_);
     } else {
         form_.setFocus(s_.Buttonok);
-        cues_.replay(8);
+        cues_.replay(scene::Cue::TurnRattle);
     }
 }
 
@@ -76,9 +76,9 @@ void TMainForm::ButtonokClick() {
     if (s_.PanelIntro->visible()) return;
     s_.TimerSpel->setInterval(game::IdleInterval);
     s_.TimerSpel->setEnabled(false);
-    cues_.stop(10);
-    cues_.stop(9);
-    cues_.play(11);
+    cues_.stop(scene::Cue::GameOverSting);
+    cues_.stop(scene::Cue::GameMusic);
+    cues_.play(scene::Cue::TitleMusic);
     s_.TimerStartMusic->setEnabled(false);
     s_.PanelIntro->show();
 }

@@ -18,25 +18,26 @@ public:
         attached = true;  // attached even after a failed load, with what it holds
         return loaded && !failAttach;
     }
-    void play(int cue) override { request("play", cue); }
-    void replay(int cue) override { request("replay", cue); }
-    void stop(int cue) override { request("stop", cue); }
+    void play(scene::Cue cue) override { request("play", cue); }
+    void replay(scene::Cue cue) override { request("replay", cue); }
+    void stop(scene::Cue cue) override { request("stop", cue); }
 
-    std::vector<std::string> log;  // "play 11", "stop 10", ...
+    std::vector<std::string> log;  // "play TitleMusic", "stop GameOverSting", ...
     bool loaded = false;
     bool attached = false;
     bool failLoad = false;
     bool failAttach = false;
     bool failPlay = false;  // every request fails as with no buffers
-    int sounds = 37;        // how many sounds the library holds
+    int sounds = scene::CueCount;  // how many sounds the library holds
 
 private:
-    void request(const char* op, int cue) {
+    void request(const char* op, scene::Cue cue) {
         if (failPlay || !attached || !loaded) throw ui::Error("A library must be assigned to SoundLibrary");
-        if (cue < 0 || cue >= sounds)
-            throw ui::Error("Sound " + std::to_string(cue) + " is not in the library of " + std::to_string(sounds) +
+        const int n = scene::cueNumber(cue);
+        if (n < 0 || n >= sounds)
+            throw ui::Error("Sound " + std::to_string(n) + " is not in the library of " + std::to_string(sounds) +
                             " sounds");
-        log.push_back(std::string(op) + " " + std::to_string(cue));
+        log.push_back(std::string(op) + " " + std::string(scene::cueName(cue)));
     }
 };
 

@@ -59,7 +59,7 @@ bool cloudEating(GameContext& c) {
         if (!b.Image->visible()) continue;
         const int below = b.Cell + Columns;
         if (!isOccupied(c.g, below)) continue;
-        c.cues.replay(35);
+        c.cues.replay(scene::Cue::EatCrunch);
         eatCell(c, below);
         b.Image->hide();
         fall = true;

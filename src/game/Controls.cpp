@@ -14,7 +14,7 @@ void ShiftPiece(GameContext& c, int direction) {
         if (direction < 0 && (b.Image->left() < CellSize || isOccupied(c.g, b.Cell - 1))) return;
         if (direction > 0 && (b.Image->left() > rightmostLeft || isOccupied(c.g, b.Cell + 1))) return;
     }
-    c.cues.replay(7);
+    c.cues.replay(scene::Cue::ShiftClick);
     for (int k = 1; k <= 5; ++k) {
         PieceBlock& b = c.g.block(k);
         b.Cell += direction;
@@ -49,7 +49,7 @@ void gameKey(GameContext& c, int key) {
         case ui::vk::Up:
             if (fastDrop && !paused && !menu) {
                 c.s.TimerSpel->setInterval(c.g.FallInterval);
-                c.cues.replay(8);
+                c.cues.replay(scene::Cue::TurnRattle);
             } else if (!paused) {
                 // The title menu is not looked at: the piece left from the
                 // last game turns beneath it.
@@ -58,7 +58,7 @@ void gameKey(GameContext& c, int key) {
             return;
         case ui::vk::Down:
             if (!fastDrop && !paused && !menu) {
-                c.cues.replay(7);
+                c.cues.replay(scene::Cue::ShiftClick);
                 c.s.TimerSpel->setInterval(FastDropInterval);
             }
             return;

@@ -33,11 +33,11 @@ void collapseAbove(GameState& g, int row) {
 void clearFullRows(GameContext& c) {
     for (int row = 0; row < Rows; ++row) {
         if (!rowIsFull(c.g, row)) continue;
-        c.cues.replay(15);
-        c.cues.replay(36);
+        c.cues.replay(scene::Cue::RowShriek);
+        c.cues.replay(scene::Cue::LockThud);
         c.g.CloudBonus = true;
         raiseLevel(c.s);
-        c.cues.play(18);
+        c.cues.play(scene::Cue::RowFanfare);
         const std::int64_t lvl = level(c.s);
         addScore(c.s, lvl + 100);
         StartScorePopup(c.s, std::to_string(lvl + 100), c.s.f[3]->left(), c.s.f[3]->top());

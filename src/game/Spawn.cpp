@@ -47,7 +47,7 @@ void SpawnPiece(GameContext& c) {
     if (c.random(10) < 2) c.g.CloudBonus = true;
     if (c.g.CloudBonus) {
         c.s.imgcloudbonus->show();
-        c.cues.replay(30);
+        c.cues.replay(scene::Cue::CloudWhoosh);
         LayOutShape(c, CloudShape);
         return;
     }

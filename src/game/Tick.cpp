@@ -23,9 +23,9 @@ void endTheGame(GameContext& c) {
     c.g.NeedNewPiece = false;
     c.s.TimerSpel->setInterval(IdleInterval);
     c.s.TimerSpel->setEnabled(false);
-    c.cues.stop(9);
+    c.cues.stop(scene::Cue::GameMusic);
     c.s.TimerStartMusic->setEnabled(true);
-    c.cues.replay(10);
+    c.cues.replay(scene::Cue::GameOverSting);
     if (c.endGame) c.endGame();
 }
 
@@ -58,7 +58,7 @@ void fallOneRow(GameState& g) {
 }
 
 void lockPiece(GameContext& c) {
-    c.cues.replay(36);
+    c.cues.replay(scene::Cue::LockThud);
     const std::int64_t lvl = level(c.s);
     addScore(c.s, lvl + 3);
     // The pop-up shows level + 1, not the amount added.

@@ -80,7 +80,7 @@ void TurnPiece(GameContext& c) {
         destination[static_cast<std::size_t>(k)] = to;
     }
 
-    c.cues.replay(8);
+    c.cues.replay(scene::Cue::TurnRattle);
     for (int k = 1; k <= 5; ++k) {
         PieceBlock& b = c.g.block(k);
         if (!b.Image->visible()) continue;

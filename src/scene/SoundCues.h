@@ -1,6 +1,8 @@
 #pragma once
-// What the game asks of the audio component: a sound by its number in the
-// loaded library, played, replayed or stopped.
+// What the game asks of the audio component: a sound of the loaded library
+// by its cue (Cues.h), played, replayed or stopped.
+
+#include "scene/Cues.h"
 
 namespace scene {
 
@@ -9,11 +11,11 @@ public:
     virtual ~SoundCues() = default;
     // Start the sound unless it is playing; a stopped sound resumes where it
     // stopped, one that played to its end starts from its beginning.
-    virtual void play(int cue) = 0;
+    virtual void play(Cue cue) = 0;
     // Restart the sound from its beginning.
-    virtual void replay(int cue) = 0;
+    virtual void replay(Cue cue) = 0;
     // Stop the sound and keep its position.
-    virtual void stop(int cue) = 0;
+    virtual void stop(Cue cue) = 0;
 };
 
 }  // namespace scene

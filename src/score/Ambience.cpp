@@ -1,20 +1,27 @@
 #include "score/Ambience.h"
 
+#include <array>
+
 #include "ui/Colors.h"
 
 namespace score {
 
 namespace {
-constexpr int FirstBackground = 27;  // 27, 28, 29: one restarts every tick if it has ended
-constexpr int FirstMoan = 21;        // 21 .. 24
-constexpr int Howl = 33;
-constexpr int Thunder = 34;
+using scene::Cue;
+// One of these restarts every tick if it has ended.
+constexpr std::array<Cue, 3> Backgrounds{Cue::WindLoop, Cue::DroneLoop, Cue::HowlLoop};
+// Now and then one of these, and more rarely the bell.
+constexpr std::array<Cue, 4> Occasional{Cue::DoorCreak, Cue::Whisper, Cue::GhostWail, Cue::Moan};
+
+Cue drawn(const auto& among, scene::Random& random) {
+    return among[static_cast<std::size_t>(random(static_cast<int>(among.size())))];
+}
 }  // namespace
 
 void tickAmbience(scene::Scene& s, scene::Random& random, scene::SoundCues& cues) {
-    cues.play(FirstBackground + random(3));
-    if (random(15) == 1) cues.play(FirstMoan + random(4));
-    if (random(80) == 1) cues.play(Howl);
+    cues.play(drawn(Backgrounds, random));
+    if (random(15) == 1) cues.play(drawn(Occasional, random));
+    if (random(80) == 1) cues.play(Cue::DistantBell);
 
     // The lightning draw is made in every tick, menu or not.
     const bool strike = random(30) == 1;
@@ -23,7 +30,7 @@ void tickAmbience(scene::Scene& s, scene::Random& random, scene::SoundCues& cues
             s.MainForm.setColor(ui::color::White);
         else
             s.imggameback->hide();  // the face beneath shows through
-        cues.replay(Thunder);
+        cues.replay(Cue::Thunder);
     } else {
         s.MainForm.setColor(ui::color::Black);
         s.imggameback->show();

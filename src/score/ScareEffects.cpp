@@ -6,23 +6,25 @@ namespace score {
 
 namespace {
 
+using scene::Cue;
+
 struct EdgeGhost {
     ui::Image* scene::Scene::*picture;
-    int cue;
+    Cue cue;
 };
 
 // Effects 1 .. 3 move along the left and right edges, 4 and 5 along the top
 // and bottom.
 constexpr std::array<EdgeGhost, 3> SideGhosts{{
-    {&scene::Scene::imghorror1, 22},
-    {&scene::Scene::Imghorror2, 20},
-    {&scene::Scene::imghorror3, 31},
+    {&scene::Scene::imghorror1, Cue::Whisper},
+    {&scene::Scene::Imghorror2, Cue::ShriekScream},
+    {&scene::Scene::imghorror3, Cue::ShortScream},
 }};
 constexpr std::array<EdgeGhost, 2> TopGhosts{{
-    {&scene::Scene::imghorror4, 25},
-    {&scene::Scene::imghorror5, 26},
+    {&scene::Scene::imghorror4, Cue::MaleScream},
+    {&scene::Scene::imghorror5, Cue::Cackle},
 }};
-constexpr std::array<int, 4> ScreamCues{23, 24, 25, 26};
+constexpr std::array<Cue, 4> ScreamCues{Cue::GhostWail, Cue::Moan, Cue::MaleScream, Cue::Cackle};
 
 // One pixel off the centre: towards the start with a chance of 1 in 5.
 int trembling(int windowSize, int panelSize, scene::Random& random) {
@@ -67,7 +69,7 @@ void runScare(std::int32_t effect, scene::Scene& s, scene::Random& random, scene
         p.setLeft(trembling(w, p.width(), random));
         p.setTop(trembling(h, p.height(), random));
         p.show();
-        for (int cue : ScreamCues) cues.play(cue);
+        for (Cue cue : ScreamCues) cues.play(cue);
     }
 }
 

@@ -2,7 +2,7 @@
 // The audio component: plays the sounds of a SoundLib by number.
 //
 // How the game uses it (headers: GameAudio.h, SoundLib.h, StoredSounds.h,
-// LoadGameSounds.h, Cues.h):
+// LoadGameSounds.h, scene/Cues.h):
 //
 //   auto audio = sound::openGameAudio();       // opens the SDL device, or
 //                                              // throws ui::Error
@@ -13,9 +13,9 @@
 //   ...
 //   if (!sound::loadGameSounds(lib, *audio))   // dat/snd.sdl, then attach
 //       /* "SFX-error. Reinstall!" and close */;
-//   audio->play(sound::cue::TitleMusic);       // start unless playing
-//   audio->replay(sound::cue::Lock);           // restart from the beginning
-//   audio->stop(sound::cue::TitleMusic);       // stop, keep the position
+//   audio->play(scene::Cue::TitleMusic);       // start unless playing
+//   audio->replay(scene::Cue::LockThud);       // restart from the beginning
+//   audio->stop(scene::Cue::TitleMusic);       // stop, keep the position
 //
 // SetSoundLibrary stops and releases every buffer and makes them anew
 // from what the library holds; a library loaded from a file is emptied
@@ -56,9 +56,9 @@ public:
     [[nodiscard]] SoundBuffer& Buffer(int index);
     [[nodiscard]] int BufferCount() const { return static_cast<int>(buffers_.size()); }
 
-    void play(int cue) override { Buffer(cue).Play(); }
-    void replay(int cue) override { Buffer(cue).Replay(); }
-    void stop(int cue) override { Buffer(cue).Stop(); }
+    void play(scene::Cue cue) override { Buffer(scene::cueNumber(cue)).Play(); }
+    void replay(scene::Cue cue) override { Buffer(scene::cueNumber(cue)).Replay(); }
+    void stop(scene::Cue cue) override { Buffer(scene::cueNumber(cue)).Stop(); }
 
 private:
     void render(std::span<float> out) noexcept override;

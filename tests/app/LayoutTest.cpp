@@ -69,7 +69,7 @@ TEST(LayoutPass, EverySizeChangePlaysTheTitleMusicAlsoDuringAGame) {
     w.frontEnd.queueNow(resized);
     w.advance(0);
     EXPECT_EQ(w.s().PanelSpel->left(), 740);
-    EXPECT_EQ(w.cues(), (std::vector<std::string>{"play 11"}));
+    EXPECT_EQ(w.cues(), (std::vector<std::string>{"play TitleMusic"}));
     // Running the pass again with the same size changes nothing.
     scene::layOut(w.s(), 1920, 1080);
     EXPECT_EQ(w.s().PanelSpel->left(), 740);

@@ -28,7 +28,7 @@ TEST(TitleMenu, F1StartsAGame) {
     w.cues();
     w.startEmptyGame();
     expectPlaying(w);
-    EXPECT_EQ(w.cues(), (std::vector<std::string>{"stop 10", "stop 11", "play 14"}));
+    EXPECT_EQ(w.cues(), (std::vector<std::string>{"stop GameOverSting", "stop TitleMusic", "play StartToll"}));
     EXPECT_EQ(w.s().TimerSpel->interval(), 350);
 }
 
@@ -55,7 +55,7 @@ TEST(TitleMenu, EscLeavesTheGameFrozenBeneathTheMenuThenEnds) {
     EXPECT_FALSE(w.s().TimerSpel->enabled());
     EXPECT_EQ(w.s().TimerSpel->interval(), 1000);
     EXPECT_TRUE(w.s().TimerStartMusic->enabled());
-    EXPECT_EQ(w.cues(), (std::vector<std::string>{"stop 9", "play 11"}));
+    EXPECT_EQ(w.cues(), (std::vector<std::string>{"stop GameMusic", "play TitleMusic"}));
     EXPECT_FALSE(w.form().closed());
     w.key(Escape);
     EXPECT_TRUE(w.form().closed());

@@ -23,20 +23,20 @@ void playToGameOver(GameWindow& w) {
 TEST(Music, FollowsTheGamesPhases) {
     scoretest::ScratchDirectory dir;  // the name entered is saved there
     GameWindow w;
-    EXPECT_EQ(w.cues(), (std::vector<std::string>{"play 11"}));
+    EXPECT_EQ(w.cues(), (std::vector<std::string>{"play TitleMusic"}));
     w.advance(300);  // the title music is kept alive on the menu
-    EXPECT_EQ(w.cues(), (std::vector<std::string>{"play 11", "play 11", "play 11"}));
+    EXPECT_EQ(w.cues(), (std::vector<std::string>{"play TitleMusic", "play TitleMusic", "play TitleMusic"}));
 
     playToGameOver(w);
     std::vector<std::string> heard = w.cues();
     ASSERT_GE(heard.size(), 3u);
     EXPECT_EQ(std::vector<std::string>(heard.begin(), heard.begin() + 3),
-              (std::vector<std::string>{"stop 10", "stop 11", "play 14"}));
-    const auto over = std::find(heard.begin(), heard.end(), "stop 9");
-    ASSERT_GE(heard.end() - over, 3) << "game over: stop 9, replay 10, replay 12";
-    EXPECT_EQ(*(over + 1), "replay 10");
-    EXPECT_EQ(*(over + 2), "replay 12") << "a first game with points earns a place";
-    EXPECT_EQ(std::count(heard.begin(), heard.end(), "play 11"), 0) << "a game is played without the title music";
+              (std::vector<std::string>{"stop GameOverSting", "stop TitleMusic", "play StartToll"}));
+    const auto over = std::find(heard.begin(), heard.end(), "stop GameMusic");
+    ASSERT_GE(heard.end() - over, 3) << "game over: stop GameMusic, replay GameOverSting, replay HighScoreSting";
+    EXPECT_EQ(*(over + 1), "replay GameOverSting");
+    EXPECT_EQ(*(over + 2), "replay HighScoreSting") << "a first game with points earns a place";
+    EXPECT_EQ(std::count(heard.begin(), heard.end(), "play TitleMusic"), 0) << "a game is played without the title music";
     EXPECT_FALSE(w.s().TimerCool->enabled());
     EXPECT_TRUE(w.s().TimerStartMusic->enabled());
 
@@ -44,12 +44,12 @@ TEST(Music, FollowsTheGamesPhases) {
     w.cues();
     w.advance(4900);
     heard = w.cues();
-    EXPECT_EQ(std::count(heard.begin(), heard.end(), "play 11"), 0);
+    EXPECT_EQ(std::count(heard.begin(), heard.end(), "play TitleMusic"), 0);
     w.advance(100);
     EXPECT_TRUE(w.s().TimerCool->enabled());
     EXPECT_FALSE(w.s().TimerStartMusic->enabled());
     heard = w.cues();
-    EXPECT_EQ(std::count(heard.begin(), heard.end(), "play 11"), 1);
+    EXPECT_EQ(std::count(heard.begin(), heard.end(), "play TitleMusic"), 1);
 
     // Enter the name, then OK back to the menu.
     w.key(Return);
@@ -59,7 +59,7 @@ TEST(Music, FollowsTheGamesPhases) {
     heard = w.cues();
     ASSERT_GE(heard.size(), 3u);
     EXPECT_EQ(std::vector<std::string>(heard.begin(), heard.begin() + 3),
-              (std::vector<std::string>{"stop 10", "stop 9", "play 11"}));
+              (std::vector<std::string>{"stop GameOverSting", "stop GameMusic", "play TitleMusic"}));
     EXPECT_FALSE(w.s().TimerStartMusic->enabled());
 }
 
@@ -75,7 +75,7 @@ TEST(Music, OkBeforeTheFiveSecondsLeavesTheTitleMusicUnrepeated) {
     w.cues();
     w.advance(10000);
     heard = w.cues();
-    EXPECT_EQ(std::count(heard.begin(), heard.end(), "play 11"), 0)
+    EXPECT_EQ(std::count(heard.begin(), heard.end(), "play TitleMusic"), 0)
         << "played once by OK, not kept alive until the next game over or Quit";
     w.key(Escape);  // Quit on the menu arms it again, and ends the program
     EXPECT_TRUE(w.form().closed());
@@ -83,7 +83,7 @@ TEST(Music, OkBeforeTheFiveSecondsLeavesTheTitleMusicUnrepeated) {
 
 TEST(Music, LibraryWithoutTheTitleMusicEndsTheProgramWithOneMessage) {
     GameWindow w{1920, 1080, false};
-    w.audio.sounds = 11;
+    w.audio.sounds = scene::cueNumber(scene::Cue::TitleMusic);  // the library ends just before it
     std::vector<std::string> shown;
     w.app.onMessageShown = [&](const std::string& t) { shown.push_back(t); };
     w.keyLater(Return, 1000);

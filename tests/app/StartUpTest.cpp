@@ -37,7 +37,7 @@ TEST(StartUp, ShowsTheTitleMenuOnABlackMaximisedWindow) {
     EXPECT_EQ(w.s().VisaPoint->font().size(), 20);
     // The stored size reaches the layout before activation, silently; the
     // maximising plays the title music once.
-    EXPECT_EQ(w.cues(), (std::vector<std::string>{"play 11"}));
+    EXPECT_EQ(w.cues(), (std::vector<std::string>{"play TitleMusic"}));
     EXPECT_EQ(w.random.draws(), 0) << "no rubble behind the title menu";
 }
 

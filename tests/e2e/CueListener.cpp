@@ -11,6 +11,9 @@
 namespace e2e {
 namespace {
 
+using scene::Cue;
+using scene::CueCount;
+
 constexpr std::size_t kFrame = 2048;
 constexpr std::size_t kHop = 441;  // 10 ms
 constexpr double kHeard = kToneAmplitude / 3.0;
@@ -61,12 +64,12 @@ Analysis analyse(const std::string& path, double from, double to) {
     }
     Analysis a;
     a.firstFrame = firstFrame;
-    a.heard.assign(kCueCount, {});
+    a.heard.assign(CueCount, {});
     std::vector<double> frame(kFrame);
     for (std::size_t k = 0; k * kHop + kFrame <= x.size(); ++k) {
         for (std::size_t i = 0; i < kFrame; ++i) frame[i] = x[k * kHop + i] * window[i];
-        for (int cue = 0; cue < kCueCount; ++cue) {
-            const double w = 2.0 * std::numbers::pi * toneHz(cue) / kSampleRate;
+        for (int cue = 0; cue < CueCount; ++cue) {
+            const double w = 2.0 * std::numbers::pi * toneHz(scene::cueAt(cue)) / kSampleRate;
             const double coeff = 2.0 * std::cos(w);
             double s1 = 0, s2 = 0;
             for (double v : frame) {
@@ -122,54 +125,54 @@ bool soundsIn(const Analysis& a, const Run& r, double from, double to) {
     return n >= kMinRun;
 }
 
-std::vector<Run> startsIn(const Analysis& a, int cue, double from, double to) {
+std::vector<Run> startsIn(const Analysis& a, Cue cue, double from, double to) {
     std::vector<Run> out;
-    for (const Run& r : runs(a.heard[static_cast<std::size_t>(cue)]))
+    for (const Run& r : runs(a.heard[static_cast<std::size_t>(scene::cueNumber(cue))]))
         if (inside(a, r.first, from, to)) out.push_back(r);
     return out;
 }
 
 }  // namespace
 
-std::vector<int> cuesPresent(const std::string& recording, double from, double to) {
+std::vector<Cue> cuesPresent(const std::string& recording, double from, double to) {
     const Analysis an = analyse(recording, from, to);
-    std::vector<int> out;
-    for (int cue = 0; cue < kCueCount; ++cue)
+    std::vector<Cue> out;
+    for (int cue = 0; cue < CueCount; ++cue)
         for (const Run& r : runs(an.heard[static_cast<std::size_t>(cue)]))
             if (soundsIn(an, r, from, to)) {
-                out.push_back(cue);
+                out.push_back(scene::cueAt(cue));
                 break;
             }
     return out;
 }
 
-std::optional<double> cueOnset(const std::string& recording, int cue, double from, double to) {
+std::optional<double> cueOnset(const std::string& recording, Cue cue, double from, double to) {
     const Analysis an = analyse(recording, from, to);
     const std::vector<Run> starts = startsIn(an, cue, from, to);
     if (starts.empty()) return std::nullopt;
     return frameSeconds(an.firstFrame + starts.front().first);
 }
 
-int cueStarts(const std::string& recording, int cue, double from, double to) {
+int cueStarts(const std::string& recording, Cue cue, double from, double to) {
     const Analysis an = analyse(recording, from, to);
     return static_cast<int>(startsIn(an, cue, from, to).size());
 }
 
-std::vector<std::pair<double, std::vector<int>>> cueTimeline(const std::string& recording) {
+std::vector<std::pair<double, std::vector<Cue>>> cueTimeline(const std::string& recording) {
     std::ifstream probe(recording, std::ios::binary | std::ios::ate);
     if (!probe) throw std::runtime_error("cannot open " + recording);
     const double length = static_cast<double>(probe.tellg()) / (2 * sizeof(float)) / kSampleRate;
     const Analysis an = analyse(recording, 0.0, length);
     std::vector<std::vector<Run>> all;
-    for (int cue = 0; cue < kCueCount; ++cue) all.push_back(runs(an.heard[static_cast<std::size_t>(cue)]));
-    std::vector<std::pair<double, std::vector<int>>> out;
+    for (int cue = 0; cue < CueCount; ++cue) all.push_back(runs(an.heard[static_cast<std::size_t>(cue)]));
+    std::vector<std::pair<double, std::vector<Cue>>> out;
     for (int step = 0; 0.1 * (step + 1) <= length; ++step) {
         const double t = 0.1 * step;
-        std::vector<int> cues;
-        for (int cue = 0; cue < kCueCount; ++cue)
+        std::vector<Cue> cues;
+        for (int cue = 0; cue < CueCount; ++cue)
             for (const Run& r : all[static_cast<std::size_t>(cue)])
                 if (frameSeconds(an.firstFrame + r.first) < t + 0.1 && frameSeconds(an.firstFrame + r.last) >= t) {
-                    cues.push_back(cue);
+                    cues.push_back(scene::cueAt(cue));
                     break;
                 }
         out.emplace_back(t, std::move(cues));

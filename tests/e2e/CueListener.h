@@ -13,16 +13,18 @@
 #include <string>
 #include <vector>
 
+#include "scene/Cues.h"
+
 namespace e2e {
 
 // The cues that sound for at least three frames within [from, to].
-std::vector<int> cuesPresent(const std::string& recording, double from, double to);
+std::vector<scene::Cue> cuesPresent(const std::string& recording, double from, double to);
 // When the cue starts sounding within [from, to]; a sound already going at
 // `from` does not count.
-std::optional<double> cueOnset(const std::string& recording, int cue, double from, double to);
+std::optional<double> cueOnset(const std::string& recording, scene::Cue cue, double from, double to);
 // How many times the cue starts sounding within [from, to].
-int cueStarts(const std::string& recording, int cue, double from, double to);
+int cueStarts(const std::string& recording, scene::Cue cue, double from, double to);
 // Every 0.1 s of the whole recording, the cues that sound in it.
-std::vector<std::pair<double, std::vector<int>>> cueTimeline(const std::string& recording);
+std::vector<std::pair<double, std::vector<scene::Cue>>> cueTimeline(const std::string& recording);
 
 }  // namespace e2e

@@ -1,7 +1,7 @@
 // Tells which cues of the tone library sounded when in a recording of the
 // game's output (see CueListener.h). Times are seconds of the recording.
 //
-//   cue_listen present  RAW FROM TO        the cues heard in the window, as "7 8 27"
+//   cue_listen present  RAW FROM TO        the cues heard in the window, as "ShiftClick WindLoop"
 //   cue_listen onset    RAW CUE FROM TO    when the cue starts sounding in the window, or "none"
 //   cue_listen bursts   RAW CUE FROM TO    how many times the cue starts sounding in the window
 //   cue_listen timeline RAW                every 0.1 s, the cues heard
@@ -13,20 +13,21 @@
 #include <vector>
 
 #include "CueListener.h"
-#include "CueTones.h"
+#include "scene/Cues.h"
 
 namespace {
 
-std::string joined(const std::vector<int>& cues, const char* before, const char* between) {
+// Cues are named as in the game's cue table.
+std::string joined(const std::vector<scene::Cue>& cues, const char* before, const char* between) {
     std::string s;
-    for (std::size_t i = 0; i < cues.size(); ++i) s += (i ? between : before) + std::to_string(cues[i]);
+    for (std::size_t i = 0; i < cues.size(); ++i) s += (i ? between : before) + std::string(scene::cueName(cues[i]));
     return s;
 }
 
-int cueArg(const std::string& s) {
-    const int cue = std::stoi(s);
-    if (cue < 0 || cue >= e2e::kCueCount) throw std::runtime_error("no such cue " + s);
-    return cue;
+scene::Cue cueArg(const std::string& s) {
+    for (int n = 0; n < scene::CueCount; ++n)
+        if (scene::cueName(scene::cueAt(n)) == s) return scene::cueAt(n);
+    throw std::runtime_error("no such cue " + s);
 }
 
 }  // namespace

@@ -302,7 +302,7 @@ for i in $(seq 400); do
     [ "$i" -le 100 ] || [ -n "$looked" ] || { keep 12-stacking; fail "the heap while stacking"; }
   fi
   a=$(atime)
-  go=$("$listen" onset "$audio" 10 "$(awk -v a="$a" 'BEGIN { print a - 1.5 }')" "$a")
+  go=$("$listen" onset "$audio" GameOverSting "$(awk -v a="$a" 'BEGIN { print a - 1.5 }')" "$a")
   [ "$go" != none ] && break
 done
 [ "$go" != none ] || fail "no game over after 60 seconds of stacking"
@@ -405,30 +405,30 @@ times() {  # times WHAT CUE FROM TO MIN MAX: the cue starts MIN to MAX times in 
     "$1: cue $2 starts $5 to $6 times in $3 .. $4 s ($n)"
 }
 
-heard "title music and ambience on the menu" 0.3 "$at_start" 11 27
-silent "nothing of a game on the menu" 0 "$at_start" 7 8 14 15 18 30 35 36
-heard "Start" "$at_start" "$(add "$at_start" 1.5)" 14 30
-silent "no title music in play" "$(add "$at_start" 0.5)" "$go" 11
-heard "ambience in play" "$at_start" "$at_drop" 27
+heard "title music and ambience on the menu" 0.3 "$at_start" TitleMusic WindLoop
+silent "nothing of a game on the menu" 0 "$at_start" ShiftClick TurnRattle StartToll RowShriek RowFanfare CloudWhoosh EatCrunch LockThud
+heard "Start" "$at_start" "$(add "$at_start" 1.5)" StartToll CloudWhoosh
+silent "no title music in play" "$(add "$at_start" 0.5)" "$go" TitleMusic
+heard "ambience in play" "$at_start" "$at_drop" WindLoop
 # Three loose blocks: one eats, two touch stones; the first two land one
 # tick apart, so their sounds may run into one.
-times "the opening cloud piece eats and touches" 35 "$at_start" "$at_first_piece" 2 3
-heard "scare effect 1 after the eaten block" "$at_start" "$(add "$at_first_piece" 1)" 22
-times "seven shifts" 7 "$at_shifts" "$(add "$at_shifted" 0.3)" 7 7
-silent "the single block does not turn" "$at_turn_attempt" "$at_fast_drop" 7 8
-starts "fast drop" 7 "$at_fast_drop" "$(add "$at_fast_drop" 0.3)"
-starts "fast drop cancelled" 8 "$at_cancel" "$(add "$at_cancel" 0.4)"
-silent "no lock or row before the drop" "$at_start" "$at_drop" 15 18 36
-heard "the lock that clears the bottom row" "$at_drop" "$(add "$at_drop" 3)" 36 15 18
-heard "scare effect 2 after the cleared row" "$at_drop" "$(add "$at_drop" 3)" 20
-starts "the cloud piece after the cleared row" 30 "$(add "$at_drop" 0.2)" "$at_turn"
-starts "the bar turns" 8 "$at_turn" "$(add "$at_turn" 0.5)"
-starts "game over" 10 "$(add "$go" -0.1)" "$(add "$go" 0.3)"
-starts "a place in the table" 12 "$(add "$go" -0.1)" "$(add "$go" 0.3)"
-silent "no 'no place' sound" "$go" "$(add "$go" 0.5)" 8
+times "the opening cloud piece eats and touches" EatCrunch "$at_start" "$at_first_piece" 2 3
+heard "scare effect 1 after the eaten block" "$at_start" "$(add "$at_first_piece" 1)" Whisper
+times "seven shifts" ShiftClick "$at_shifts" "$(add "$at_shifted" 0.3)" 7 7
+silent "the single block does not turn" "$at_turn_attempt" "$at_fast_drop" ShiftClick TurnRattle
+starts "fast drop" ShiftClick "$at_fast_drop" "$(add "$at_fast_drop" 0.3)"
+starts "fast drop cancelled" TurnRattle "$at_cancel" "$(add "$at_cancel" 0.4)"
+silent "no lock or row before the drop" "$at_start" "$at_drop" RowShriek RowFanfare LockThud
+heard "the lock that clears the bottom row" "$at_drop" "$(add "$at_drop" 3)" LockThud RowShriek RowFanfare
+heard "scare effect 2 after the cleared row" "$at_drop" "$(add "$at_drop" 3)" ShriekScream
+starts "the cloud piece after the cleared row" CloudWhoosh "$(add "$at_drop" 0.2)" "$at_turn"
+starts "the bar turns" TurnRattle "$at_turn" "$(add "$at_turn" 0.5)"
+starts "game over" GameOverSting "$(add "$go" -0.1)" "$(add "$go" 0.3)"
+starts "a place in the table" HighScoreSting "$(add "$go" -0.1)" "$(add "$go" 0.3)"
+silent "no 'no place' sound" "$go" "$(add "$go" 0.5)" TurnRattle
 back=$(awk -v g="$go" -v r="$rate" 'BEGIN { printf "%.3f %.3f", g + 4.6 * r, g + 6.4 * r }')
-silent "no title music before TimerStartMusic" "$go" "${back% *}" 11
-starts "the title music back five seconds after game over" 11 ${back}
-for k in 0 1 2 3 4; do heard "title music on the menu after OK ($k s)" "$(add "$at_ok" "$k")" "$(add "$at_ok" $((k + 1)))" 11; done
+silent "no title music before TimerStartMusic" "$go" "${back% *}" TitleMusic
+starts "the title music back five seconds after game over" TitleMusic ${back}
+for k in 0 1 2 3 4; do heard "title music on the menu after OK ($k s)" "$(add "$at_ok" "$k")" "$(add "$at_ok" $((k + 1)))" TitleMusic; done
 [ "$problems" -eq 0 ] || fail "$problems cue checks failed (timeline in $out/cues.txt, steps in $out/steps.txt)"
 echo "PASS: the whole road of one game, by screenshots and cues"

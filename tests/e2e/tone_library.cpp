@@ -1,4 +1,4 @@
-// Writes the play-through's sound library: cue n is a sine of toneHz(n),
+// Writes the play-through's sound library: each cue is a sine of its toneHz,
 // 16-bit mono at 44100 Hz, with short fades so that starts and ends do not
 // click at every pitch.
 //
@@ -19,7 +19,7 @@
 
 namespace {
 
-sound::SoundEntry tone(int cue) {
+sound::SoundEntry tone(scene::Cue cue) {
     const auto frames = static_cast<std::size_t>(e2e::toneSeconds(cue) * e2e::kSampleRate);
     const auto fade = static_cast<std::size_t>(0.005 * e2e::kSampleRate);
     sound::SampleData data;
@@ -35,7 +35,7 @@ sound::SoundEntry tone(int cue) {
     }
     sound::SoundEntry e;
     e.setWave(sound::WaveFormat::pcm(1, e2e::kSampleRate, 16));
-    e.setName("Tone" + std::to_string(cue));
+    e.setName("Tone" + std::to_string(scene::cueNumber(cue)));
     e.Data = std::make_shared<sound::SampleData>(std::move(data));
     return e;
 }
@@ -49,7 +49,7 @@ int main(int argc, char** argv) {
     }
     try {
         sound::SoundTable table;
-        for (int cue = 0; cue < e2e::kCueCount; ++cue) table.Add(tone(cue));
+        for (int n = 0; n < scene::CueCount; ++n) table.Add(tone(scene::cueAt(n)));
         sound::FileStream out(argv[1], sound::FileStream::Mode::Create);
         table.SaveToStream(out);
         out.flush();

@@ -35,7 +35,7 @@ TEST(CloudEating, EachKindHasItsEffect) {
         const ui::Picture before = w.cell(eaten).Image->picture();
         w.pushWanderDraws();
         w.tick();
-        EXPECT_EQ(w.cues(), Cues{"replay 35"});
+        EXPECT_EQ(w.cues(), Cues{"replay EatCrunch"});
         EXPECT_EQ(w.occupied(eaten), c.cellStays);
         EXPECT_EQ(w.cell(eaten).Kind, c.kind) << "an eaten cell keeps its old kind";
         EXPECT_EQ(w.cell(eaten).Image->picture(), before);
@@ -95,7 +95,7 @@ TEST(CloudEating, TwoBlocksLandingInOneTickEachEatAndTheLastPopUpStays) {
     w.put(w.block(3).Cell + 22, game::KindPlain);
     w.pushWanderDraws();
     w.tick();
-    EXPECT_EQ(w.cues(), (Cues{"replay 35", "replay 35"}));
+    EXPECT_EQ(w.cues(), (Cues{"replay EatCrunch", "replay EatCrunch"}));
     EXPECT_EQ(w.score(), 550);
     EXPECT_EQ(w.s().VisaPoint->caption(), "50");
     EXPECT_FALSE(w.block(1).Image->visible());

@@ -25,14 +25,14 @@ TEST(Shift, MovesEveryBlockHiddenOnesTooByOneColumn) {
     std::vector<int> cells;
     for (int k = 1; k <= 5; ++k) cells.push_back(w.block(k).Cell);
     w.press(Left);
-    EXPECT_EQ(w.cues(), Cues{"replay 7"});
+    EXPECT_EQ(w.cues(), Cues{"replay ShiftClick"});
     for (int k = 1; k <= 5; ++k) {
         EXPECT_EQ(w.block(k).Cell, cells[static_cast<std::size_t>(k - 1)] - 1) << k;
         EXPECT_EQ(w.block(k).Image->left(), game::leftOf(cells[static_cast<std::size_t>(k - 1)]) - 20) << k;
     }
     w.press(Right);
     w.press(Right);
-    EXPECT_EQ(w.cues(), (Cues{"replay 7", "replay 7"}));
+    EXPECT_EQ(w.cues(), (Cues{"replay ShiftClick", "replay ShiftClick"}));
     EXPECT_EQ(w.block(1).Cell, cells[0] + 1);
     gametest::expectSpritesAgree(w);
 }
@@ -62,7 +62,7 @@ TEST(Shift, StopsAtTheWallsAndAtTheHeap) {
         const int before = w.block(1).Cell;
         w.press(c.key);
         EXPECT_EQ(w.block(1).Cell != before, c.moves);
-        EXPECT_EQ(w.cues(), c.moves ? Cues{"replay 7"} : Cues{});
+        EXPECT_EQ(w.cues(), c.moves ? Cues{"replay ShiftClick"} : Cues{});
         gametest::expectSpritesAgree(w);
     }
 }
@@ -75,7 +75,7 @@ TEST(Shift, HiddenBlocksNeverStopIt) {
     w.put(w.block(1).Cell - 1);
     w.cues();
     w.press(Left);
-    EXPECT_EQ(w.cues(), Cues{"replay 7"});
+    EXPECT_EQ(w.cues(), Cues{"replay ShiftClick"});
     EXPECT_EQ(game::columnOf(w.block(2).Cell), 0);
 
     Game v;
@@ -91,16 +91,16 @@ TEST(FastDrop, DownStartsItUpCancelsItTheNextUpTurns) {
     w.g().FallInterval = 280;
     w.s().TimerSpel->setInterval(280);
     w.press(Down);
-    EXPECT_EQ(w.cues(), Cues{"replay 7"});
+    EXPECT_EQ(w.cues(), Cues{"replay ShiftClick"});
     EXPECT_EQ(w.s().TimerSpel->interval(), 51);
     w.press(Down);
     EXPECT_EQ(w.cues(), Cues{}) << "already on";
     w.press(Up);
-    EXPECT_EQ(w.cues(), Cues{"replay 8"});
+    EXPECT_EQ(w.cues(), Cues{"replay TurnRattle"});
     EXPECT_EQ(w.s().TimerSpel->interval(), 280);
     EXPECT_EQ(w.block(1).Shape, 10) << "the cancel does not turn";
     w.press(Up);
-    EXPECT_EQ(w.cues(), Cues{"replay 8"});
+    EXPECT_EQ(w.cues(), Cues{"replay TurnRattle"});
     EXPECT_EQ(w.block(1).Shape, 11);
 }
 
@@ -149,7 +149,7 @@ TEST(TitleMenu, OnlyTheUpArrowActsAndTurnsThePieceLeftBeneath) {
     EXPECT_FALSE(w.s().Labelpause->visible());
     EXPECT_EQ(w.s().TimerSpel->interval(), 1000);
     w.press(Up);
-    EXPECT_EQ(w.cues(), Cues{"replay 8"});
+    EXPECT_EQ(w.cues(), Cues{"replay TurnRattle"});
     EXPECT_EQ(w.block(1).Shape, 11);
 }
 

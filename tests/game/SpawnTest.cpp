@@ -17,7 +17,7 @@ TEST(Spawn, EveryGameOpensWithACloudBonusPiece) {
     w.pushWanderDraws();
     w.tick();
     EXPECT_EQ(w.random.remaining(), 0u);
-    EXPECT_EQ(w.cues(), Cues{"replay 30"});
+    EXPECT_EQ(w.cues(), Cues{"replay CloudWhoosh"});
     EXPECT_TRUE(s.imgcloudbonus->visible());
     EXPECT_EQ(w.g().NextShape, 50) << "a cloud-bonus spawn keeps the announced shape";
     for (int k = 1; k <= 5; ++k) EXPECT_EQ(s.s[static_cast<std::size_t>(k)]->left(), 7);
@@ -113,7 +113,7 @@ TEST(Spawn, AfterAClearedRowTheNextPieceIsACloudWhateverTheDraw) {
     w.cues();
     w.tick();
     EXPECT_EQ(w.block(1).Shape, 0);
-    EXPECT_EQ(w.cues(), Cues{"replay 30"});
+    EXPECT_EQ(w.cues(), Cues{"replay CloudWhoosh"});
 }
 
 }  // namespace

@@ -80,7 +80,7 @@ TEST(Lock, ScoresLevelPlusThreeAndShowsLevelPlusOne) {
     w.g().FallInterval = 300;
     w.pushWanderDraws();
     w.tick();
-    EXPECT_EQ(w.cues(), Cues{"replay 36"});
+    EXPECT_EQ(w.cues(), Cues{"replay LockThud"});
     EXPECT_EQ(w.score(), 1007);
     EXPECT_EQ(w.s().VisaPoint->caption(), "5");
     EXPECT_EQ(w.s().VisaPoint->left(), w.s().f[3]->left());
@@ -123,7 +123,7 @@ TEST(RowScan, TwoFullRowsAtLevelL) {
     w.cues();
     w.pushWanderDraws();
     w.tick();
-    EXPECT_EQ(w.cues(), (Cues{"replay 36", "replay 15", "replay 36", "play 18", "replay 15", "replay 36", "play 18"}));
+    EXPECT_EQ(w.cues(), (Cues{"replay LockThud", "replay RowShriek", "replay LockThud", "play RowFanfare", "replay RowShriek", "replay LockThud", "play RowFanfare"}));
     EXPECT_EQ(w.score(), (L + 3) + (L + 1 + 100) + (L + 2 + 100));
     EXPECT_EQ(w.level(), L + 2);
     EXPECT_EQ(w.g().FallInterval, 40) << "lowered by 10 per row, not below 40";
@@ -225,7 +225,7 @@ TEST(GameOver, ALockInTheTopRowEndsTheGameOnceAndTheRestStillRuns) {
     w.pushWanderDraws();
     game::tick(c);
     EXPECT_EQ(atEndGame, std::vector<std::string>{"5/2"}) << "once, after the lock's points, before the row's";
-    EXPECT_EQ(w.cues(), (Cues{"replay 36", "stop 9", "replay 10", "replay 15", "replay 36", "play 18"}));
+    EXPECT_EQ(w.cues(), (Cues{"replay LockThud", "stop GameMusic", "replay GameOverSting", "replay RowShriek", "replay LockThud", "play RowFanfare"}));
     EXPECT_EQ(w.level(), 3);
     EXPECT_EQ(w.score(), 5 + 103);
     EXPECT_FALSE(w.s().TimerSpel->enabled());
@@ -247,8 +247,8 @@ TEST(GameOver, ManyBlocksInTheTopRowEndTheGameOnce) {
     EXPECT_EQ(w.endGames, 1);
     const Cues cues = w.cues();
     ASSERT_GE(cues.size(), 3u);
-    EXPECT_EQ(Cues(cues.begin(), cues.begin() + 3), (Cues{"replay 36", "stop 9", "replay 10"}));
-    EXPECT_EQ(std::count(cues.begin(), cues.end(), "replay 10"), 1);
+    EXPECT_EQ(Cues(cues.begin(), cues.begin() + 3), (Cues{"replay LockThud", "stop GameMusic", "replay GameOverSting"}));
+    EXPECT_EQ(std::count(cues.begin(), cues.end(), "replay GameOverSting"), 1);
     for (int n = 6; n <= 10; ++n) EXPECT_TRUE(w.occupied(n)) << n;
     EXPECT_TRUE(w.s().HighPanel->visible());
 }

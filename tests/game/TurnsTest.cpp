@@ -88,7 +88,7 @@ TEST(Turns, EveryStateTurnsIntoTheLookOfItsNextStateAndFullCyclesComeBack) {
             for (int k = 1; k <= 5; ++k)
                 if (!w.block(k).Image->visible()) hidden.emplace_back(w.block(k).Image->left(), w.block(k).Image->top());
             turn(w);
-            EXPECT_EQ(w.cues(), Cues{"replay 8"});
+            EXPECT_EQ(w.cues(), Cues{"replay TurnRattle"});
             EXPECT_EQ(w.block(1).Shape, next.state);
             EXPECT_EQ(gametest::drawing(w), next.drawing);
             gametest::expectSpritesAgree(w);

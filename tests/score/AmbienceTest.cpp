@@ -30,12 +30,12 @@ struct Ambience : ::testing::Test {
 TEST_F(Ambience, DrawsInOrderAndPlaysEachSound) {
     play();
     // background, moan?, which moan, howl?, lightning?, white or face
-    EXPECT_EQ(tick({2, 1, 3, 1, 1, 14}), (std::vector<std::string>{"play 29", "play 24", "play 33", "replay 34"}));
+    EXPECT_EQ(tick({2, 1, 3, 1, 1, 14}), (std::vector<std::string>{"play HowlLoop", "play Moan", "play DistantBell", "replay Thunder"}));
     EXPECT_TRUE(white());
-    EXPECT_EQ(tick({0, 0, 0, 0}), (std::vector<std::string>{"play 27"}));
+    EXPECT_EQ(tick({0, 0, 0, 0}), (std::vector<std::string>{"play WindLoop"}));
     EXPECT_FALSE(white());
-    EXPECT_EQ(tick({1, 1, 0, 5, 7}), (std::vector<std::string>{"play 28", "play 21"}));
-    EXPECT_EQ(tick({0, 14, 79, 29}), (std::vector<std::string>{"play 27"}));
+    EXPECT_EQ(tick({1, 1, 0, 5, 7}), (std::vector<std::string>{"play DroneLoop", "play DoorCreak"}));
+    EXPECT_EQ(tick({0, 14, 79, 29}), (std::vector<std::string>{"play WindLoop"}));
 }
 
 TEST_F(Ambience, AFlashLastsUntilATickWithoutOne) {
@@ -56,13 +56,13 @@ TEST_F(Ambience, AFlashLastsUntilATickWithoutOne) {
         const auto cues = t.kind < 0 ? tick({0, 0, 0, t.lightning}) : tick({0, 0, 0, t.lightning, t.kind});
         EXPECT_EQ(white(), t.white);
         EXPECT_EQ(face(), t.face);
-        EXPECT_EQ(cues.back() == "replay 34", t.kind >= 0);
+        EXPECT_EQ(cues.back() == "replay Thunder", t.kind >= 0);
     }
 }
 
 TEST_F(Ambience, NoLightningWhileTheMenuShowsButTheSoundsGoOn) {
     ASSERT_TRUE(w.s().PanelIntro->visible());
-    EXPECT_EQ(tick({1, 1, 2, 1, 1}), (std::vector<std::string>{"play 28", "play 23", "play 33"}));
+    EXPECT_EQ(tick({1, 1, 2, 1, 1}), (std::vector<std::string>{"play DroneLoop", "play GhostWail", "play DistantBell"}));
     EXPECT_FALSE(white());
     EXPECT_FALSE(face());
     EXPECT_EQ(w.form().color(), ui::color::Black);
@@ -72,7 +72,7 @@ TEST_F(Ambience, RunsEveryHalfSecond) {
     w.random.setFallback(0);
     w.advance(2000);
     EXPECT_EQ(w.random.draws(), 4 * 4);
-    EXPECT_EQ(w.cues(), (std::vector<std::string>(4, "play 27")));
+    EXPECT_EQ(w.cues(), (std::vector<std::string>(4, "play WindLoop")));
 }
 
 }  // namespace

@@ -60,7 +60,7 @@ struct Panel : ::testing::Test {
 
 TEST_F(Panel, FirstGameKeepingTheOfferedNameWritesTheFileByteForByte) {
     gameOver(3, 450);
-    EXPECT_EQ(w->cues(), (std::vector<std::string>{"replay 12"}));
+    EXPECT_EQ(w->cues(), (std::vector<std::string>{"replay HighScoreSting"}));
     EXPECT_TRUE(s().HighPanel->visible());
     EXPECT_EQ(s().TimerSpel->interval(), 1000);
     EXPECT_TRUE(nameEntryPending());
@@ -109,7 +109,7 @@ TEST_F(Panel, TheLastRowCountsItsPointsButNotItsLevel) {
 
 TEST_F(Panel, AResultThatEarnsNothingOffersOnlyOk) {
     gameOver(1, 0);  // level 1 with 0 points, no file
-    EXPECT_EQ(w->cues(), (std::vector<std::string>{"replay 8"}));
+    EXPECT_EQ(w->cues(), (std::vector<std::string>{"replay TurnRattle"}));
     EXPECT_TRUE(s().HighPanel->visible());
     EXPECT_TRUE(s().PanelOK->visible());
     EXPECT_FALSE(s().Hightext->enabled());
@@ -118,7 +118,7 @@ TEST_F(Panel, AResultThatEarnsNothingOffersOnlyOk) {
     w->key(ui::vk::Return);  // OK: back to the title menu and its music
     EXPECT_FALSE(s().HighPanel->visible());
     EXPECT_TRUE(s().PanelIntro->visible());
-    EXPECT_EQ(w->cues(), (std::vector<std::string>{"stop 10", "stop 9", "play 11"}));
+    EXPECT_EQ(w->cues(), (std::vector<std::string>{"stop GameOverSting", "stop GameMusic", "play TitleMusic"}));
     EXPECT_FALSE(s().TimerSpel->enabled());
     EXPECT_EQ(s().TimerSpel->interval(), 1000);
     EXPECT_FALSE(s().TimerStartMusic->enabled());
@@ -131,10 +131,10 @@ TEST_F(Panel, AResultEqualToPlaceNineEarnsNothing) {
     w = std::make_unique<apptest::GameWindow>();
     SetUp();
     gameOver(2, 100);
-    EXPECT_EQ(w->cues(), (std::vector<std::string>{"replay 8"}));
+    EXPECT_EQ(w->cues(), (std::vector<std::string>{"replay TurnRattle"}));
     w->key(ui::vk::Return);  // OK
     gameOver(2, 101);
-    EXPECT_EQ(w->cues(), (std::vector<std::string>{"replay 12"}));
+    EXPECT_EQ(w->cues(), (std::vector<std::string>{"replay HighScoreSting"}));
 }
 
 TEST_F(Panel, StartIsRefusedUntilTheNameIsEnteredThenWorksAfterOk) {

@@ -64,7 +64,7 @@ TEST(ScorePopup, FromTheBottomRowItEndsAtTheTenthTick) {
     ASSERT_EQ(cues.size(), 40u);
     for (std::size_t i = 0; i < cues.size(); i += 4)
         EXPECT_EQ(std::vector<std::string>(cues.begin() + static_cast<long>(i), cues.begin() + static_cast<long>(i) + 4),
-                  (std::vector<std::string>{"play 23", "play 24", "play 25", "play 26"}));
+                  (std::vector<std::string>{"play GhostWail", "play Moan", "play MaleScream", "play Cackle"}));
     p.w.advance(1000);
     EXPECT_TRUE(p.w.cues().empty()) << "the timer has stopped";
 }
@@ -99,22 +99,22 @@ TEST(ScorePopup, EachEffectJumpsToItsEdgeAndShowsOnlyOnALargeEnoughWindow) {
     const std::vector<int> big{100, 200, 300, 400, 500};
     const std::vector<int> small{100, 110, 120, 700, 800};
     const Effect cases[] = {
-        {1, 1920, 1080, big, 1, "imghorror1", 0, 100, true, {"play 22"}},
-        {1, 1920, 1080, big, 0, "imghorror1", 1920 - 271, 100, true, {"play 22"}},
-        {2, 1920, 1080, big, 1, "Imghorror2", 0, 200, true, {"play 20"}},
-        {3, 1920, 1080, big, 0, "imghorror3", 1920 - 300, 300, true, {"play 31"}},
-        {4, 1920, 1080, big, 1, "imghorror4", 400, 0, true, {"play 25"}},
-        {5, 1920, 1080, big, 0, "imghorror5", 500, 1080 - 200, true, {"play 26"}},
-        {1, 1280, 768, small, 1, "imghorror1", 0, 100, false, {"play 22"}},
-        {2, 1280, 768, small, 0, "Imghorror2", 1280 - 359, 110, false, {"play 20"}},
-        {3, 1280, 768, small, 1, "imghorror3", 0, 120, false, {"play 31"}},
-        {4, 1280, 768, small, 0, "imghorror4", 700, 768 - 200, false, {"play 25"}},
-        {5, 1280, 768, small, 1, "imghorror5", 800, 0, false, {"play 26"}},
+        {1, 1920, 1080, big, 1, "imghorror1", 0, 100, true, {"play Whisper"}},
+        {1, 1920, 1080, big, 0, "imghorror1", 1920 - 271, 100, true, {"play Whisper"}},
+        {2, 1920, 1080, big, 1, "Imghorror2", 0, 200, true, {"play ShriekScream"}},
+        {3, 1920, 1080, big, 0, "imghorror3", 1920 - 300, 300, true, {"play ShortScream"}},
+        {4, 1920, 1080, big, 1, "imghorror4", 400, 0, true, {"play MaleScream"}},
+        {5, 1920, 1080, big, 0, "imghorror5", 500, 1080 - 200, true, {"play Cackle"}},
+        {1, 1280, 768, small, 1, "imghorror1", 0, 100, false, {"play Whisper"}},
+        {2, 1280, 768, small, 0, "Imghorror2", 1280 - 359, 110, false, {"play ShriekScream"}},
+        {3, 1280, 768, small, 1, "imghorror3", 0, 120, false, {"play ShortScream"}},
+        {4, 1280, 768, small, 0, "imghorror4", 700, 768 - 200, false, {"play MaleScream"}},
+        {5, 1280, 768, small, 1, "imghorror5", 800, 0, false, {"play Cackle"}},
         // Just at the thresholds the ghosts still hide.
-        {1, 1400, 1080, big, 1, "imghorror1", 0, 100, false, {"play 22"}},
-        {1, 1401, 1080, big, 1, "imghorror1", 0, 100, true, {"play 22"}},
-        {4, 1920, 900, {100, 200, 300, 400, 500}, 1, "imghorror4", 400, 0, false, {"play 25"}},
-        {4, 1920, 901, {100, 200, 300, 400, 500}, 1, "imghorror4", 400, 0, true, {"play 25"}},
+        {1, 1400, 1080, big, 1, "imghorror1", 0, 100, false, {"play Whisper"}},
+        {1, 1401, 1080, big, 1, "imghorror1", 0, 100, true, {"play Whisper"}},
+        {4, 1920, 900, {100, 200, 300, 400, 500}, 1, "imghorror4", 400, 0, false, {"play MaleScream"}},
+        {4, 1920, 901, {100, 200, 300, 400, 500}, 1, "imghorror4", 400, 0, true, {"play MaleScream"}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(std::to_string(c.effect) + " on " + std::to_string(c.width) + " x " + std::to_string(c.height));
@@ -151,7 +151,7 @@ TEST(ScorePopup, AGhostJumpsBetweenItsEdgesAndKeepsItsPlaceAlongThem) {
     p.tick();
     EXPECT_EQ(p.s().Imghorror2->left(), 0);
     EXPECT_EQ(p.s().Imghorror2->top(), 200);
-    EXPECT_EQ(p.w.cues(), (std::vector<std::string>{"play 20", "play 20", "play 20"}));
+    EXPECT_EQ(p.w.cues(), (std::vector<std::string>{"play ShriekScream", "play ShriekScream", "play ShriekScream"}));
 }
 
 TEST(ScorePopup, TheScreamTremblesOnePixelOffTheCentre) {
@@ -176,7 +176,7 @@ TEST(ScorePopup, TheScreamTremblesOnePixelOffTheCentre) {
         EXPECT_EQ(p.s().Panelhstor->left(), c.left);
         EXPECT_EQ(p.s().Panelhstor->top(), c.top);
         EXPECT_TRUE(p.s().Panelhstor->visible());
-        EXPECT_EQ(p.w.cues(), (std::vector<std::string>{"play 23", "play 24", "play 25", "play 26"}));
+        EXPECT_EQ(p.w.cues(), (std::vector<std::string>{"play GhostWail", "play Moan", "play MaleScream", "play Cackle"}));
     }
 }
 
@@ -265,7 +265,7 @@ TEST(ScorePopup, ANewGameEndsARunningPopupAtItsNextTickAfterOneMoreScare) {
     chooseOn1920(p.w.random, 5);
     p.w.random.push(1);
     p.tick();
-    EXPECT_EQ(p.w.cues(), (std::vector<std::string>{"play 26"}));
+    EXPECT_EQ(p.w.cues(), (std::vector<std::string>{"play Cackle"}));
     EXPECT_EQ(p.s().imghorror5->left(), 500) << "the new choice was made";
     EXPECT_FALSE(p.s().imghorror5->visible());
     EXPECT_FALSE(p.s().imghorror4->visible());

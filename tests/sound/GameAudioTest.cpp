@@ -86,19 +86,19 @@ protected:
 
 TEST_F(GameAudioTest, EveryRequestFailsWhileThereAreNoBuffers) {
     const char* kMessage = "A library must be assigned to SoundLibrary";
-    EXPECT_EQ(errorOf([&] { audio->play(11); }), kMessage);
-    EXPECT_EQ(errorOf([&] { audio->replay(0); }), kMessage);
-    EXPECT_EQ(errorOf([&] { audio->stop(0); }), kMessage);
+    EXPECT_EQ(errorOf([&] { audio->play(scene::Cue::TitleMusic); }), kMessage);
+    EXPECT_EQ(errorOf([&] { audio->replay(scene::cueAt(0)); }), kMessage);
+    EXPECT_EQ(errorOf([&] { audio->stop(scene::cueAt(0)); }), kMessage);
     // An empty library (a file that failed to load) makes no buffers either.
     audio->SetSoundLibrary(&lib);
     EXPECT_EQ(audio->BufferCount(), 0);
-    EXPECT_EQ(errorOf([&] { audio->play(11); }), kMessage);
+    EXPECT_EQ(errorOf([&] { audio->play(scene::Cue::TitleMusic); }), kMessage);
 }
 
 TEST_F(GameAudioTest, IndexOutsideTheBuffersFailsWithItsOwnError) {
     loadTwoCountingSounds();
     for (int index : {-1, 2, 11, INT32_MAX, INT32_MIN}) {
-        const std::string error = errorOf([&] { audio->play(index); });
+        const std::string error = errorOf([&] { audio->play(scene::cueAt(index)); });
         EXPECT_NE(error, "") << index;
         EXPECT_NE(error, "A library must be assigned to SoundLibrary") << index;
     }
@@ -107,60 +107,60 @@ TEST_F(GameAudioTest, IndexOutsideTheBuffersFailsWithItsOwnError) {
 TEST_F(GameAudioTest, SilentUntilPlayedThenPlaysFromTheBeginning) {
     loadTwoCountingSounds();
     EXPECT_EQ(next(8), std::vector<long>(8, 0));
-    audio->play(0);
+    audio->play(scene::cueAt(0));
     EXPECT_EQ(next(8), counting(1, 8));
 }
 
 TEST_F(GameAudioTest, PlayWhilePlayingChangesNothing) {
     loadTwoCountingSounds();
-    audio->play(0);
+    audio->play(scene::cueAt(0));
     (void)next(100);
-    audio->play(0);
-    audio->play(0);
+    audio->play(scene::cueAt(0));
+    audio->play(scene::cueAt(0));
     EXPECT_EQ(next(4), counting(101, 4));
 }
 
 TEST_F(GameAudioTest, ReplayCutsOffAndStartsAgain) {
     loadTwoCountingSounds();
-    audio->play(0);
+    audio->play(scene::cueAt(0));
     (void)next(100);
-    audio->replay(0);
+    audio->replay(scene::cueAt(0));
     EXPECT_EQ(next(4), counting(1, 4));
 }
 
 TEST_F(GameAudioTest, StopKeepsThePositionAndPlayResumesThere) {
     loadTwoCountingSounds();
-    audio->play(0);
+    audio->play(scene::cueAt(0));
     (void)next(300);
-    audio->stop(0);
+    audio->stop(scene::cueAt(0));
     EXPECT_FALSE(audio->Buffer(0).Playing());
     EXPECT_EQ(next(50), std::vector<long>(50, 0));
-    audio->play(0);
+    audio->play(scene::cueAt(0));
     EXPECT_EQ(next(4), counting(301, 4));
 }
 
 TEST_F(GameAudioTest, StoppingASoundThatIsNotPlayingChangesNothing) {
     loadTwoCountingSounds();
-    audio->stop(1);
-    audio->play(1);
+    audio->stop(scene::cueAt(1));
+    audio->play(scene::cueAt(1));
     EXPECT_EQ(next(2), counting(10001, 2));
 }
 
 TEST_F(GameAudioTest, ASoundPlayedToItsEndStartsAgainFromItsBeginning) {
     loadTwoCountingSounds();
-    audio->play(0);
+    audio->play(scene::cueAt(0));
     const auto all = next(kFrames + 10);
     EXPECT_EQ(all[kFrames - 1], static_cast<long>(kFrames));
     EXPECT_EQ(all[kFrames], 0) << "plays once, never loops";
     EXPECT_FALSE(audio->Buffer(0).Playing());
     EXPECT_EQ(audio->Buffer(0).Position(), 0u);
-    audio->play(0);
+    audio->play(scene::cueAt(0));
     EXPECT_EQ(next(3), counting(1, 3));
 }
 
 TEST_F(GameAudioTest, TheEndOfASoundFallsInsideAPeriod) {
     loadTwoCountingSounds();
-    audio->play(0);
+    audio->play(scene::cueAt(0));
     (void)next(kFrames - 2);
     const auto tail = next(5);
     EXPECT_EQ(tail, (std::vector<long>{999, 1000, 0, 0, 0}));
@@ -168,29 +168,29 @@ TEST_F(GameAudioTest, TheEndOfASoundFallsInsideAPeriod) {
 
 TEST_F(GameAudioTest, TwoCuesMix) {
     loadTwoCountingSounds();
-    audio->play(0);
-    audio->play(1);
+    audio->play(scene::cueAt(0));
+    audio->play(scene::cueAt(1));
     EXPECT_EQ(next(3), (std::vector<long>{1 + 10001, 2 + 10002, 3 + 10003}));
     // They go on independently.
-    audio->replay(1);
+    audio->replay(scene::cueAt(1));
     EXPECT_EQ(next(1), (std::vector<long>{4 + 10001}));
 }
 
 TEST_F(GameAudioTest, AssigningTheLibraryAgainStopsEverySound) {
     loadTwoCountingSounds();
-    audio->play(0);
-    audio->play(1);
+    audio->play(scene::cueAt(0));
+    audio->play(scene::cueAt(1));
     (void)next(10);
     audio->SetSoundLibrary(&lib);
     EXPECT_EQ(audio->BufferCount(), 2);
     EXPECT_EQ(next(10), std::vector<long>(10, 0));
-    audio->play(0);
+    audio->play(scene::cueAt(0));
     EXPECT_EQ(next(1), counting(1, 1)) << "the rebuilt buffer starts at its beginning";
 }
 
 TEST_F(GameAudioTest, DetachingTheLibraryLeavesNoBuffers) {
     loadTwoCountingSounds();
-    audio->play(0);
+    audio->play(scene::cueAt(0));
     audio->SetSoundLibrary(nullptr);
     EXPECT_EQ(audio->BufferCount(), 0);
     EXPECT_EQ(next(4), std::vector<long>(4, 0));
@@ -203,8 +203,8 @@ TEST_F(GameAudioTest, LoudSoundsTogetherAreClipped) {
              .pcm(1, kOutputRate, 8, "L1", 0, 0, loud)
              .pcm(1, kOutputRate, 8, "L2", 0, 0, loud)
              .bytes());
-    audio->play(0);
-    audio->play(1);
+    audio->play(scene::cueAt(0));
+    audio->play(scene::cueAt(1));
     for (float v : device->pull(50)) {
         EXPECT_EQ(v, 1.0f);
     }
@@ -230,9 +230,9 @@ TEST_F(GameAudioTest, PanAndVolumeSetTheChannelGains) {
     load(bytes.bytes());
     for (std::size_t i = 0; i < std::size(cases); ++i) {
         const StereoGain g = gainsFor(cases[i].pan, cases[i].volume);
-        audio->replay(static_cast<int>(i));
+        audio->replay(scene::cueAt(static_cast<int>(i)));
         const auto out = device->pull(4);
-        audio->stop(static_cast<int>(i));
+        audio->stop(scene::cueAt(static_cast<int>(i)));
         EXPECT_FLOAT_EQ(out[2], 0.5f * g.left) << cases[i].pan << " " << cases[i].volume;
         EXPECT_FLOAT_EQ(out[3], 0.25f * g.right) << cases[i].pan << " " << cases[i].volume;
     }
@@ -251,7 +251,7 @@ TEST_F(GameAudioTest, SoundsOfEveryFormatAndRateBecomeBuffers) {
         // A tenth of a second each, whatever the stored rate.
         EXPECT_NEAR(static_cast<double>(audio->Buffer(i).Frames()), 4410.0, 50.0) << i;
     }
-    audio->play(0);
+    audio->play(scene::cueAt(0));
     const auto out = device->pull(100);
     EXPECT_NEAR(out[100], 72 / 128.0, 0.01) << "8-bit unsigned, middle of the sound";
 }
@@ -322,7 +322,7 @@ TEST_F(GameAudioFromFile, SamplesAreReleasedOnceInTheBuffersAndReadAgainForNewOn
     audio->SetSoundLibrary(&lib);
     EXPECT_EQ(audio->BufferCount(), 2);
     EXPECT_EQ(lib.Sounds().FCount(), 0) << "the library's copy is dropped";
-    audio->play(1);
+    audio->play(scene::cueAt(1));
     EXPECT_EQ(next(1), counting(101, 1));
 
     write(3);

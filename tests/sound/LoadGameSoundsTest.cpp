@@ -8,7 +8,7 @@
 #include "../support/TempFolder.h"
 #include "CaseName.h"
 #include "LibraryBytes.h"
-#include "sound/Cues.h"
+#include "scene/Cues.h"
 #include "sound/LoadGameSounds.h"
 #include "sound/NullAudioDevice.h"
 #include "sound/StoredSounds.h"
@@ -18,6 +18,9 @@ namespace sound {
 namespace {
 
 using test::LibraryBytes;
+
+// A library of this many sounds ends just before the title music.
+constexpr int kTitleMusic = scene::cueNumber(scene::Cue::TitleMusic);
 
 std::vector<std::uint8_t> libraryOf(int sounds) {
     LibraryBytes b;
@@ -62,22 +65,22 @@ TEST_P(LoadGameSounds, ReportsFailureAndLeavesOnlyWhatLoaded) {
     EXPECT_EQ(audio.BufferCount(), c.buffers);
     EXPECT_EQ(audio.SoundLibrary(), &lib);
     if (c.titleMusicPlays) {
-        EXPECT_NO_THROW(audio.play(cue::TitleMusic));
+        EXPECT_NO_THROW(audio.play(scene::Cue::TitleMusic));
     } else {
-        EXPECT_THROW(audio.play(cue::TitleMusic), ui::Error);
+        EXPECT_THROW(audio.play(scene::Cue::TitleMusic), ui::Error);
     }
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Files, LoadGameSounds,
     // A file that cannot be opened leaves the scene's three sounds in the
-    // library, so they become the buffers; cue 11 is not among them.
+    // library, so they become the buffers; the title music is not among them.
     testing::Values(Case{"missing", {}, false, 3, false},
                     Case{"not a library", {'R', 'I', 'F', 'F', 0, 0, 0, 0}, false, 0, false},
-                    Case{"truncated", LibraryBytes().head("SL10", 37).bytes(), false, 0, false},
-                    Case{"eleven sounds", libraryOf(11), true, 11, false},
-                    Case{"twelve sounds", libraryOf(12), true, 12, true},
-                    Case{"a full library", libraryOf(cue::kCount), true, cue::kCount, true},
+                    Case{"truncated", LibraryBytes().head("SL10", scene::CueCount).bytes(), false, 0, false},
+                    Case{"eleven sounds", libraryOf(kTitleMusic), true, kTitleMusic, false},
+                    Case{"twelve sounds", libraryOf(kTitleMusic + 1), true, kTitleMusic + 1, true},
+                    Case{"a full library", libraryOf(scene::CueCount), true, scene::CueCount, true},
                     Case{"a sound the device refuses",
                          LibraryBytes().head("SL10", 1).pcm(1, 11025, 24, "Bad", 0, 0, {1, 2, 3}).bytes(), false,
                          0, false}),

@@ -61,7 +61,7 @@ TEST(SdlAudioDevice, APlayedCueReachesTheOutputUnchanged) {
         SoundLib lib;
         lib.SetSounds(storedSceneSounds());
         audio->SetSoundLibrary(&lib);
-        audio->play(0);
+        audio->play(scene::cueAt(0));
         // The disk driver writes in near real time; wait for the sound, with
         // a generous limit for slow machines.
         const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);

@@ -7,7 +7,7 @@
 #include <iterator>
 #include <memory>
 
-#include "sound/Cues.h"
+#include "scene/Cues.h"
 #include "sound/GameAudio.h"
 #include "sound/MemoryStream.h"
 #include "sound/NullAudioDevice.h"
@@ -72,7 +72,7 @@ TEST(SceneLibrary, PlaysThroughTheAudioComponent) {
     audio.SetSoundLibrary(&lib);
     ASSERT_EQ(audio.BufferCount(), 3);
     EXPECT_EQ(lib.Sounds().FCount(), 3) << "not from a file: the samples stay";
-    audio.play(2);
+    audio.play(scene::cueAt(2));  // the gust
     float loudest = 0;
     for (float v : device.pull(44100)) {
         loudest = std::max(loudest, std::fabs(v));
@@ -94,9 +94,19 @@ std::unique_ptr<SoundLib> GameLibraryFile::lib;
 
 TEST_F(GameLibraryFile, HoldsASoundForEveryCue) {
     const SoundTable& table = lib->Sounds();
-    ASSERT_GE(table.FCount(), cue::kCount);
+    ASSERT_GE(table.FCount(), scene::CueCount);
     for (int i = 0; i < table.FCount(); ++i) {
         EXPECT_GE(table.GetSound(i).DataSize, 1) << i;
+    }
+    // Where the game plays nothing, the library's placeholder carries the
+    // cue's name, and only there: the file and the cue table count alike.
+    for (int n = 0; n < scene::CueCount; ++n) {
+        const std::string_view cue = scene::cueName(scene::cueAt(n));
+        const std::string stored = table.GetSound(n).name();
+        if (cue.starts_with("Unused"))
+            EXPECT_EQ(stored, cue) << n;
+        else
+            EXPECT_FALSE(stored.starts_with("Unused")) << cue;
     }
 }
 
@@ -107,13 +117,13 @@ TEST_F(GameLibraryFile, EverySoundBecomesABufferAndTheTitleMusicIsLong) {
     copy.SetSounds(lib->Sounds());
     audio.SetSoundLibrary(&copy);
     ASSERT_EQ(audio.BufferCount(), copy.Sounds().FCount());
-    const double titleSeconds = static_cast<double>(audio.Buffer(cue::TitleMusic).Frames()) / 44100.0;
+    const double titleSeconds = static_cast<double>(audio.Buffer(scene::cueNumber(scene::Cue::TitleMusic)).Frames()) / 44100.0;
     EXPECT_GE(titleSeconds, 20.0);
     // Sounds the game plays are long enough to be heard.
-    for (int c : {cue::Shift, cue::Turn, cue::GameMusic, cue::GameOver, cue::HighScore, cue::Start,
-                  cue::RowCleared, cue::RowFanfare, 20, 21, 22, 23, 24, 25, 26, 27, 28, 29, cue::CloudPiece,
-                  cue::ScareThree, cue::DistantBell, cue::Thunder, cue::Eat, cue::Lock}) {
-        EXPECT_GE(audio.Buffer(c).Frames(), 1000u) << c;
+    for (int n = 0; n < scene::CueCount; ++n) {
+        const std::string_view name = scene::cueName(scene::cueAt(n));
+        if (name.starts_with("Unused")) continue;
+        EXPECT_GE(audio.Buffer(n).Frames(), 1000u) << name;
     }
 }
 
@@ -124,7 +134,7 @@ TEST_F(GameLibraryFile, TitleMusicIsHeardWithinItsFirstSecond) {
     SoundLib copy;
     copy.SetSounds(lib->Sounds());
     audio.SetSoundLibrary(&copy);
-    audio.play(cue::TitleMusic);
+    audio.play(scene::Cue::TitleMusic);
     double energy = 0;
     for (float v : device.pull(44100)) {
         energy += static_cast<double>(v) * v;

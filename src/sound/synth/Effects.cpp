@@ -144,10 +144,10 @@ SoundEntry distantBell() {
     return encodeMono({"Bell", kRate, 16, 2000, -400}, wet);
 }
 
-SoundEntry placeholder(int cue) {
+SoundEntry placeholder(scene::Cue cue) {
     // 64 samples of silence: never played, only there to keep the numbering.
     const Samples s(64, 0.0f);
-    const std::string name = "Unused" + std::to_string(cue);
+    const std::string name(scene::cueName(cue));
     return encodeMono({name, 11025, 8, 0, 0}, s);
 }
 

@@ -1,31 +1,48 @@
 #include <array>
 
+#include "scene/Cues.h"
 #include "sound/synth/Libraries.h"
 #include "sound/synth/Sounds.h"
 
 namespace sound::synth {
 namespace {
 
+using scene::Cue;
 using Maker = SoundEntry (*)();
 
-// The sound made for each cue; cues the game never plays get a placeholder.
-constexpr std::array<Maker, 37> kCues{
-    nullptr,         nullptr,        nullptr,        nullptr,       nullptr,      // 0-4
-    nullptr,         nullptr,        shiftClick,     turnRattle,    gameMusic,    // 5-9
-    gameOverSting,   titleMusic,     highScoreSting, nullptr,       startToll,    // 10-14
-    rowShriek,       nullptr,        nullptr,        rowFanfare,    nullptr,      // 15-19
-    shriekScream,    doorCreak,      whisper,        ghostWail,     moan,         // 20-24
-    maleScream,      cackle,         windLoop,       droneLoop,     howlLoop,     // 25-29
-    cloudWhoosh,     shortScream,    nullptr,        distantBell,   thunder,      // 30-34
-    eatCrunch,       lockThud,                                                    // 35-36
+struct Made {
+    Cue cue;
+    Maker make;
+};
+
+// The sound made for each cue the game plays, grouped as in Sounds.h;
+// every other cue gets a placeholder.
+constexpr Made kMade[] = {
+    // Music
+    {Cue::TitleMusic, titleMusic}, {Cue::GameMusic, gameMusic},
+    // Stings
+    {Cue::GameOverSting, gameOverSting}, {Cue::HighScoreSting, highScoreSting}, {Cue::StartToll, startToll},
+    {Cue::RowShriek, rowShriek}, {Cue::RowFanfare, rowFanfare},
+    // Game effects
+    {Cue::ShiftClick, shiftClick}, {Cue::TurnRattle, turnRattle}, {Cue::CloudWhoosh, cloudWhoosh},
+    {Cue::EatCrunch, eatCrunch}, {Cue::LockThud, lockThud}, {Cue::Thunder, thunder}, {Cue::DistantBell, distantBell},
+    // Voices
+    {Cue::DoorCreak, doorCreak}, {Cue::Whisper, whisper}, {Cue::GhostWail, ghostWail}, {Cue::Moan, moan},
+    {Cue::ShriekScream, shriekScream}, {Cue::MaleScream, maleScream}, {Cue::Cackle, cackle},
+    {Cue::ShortScream, shortScream},
+    // Ambience
+    {Cue::WindLoop, windLoop}, {Cue::DroneLoop, droneLoop}, {Cue::HowlLoop, howlLoop},
 };
 
 }  // namespace
 
 SoundTable makeGameLibrary() {
+    std::array<Maker, scene::CueCount> makers{};
+    for (const Made& m : kMade) makers[static_cast<std::size_t>(scene::cueNumber(m.cue))] = m.make;
     SoundTable table;
-    for (std::size_t cue = 0; cue < kCues.size(); ++cue) {
-        table.Add(kCues[cue] ? kCues[cue]() : placeholder(static_cast<int>(cue)));
+    for (int n = 0; n < scene::CueCount; ++n) {
+        const Maker make = makers[static_cast<std::size_t>(n)];
+        table.Add(make ? make() : placeholder(scene::cueAt(n)));
     }
     return table;
 }

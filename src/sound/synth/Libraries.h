@@ -1,7 +1,7 @@
 #pragma once
 // The two libraries the build makes: the small one stored with the scene
 // (held until the game's file has been read) and the game's own file with
-// a sound for every cue number.
+// a sound for every cue.
 
 #include "sound/SoundTable.h"
 
@@ -11,7 +11,7 @@ namespace sound::synth {
 // and 16-bit stereo 44,100 Hz of 281,484 bytes.
 SoundTable makeSceneLibrary();
 
-// Cues 0 … 36 of the game, in cue order.
+// Every cue of the game (scene/Cues.h), in cue order.
 SoundTable makeGameLibrary();
 
 }  // namespace sound::synth
