@@ -5,6 +5,7 @@
 
 #include "game/Board.h"
 #include "scene/Layout.h"
+#include "scene/ScreenStates.h"
 #include "score/HighScoreFile.h"
 #include "ui/Colors.h"
 
@@ -79,7 +80,7 @@ void TMainForm::FormResize() {
         // A library without the title music: the title music's timer ends
         // the program with its own message at its next tick; one message is
         // enough.
-        if (!s_.TimerCool->enabled()) throw;
+        if (!scene::titleMusicKept(s_)) throw;
     }
 }
 

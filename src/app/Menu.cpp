@@ -1,18 +1,19 @@
 // The title menu: its keys, Start and Quit.
 
 #include "app/MainForm.h"
-#include "game/Controls.h"
+#include "scene/ScreenStates.h"
+#include "scene/Timings.h"
 #include "ui/Keys.h"
 
 namespace app {
 
 void TMainForm::FormKeyDown(int key) {
     if (key == ui::vk::F8) return;
-    if (key == ui::vk::F1 && s_.PanelIntro->visible()) {
+    if (key == ui::vk::F1 && scene::onTitleMenu(s_)) {
         ImageStartClick();
         return;
     }
-    if (key == ui::vk::F2 && s_.PanelIntro->visible()) {
+    if (key == ui::vk::F2 && scene::onTitleMenu(s_)) {
         ImageHighClick();
         return;
     }
@@ -24,7 +25,7 @@ void TMainForm::FormKeyDown(int key) {
 }
 
 void TMainForm::ImageStartClick() {
-    if (!s_.PanelOK->visible()) return;
+    if (scene::nameEntryPending(s_)) return;
     s_.PanelIntro->hide();
     cues_.stop(scene::Cue::GameOverSting);
     cues_.stop(scene::Cue::TitleMusic);
@@ -38,12 +39,12 @@ void TMainForm::ImageStartClick() {
 }
 
 void TMainForm::ImageQuitClick() {
-    s_.TimerSpel->setInterval(game::IdleInterval);
+    s_.TimerSpel->setInterval(scene::timing::IdleMs);
     s_.TimerSpel->setEnabled(false);
     cues_.stop(scene::Cue::GameMusic);
     cues_.play(scene::Cue::TitleMusic);
     s_.TimerStartMusic->setEnabled(true);
-    if (s_.PanelIntro->visible())
+    if (scene::onTitleMenu(s_))
         form_.close();
     else
         s_.PanelIntro->show();

@@ -5,7 +5,8 @@
 #include <vector>
 
 #include "app/MainForm.h"
-#include "game/Controls.h"
+#include "scene/ScreenStates.h"
+#include "scene/Timings.h"
 #include "score/Ambience.h"
 #include "score/Caption.h"
 #include "score/DisplayLine.h"
@@ -24,7 +25,7 @@ void TMainForm::TimerScoreTimer() { score::tickScorePopup(s_, g_.ScareEffect, ra
 void TMainForm::TimersndTimer() { score::tickAmbience(s_, random_, cues_); }
 
 void TMainForm::EndGame() {
-    s_.TimerSpel->setInterval(game::IdleInterval);
+    s_.TimerSpel->setInterval(scene::timing::IdleMs);
     s_.HighPanel->show();
     const std::int32_t points = score::captionNumber(*s_.Point);
     high_.FinalLevel = score::captionNumber(*s_.LevelText);
@@ -62,7 +63,7 @@ void TMainForm::HightextKeyDown(int& key) {
 }
 
 void TMainForm::ImageHighClick() {
-    if (s_.HighPanel->visible()) {
+    if (scene::highScoresShown(s_)) {
         s_.HighPanel->hide();
         return;
     }
@@ -73,8 +74,8 @@ void TMainForm::ImageHighClick() {
 
 void TMainForm::ButtonokClick() {
     s_.HighPanel->hide();
-    if (s_.PanelIntro->visible()) return;
-    s_.TimerSpel->setInterval(game::IdleInterval);
+    if (scene::onTitleMenu(s_)) return;
+    s_.TimerSpel->setInterval(scene::timing::IdleMs);
     s_.TimerSpel->setEnabled(false);
     cues_.stop(scene::Cue::GameOverSting);
     cues_.stop(scene::Cue::GameMusic);

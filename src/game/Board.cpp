@@ -1,6 +1,8 @@
 #include "game/Board.h"
 
 #include "game/Catalog.h"
+#include "scene/ScreenStates.h"
+#include "scene/Timings.h"
 
 namespace game {
 
@@ -26,7 +28,7 @@ void NewGame(GameState& g, scene::Scene& s, scene::Random& random) {
     s.VisaPoint->setTop(-40);
     s.LevelText->setCaption("1");
     s.Point->setCaption("0");
-    g.FallInterval = 350;
+    g.FallInterval = scene::timing::StartFallMs;
     s.MainForm.focusWindow();
     g.NeedNewPiece = true;
     for (int n = 1; n <= Cells; ++n) {
@@ -35,7 +37,8 @@ void NewGame(GameState& g, scene::Scene& s, scene::Random& random) {
         c.Image->setTransparent(true);
         c.Kind = KindPlain;
     }
-    if (s.TimerCool->enabled()) return;
+    // The board behind the title menu at start-up stays bare.
+    if (scene::titleMusicKept(s)) return;
 
     for (int n = cellAt(Rows - 4, 0); n <= Cells; ++n) {
         const int a = random(10) + 1;

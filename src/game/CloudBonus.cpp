@@ -5,13 +5,12 @@
 #include "game/BoardAccess.h"
 #include "game/Catalog.h"
 #include "game/Score.h"
+#include "scene/Timings.h"
 
 namespace game {
 
-constexpr int CloudTick = 150;
-
 void cloudBookkeeping(GameContext& c) {
-    if (c.s.TimerSpel->interval() > CloudTick) c.s.TimerSpel->setInterval(CloudTick);
+    if (c.s.TimerSpel->interval() > scene::timing::CloudBonusMs) c.s.TimerSpel->setInterval(scene::timing::CloudBonusMs);
     c.g.CloudBonus = false;
     c.g.NeedNewPiece = true;
     for (int k = 1; k <= 5; ++k) {

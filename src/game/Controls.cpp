@@ -2,6 +2,8 @@
 
 #include "game/BoardAccess.h"
 #include "game/Turns.h"
+#include "scene/ScreenStates.h"
+#include "scene/Timings.h"
 #include "ui/Keys.h"
 
 namespace game {
@@ -25,7 +27,7 @@ void ShiftPiece(GameContext& c, int direction) {
 void pauseOrResume(GameContext& c) {
     ui::Timer& timer = *c.s.TimerSpel;
     ui::Label& notice = *c.s.Labelpause;
-    if (timer.interval() == IdleInterval) return;
+    if (scene::noGameRunning(c.s)) return;
     if (!notice.visible()) {
         timer.setEnabled(false);
         notice.show();
@@ -36,9 +38,9 @@ void pauseOrResume(GameContext& c) {
 }
 
 void gameKey(GameContext& c, int key) {
-    const bool paused = c.s.Labelpause->visible();
-    const bool menu = c.s.PanelIntro->visible();
-    const bool fastDrop = c.s.TimerSpel->interval() == FastDropInterval;
+    const bool paused = scene::paused(c.s);
+    const bool menu = scene::onTitleMenu(c.s);
+    const bool fastDrop = scene::fastDrop(c.s);
     switch (key) {
         case ui::vk::Left:
             if (!paused && !menu) ShiftPiece(c, -1);
@@ -59,7 +61,7 @@ void gameKey(GameContext& c, int key) {
         case ui::vk::Down:
             if (!fastDrop && !paused && !menu) {
                 c.cues.replay(scene::Cue::ShiftClick);
-                c.s.TimerSpel->setInterval(FastDropInterval);
+                c.s.TimerSpel->setInterval(scene::timing::FastDropMs);
             }
             return;
         case ui::vk::P:

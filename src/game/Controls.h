@@ -6,9 +6,6 @@
 
 namespace game {
 
-constexpr int FastDropInterval = 51;
-constexpr int IdleInterval = 1000;  // the game timer's interval while no game runs
-
 // The first matching row of the key table is carried out; other keys do nothing.
 void gameKey(GameContext& c, int key);
 

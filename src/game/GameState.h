@@ -6,6 +6,7 @@
 #include <array>
 #include <cstdint>
 
+#include "scene/Timings.h"
 #include "ui/Image.h"
 
 namespace game {
@@ -51,7 +52,7 @@ struct GameState {
     bool NeedNewPiece = false;
     bool CloudBonus = false;
     std::int32_t NextShape = 50;
-    std::int32_t FallInterval = 350;
+    std::int32_t FallInterval = scene::timing::StartFallMs;
     std::int32_t ScareEffect = 0;
 
     bool occupied(int n) const { return onBoard(n) && Board[static_cast<std::size_t>(n)].Image->visible(); }

@@ -4,10 +4,10 @@
 
 #include "game/BoardAccess.h"
 #include "game/Score.h"
+#include "scene/Timings.h"
 
 namespace game {
 
-constexpr int FastestFall = 40;
 
 bool rowIsFull(GameState& g, int row) {
     for (int column = 0; column < Columns; ++column)
@@ -41,7 +41,7 @@ void clearFullRows(GameContext& c) {
         const std::int64_t lvl = level(c.s);
         addScore(c.s, lvl + 100);
         StartScorePopup(c.s, std::to_string(lvl + 100), c.s.f[3]->left(), c.s.f[3]->top());
-        if (c.g.FallInterval > FastestFall) c.g.FallInterval -= 10;
+        if (c.g.FallInterval > scene::timing::FastestFallMs) c.g.FallInterval -= scene::timing::FallStepMs;
         clearRow(c.g, row);
         collapseAbove(c.g, row);
     }

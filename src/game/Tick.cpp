@@ -4,11 +4,11 @@
 
 #include "game/BoardAccess.h"
 #include "game/CloudBonus.h"
-#include "game/Controls.h"
 #include "game/RowClear.h"
 #include "game/Score.h"
 #include "game/Spawn.h"
 #include "game/Wandering.h"
+#include "scene/Timings.h"
 
 namespace game {
 
@@ -21,7 +21,7 @@ bool inBottomRow(const GameContext& c, const ui::Image& sprite) {
 
 void endTheGame(GameContext& c) {
     c.g.NeedNewPiece = false;
-    c.s.TimerSpel->setInterval(IdleInterval);
+    c.s.TimerSpel->setInterval(scene::timing::IdleMs);
     c.s.TimerSpel->setEnabled(false);
     c.cues.stop(scene::Cue::GameMusic);
     c.s.TimerStartMusic->setEnabled(true);

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "scene/Fonts.h"
+#include "scene/Timings.h"
 #include "ui/Colors.h"
 
 namespace scene {
@@ -206,12 +207,12 @@ Scene buildScene(Form& form, const Pictures& pics) {
     s.Imagehstor->setCursor(Cursor::Cross);
     s.Imagehstor->setPicture(pics.Imagehstor);
 
-    s.TimerSpel = &form.addTimer("TimerSpel", 1000, false);
-    s.TimerScore = &form.addTimer("TimerScore", 100, false);
-    s.TimerHigh = &form.addTimer("TimerHigh", 200, true);
-    s.TimerCool = &form.addTimer("TimerCool", 100, true);
-    s.TimerStartMusic = &form.addTimer("TimerStartMusic", 5000, false);
-    s.Timersnd = &form.addTimer("Timersnd", 500, true);
+    s.TimerSpel = &form.addTimer("TimerSpel", timing::IdleMs, false);
+    s.TimerScore = &form.addTimer("TimerScore", timing::ScorePopupMs, false);
+    s.TimerHigh = &form.addTimer("TimerHigh", timing::RankMarkMs, true);
+    s.TimerCool = &form.addTimer("TimerCool", timing::TitleMusicKeptMs, true);
+    s.TimerStartMusic = &form.addTimer("TimerStartMusic", timing::TitleMusicReturnMs, false);
+    s.Timersnd = &form.addTimer("Timersnd", timing::AmbienceMs, true);
     return s;
 }
 

@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "scene/ScreenStates.h"
 #include "ui/Colors.h"
 
 namespace score {
@@ -25,7 +26,7 @@ void tickAmbience(scene::Scene& s, scene::Random& random, scene::SoundCues& cues
 
     // The lightning draw is made in every tick, menu or not.
     const bool strike = random(30) == 1;
-    if (strike && !s.PanelIntro->visible()) {
+    if (strike && !scene::onTitleMenu(s)) {
         if (random(30) < 15)
             s.MainForm.setColor(ui::color::White);
         else

@@ -13,8 +13,8 @@
 #include "app/MainForm.h"
 #include "app/ScenePictures.h"
 #include "app/SilentAudio.h"
-#include "game/Controls.h"
 #include "game/Score.h"
+#include "scene/ScreenStates.h"
 #include "ui/HeadlessFrontEnd.h"
 #include "ui/Keys.h"
 
@@ -56,7 +56,7 @@ struct Autoplay {
         s().TimerSpel->setInterval(g().FallInterval);
         s().TimerSpel->setEnabled(true);
     }
-    bool gameOver() { return !s().TimerSpel->enabled() && s().TimerSpel->interval() == game::IdleInterval; }
+    bool gameOver() { return !s().TimerSpel->enabled() && scene::noGameRunning(s()); }
 
     // One event: mostly ticks, sometimes a game key. Returns true for a tick.
     // `onTick` wraps the tick (the benchmark times it).
