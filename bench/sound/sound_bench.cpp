@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <thread>
@@ -16,6 +17,7 @@
 #include "TapDevice.h"
 #include "scene/Cues.h"
 #include "sound/GameAudio.h"
+#include "sound/MasterStage.h"
 #include "sound/Mixer.h"
 #include "sound/NullAudioDevice.h"
 #include "sound/OutputFormat.h"
@@ -45,21 +47,28 @@ void benchMixer() {
             sound::Voice{samples.data(), kSoundFrames, static_cast<std::size_t>(v) * 1000, true, 0.5f, 0.7f};
     }
     std::vector<float> out(sound::kPeriodFrames * 2);
+    // The sum of 16 such voices often rises past the limiter's knee, so the
+    // master stage does its full work in many periods.
+    sound::MasterStage master;
+    master.setGain(0.7f);
     constexpr int kPeriods = 20000;
     float sink = 0;
+    float top = 0;
     const auto start = Clock::now();
     for (int p = 0; p < kPeriods; ++p) {
         for (sound::Voice& v : voices) {
             v.playing = true;  // keep all 16 going through the run
         }
         sound::mixVoices(voices, out);
+        master.process(out);
         sink += out[static_cast<std::size_t>(p) % out.size()];
+        top = std::max(top, std::fabs(out[static_cast<std::size_t>(p * 7) % out.size()]));
     }
     const double perPeriodUs = msSince(start) * 1000.0 / kPeriods;
-    std::printf("mixer: 16 voices, %zu-frame period: %.2f us per period = %.3f %% of one core in real time"
-                " (period %.2f ms)%s\n",
+    std::printf("mixer with master stage: 16 voices, %zu-frame period: %.2f us per period = %.3f %% of one core"
+                " in real time (period %.2f ms; target well under 1 %%; sampled peak %.3f)%s\n",
                 sound::kPeriodFrames, perPeriodUs, 100.0 * perPeriodUs / (kPeriodMs * 1000.0), kPeriodMs,
-                sink == 12345.0f ? "!" : "");
+                static_cast<double>(top), sink == 12345.0f ? "!" : "");
 }
 
 // Requests land at random points of the period being played; the mixer

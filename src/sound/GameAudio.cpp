@@ -36,8 +36,19 @@ SoundBuffer& GameAudio::Buffer(int index) {
     return buffers_[static_cast<std::size_t>(index)];
 }
 
+void GameAudio::SetMasterGain(float gain) {
+    DeviceLock lock(*device_);
+    master_.setGain(gain);
+}
+
+float GameAudio::MasterGain() const {
+    DeviceLock lock(*device_);
+    return master_.gain();
+}
+
 void GameAudio::render(std::span<float> out) noexcept {
     mixVoices(voices_, out);
+    master_.process(out);
 }
 
 void GameAudio::releaseBuffers() {

@@ -34,6 +34,7 @@
 
 #include "scene/SoundCues.h"
 #include "sound/AudioDevice.h"
+#include "sound/MasterStage.h"
 #include "sound/Mixer.h"
 #include "sound/SoundBuffer.h"
 #include "sound/SoundLib.h"
@@ -56,6 +57,12 @@ public:
     [[nodiscard]] SoundBuffer& Buffer(int index);
     [[nodiscard]] int BufferCount() const { return static_cast<int>(buffers_.size()); }
 
+    // The master gain after the mix: the player's volume, 0 for silence.
+    // Cues go on playing, advancing and ending as before; only what
+    // reaches the device changes.
+    void SetMasterGain(float gain);
+    [[nodiscard]] float MasterGain() const;
+
     void play(scene::Cue cue) override { Buffer(scene::cueNumber(cue)).Play(); }
     void replay(scene::Cue cue) override { Buffer(scene::cueNumber(cue)).Replay(); }
     void stop(scene::Cue cue) override { Buffer(scene::cueNumber(cue)).Stop(); }
@@ -72,6 +79,8 @@ private:
     // Read and written by the mixer, always under the device lock.
     std::vector<Voice> voices_;
     std::vector<SoundBuffer> buffers_;
+    // Applied to every period after the mix, under the device lock.
+    MasterStage master_;
 };
 
 // A GameAudio on the default SDL output device.

@@ -25,9 +25,6 @@ void mixVoices(std::span<Voice> voices, std::span<float> out) noexcept {
             v.position = 0;
         }
     }
-    for (float& s : out) {
-        s = std::clamp(s, -1.0f, 1.0f);
-    }
 }
 
 }  // namespace sound

@@ -1,7 +1,7 @@
 #pragma once
 // The mixer: one voice per sound, each with its own position, summed into
-// the output period and clipped. It never allocates and never blocks, so
-// it can run inside the audio callback.
+// the output period (the master stage after it keeps the sum in range). It
+// never allocates and never blocks, so it can run inside the audio callback.
 
 #include <cstddef>
 #include <span>

@@ -196,8 +196,8 @@ TEST_F(GameAudioTest, DetachingTheLibraryLeavesNoBuffers) {
     EXPECT_EQ(next(4), std::vector<long>(4, 0));
 }
 
-TEST_F(GameAudioTest, LoudSoundsTogetherAreClipped) {
-    const std::vector<std::uint8_t> loud(200, 255);  // 8-bit, near full scale
+TEST_F(GameAudioTest, LoudSoundsTogetherStayInsideFullScale) {
+    const std::vector<std::uint8_t> loud(2000, 255);  // 8-bit, near full scale
     load(LibraryBytes()
              .head("SL10", 2)
              .pcm(1, kOutputRate, 8, "L1", 0, 0, loud)
@@ -205,9 +205,34 @@ TEST_F(GameAudioTest, LoudSoundsTogetherAreClipped) {
              .bytes());
     audio->play(scene::cueAt(0));
     audio->play(scene::cueAt(1));
-    for (float v : device->pull(50)) {
-        EXPECT_EQ(v, 1.0f);
+    const auto out = device->pull(1500);
+    for (float v : out) {
+        ASSERT_LE(std::fabs(v), MasterStage::kCeiling);
     }
+    EXPECT_GT(out[2000], 0.85f) << "held at the ceiling, not hard-clipped at 1";
+}
+
+TEST_F(GameAudioTest, SilencedOutputLeavesEveryCueRunningAsBefore) {
+    loadTwoCountingSounds();
+    audio->SetMasterGain(0.0f);
+    EXPECT_EQ(audio->MasterGain(), 0.0f);
+    (void)next(MasterStage::kRampFrames);
+    audio->play(scene::cueAt(0));
+    audio->play(scene::cueAt(1));
+    EXPECT_EQ(next(300), std::vector<long>(300, 0));
+    EXPECT_TRUE(audio->Buffer(0).Playing());
+    EXPECT_EQ(audio->Buffer(0).Position(), 300u);
+    audio->stop(scene::cueAt(1));
+    EXPECT_EQ(audio->Buffer(1).Position(), 300u) << "stop keeps its place while silent too";
+    // Sound 0 still ends and goes back to its beginning on time.
+    (void)next(kFrames - 300);
+    EXPECT_FALSE(audio->Buffer(0).Playing());
+    EXPECT_EQ(audio->Buffer(0).Position(), 0u);
+    // Sound back on: what plays is where the cue is, at full level again.
+    audio->SetMasterGain(1.0f);
+    audio->play(scene::cueAt(1));
+    (void)next(MasterStage::kRampFrames);
+    EXPECT_EQ(next(2), counting(10001 + 300 + static_cast<long>(MasterStage::kRampFrames), 2));
 }
 
 TEST_F(GameAudioTest, PanAndVolumeSetTheChannelGains) {
