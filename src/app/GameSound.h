@@ -13,12 +13,16 @@ namespace app {
 
 class GameSound : public AudioComponents {
 public:
-    // Opens the sound device and makes buffers for the stored sounds;
-    // throws ui::Error with the device's message when it cannot.
+    // Opens the sound device (a silent one on a machine without sound
+    // output) and makes buffers for the stored sounds; throws ui::Error
+    // with the device's message when a device is there but cannot open.
     GameSound();
 
     scene::SoundCues& cues() override { return *GameAudio1; }
     bool loadGameSounds() override { return sound::loadGameSounds(SoundLib1, *GameAudio1); }
+
+    // The audio component itself, for the output level and for tests.
+    [[nodiscard]] sound::GameAudio& gameAudio() { return *GameAudio1; }
 
 private:
     sound::SoundLib SoundLib1;

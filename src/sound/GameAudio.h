@@ -4,8 +4,9 @@
 // How the game uses it (headers: GameAudio.h, SoundLib.h, StoredSounds.h,
 // LoadGameSounds.h, scene/Cues.h):
 //
-//   auto audio = sound::openGameAudio();       // opens the SDL device, or
-//                                              // throws ui::Error
+//   auto audio = sound::openGameAudio();       // opens the SDL device (a
+//                                              // silent one when there is
+//                                              // none), or throws ui::Error
 //                                              // "Failed to Create DirectSound"
 //   sound::SoundLib lib;
 //   lib.SetSounds(sound::storedSceneSounds()); // what the scene holds
@@ -83,7 +84,10 @@ private:
     MasterStage master_;
 };
 
-// A GameAudio on the default SDL output device.
+// A GameAudio on the default SDL output device. With no sound output on
+// the machine at all it says so once on standard error and plays on a
+// silent output that keeps real time; a device that is there but cannot
+// be opened fails with "Failed to Create DirectSound".
 [[nodiscard]] std::unique_ptr<GameAudio> openGameAudio();
 
 }  // namespace sound

@@ -7,10 +7,13 @@
 #include "ui/Error.h"
 
 namespace sound {
+namespace {
+constexpr char kCreateFailed[] = "Failed to Create DirectSound";
+}  // namespace
 
 SdlAudioDevice::SdlAudioDevice() {
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
-        throw ui::Error("Failed to Create DirectSound");
+        throw NoAudioOutput(kCreateFailed);
     }
     SDL_AudioSpec wanted{};
     wanted.freq = kOutputRate;
@@ -23,8 +26,14 @@ SdlAudioDevice::SdlAudioDevice() {
     // the callback always gets exactly this format.
     id_ = SDL_OpenAudioDevice(nullptr, 0, &wanted, &obtained_, 0);
     if (id_ == 0) {
+        // A driver that lists no output at all has nothing to open; one
+        // that has a device (or cannot tell) and still refuses it failed.
+        const bool noOutput = SDL_GetNumAudioDevices(0) == 0;
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
-        throw ui::Error("Failed to Create DirectSound");
+        if (noOutput) {
+            throw NoAudioOutput(kCreateFailed);
+        }
+        throw ui::Error(kCreateFailed);
     }
     SDL_PauseAudioDevice(id_, 0);
 }

@@ -1,13 +1,22 @@
 #pragma once
 // The default output device through SDL: 44.1 kHz, stereo, float samples,
 // 512 frames a period. SDL converts to whatever the hardware takes.
-// Opening fails with ui::Error("Failed to Create DirectSound").
+// Opening fails with ui::Error("Failed to Create DirectSound"); when the
+// machine has no sound output at all (no driver starts, or the driver
+// knows no output device) the error is a NoAudioOutput.
 
 #include <SDL.h>
 
 #include "sound/AudioDevice.h"
+#include "ui/Error.h"
 
 namespace sound {
+
+// No output to open: the game plays on without sound rather than refusing.
+class NoAudioOutput : public ui::Error {
+public:
+    using ui::Error::Error;
+};
 
 class SdlAudioDevice : public AudioDevice {
 public:

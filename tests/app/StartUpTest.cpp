@@ -1,6 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+#include <filesystem>
+
 #include "GameWindow.h"
+#include "app/GameSound.h"
 #include "ui/Colors.h"
 
 namespace {
@@ -102,6 +106,40 @@ TEST(StartUp, CloseRequestEndsTheProgramAtOnce) {
     w.frontEnd.queueNow(close);
     w.advance(0);
     EXPECT_TRUE(w.form().closed());
+}
+
+}  // namespace
+
+namespace {
+
+TEST(StartUp, WithoutAnySoundOutputTheTitleMenuComesUpAndTheMusicKeepsGoing) {
+    // The real sound components on a machine that has no sound output; the
+    // game's own library is read from the folder the build plays from.
+    ::setenv("SDL_AUDIODRIVER", "no-such-driver", 1);
+    const auto before = std::filesystem::current_path();
+    std::filesystem::current_path(ND_GAME_DIR);
+    {
+        uitest::Headless h(1920, 1080);
+        app::registerFonts(h.app.text());
+        testing::internal::CaptureStderr();
+        app::GameSound audio;
+        EXPECT_NE(testing::internal::GetCapturedStderr().find("without sound"), std::string::npos);
+        scene::RuntimeRandom random;
+        app::TMainForm main(h.app, audio, random, apptest::pictures());
+        std::vector<std::string> shown;
+        h.app.onMessageShown = [&](const std::string& t) { shown.push_back(t); };
+        h.app.start(main.form());
+        EXPECT_TRUE(shown.empty());
+        EXPECT_FALSE(main.form().closed());
+        EXPECT_TRUE(main.scene().PanelIntro->visible());
+        EXPECT_EQ(audio.gameAudio().BufferCount(), 37);
+        EXPECT_TRUE(audio.gameAudio().Buffer(11).Playing()) << "the maximising started the title music";
+        for (int tick = 0; tick < 5; ++tick) h.advance(100);
+        EXPECT_TRUE(main.scene().TimerCool->enabled());
+        EXPECT_TRUE(audio.gameAudio().Buffer(11).Playing());
+        EXPECT_FALSE(main.form().closed()) << "TimerCool's play requests keep succeeding";
+    }
+    std::filesystem::current_path(before);
 }
 
 }  // namespace

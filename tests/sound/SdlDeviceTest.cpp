@@ -34,14 +34,53 @@ std::size_t firstNonZero(const std::vector<float>& v) {
     return static_cast<std::size_t>(std::find_if(v.begin(), v.end(), [](float x) { return x != 0.0f; }) - v.begin());
 }
 
-TEST(SdlAudioDevice, WithoutAWorkingDriverOpeningFails) {
+TEST(SdlAudioDevice, WithoutAnyOutputTheGamePlaysOnASilentOneInRealTime) {
     ::setenv("SDL_AUDIODRIVER", "no-such-driver", 1);
+    EXPECT_THROW(SdlAudioDevice{}, NoAudioOutput);
+    testing::internal::CaptureStderr();
+    auto audio = openGameAudio();
+    const std::string said = testing::internal::GetCapturedStderr();
+    EXPECT_NE(said.find("playing without sound"), std::string::npos) << said;
+    EXPECT_EQ(std::count(said.begin(), said.end(), '\n'), 1) << said;
+
+    SoundLib lib;
+    lib.SetSounds(storedSceneSounds());
+    audio->SetSoundLibrary(&lib);
+    // The thud lasts about three quarters of a second: it advances, ends
+    // and goes back to its beginning as on a device, never faster.
+    const auto started = std::chrono::steady_clock::now();
+    audio->play(0);
+    const auto deadline = started + std::chrono::seconds(10);
+    while (audio->Buffer(0).Playing() && std::chrono::steady_clock::now() < deadline) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
+    EXPECT_FALSE(audio->Buffer(0).Playing());
+    EXPECT_EQ(audio->Buffer(0).Position(), 0u);
+    EXPECT_GE(std::chrono::steady_clock::now() - started, std::chrono::milliseconds(700));
+    // Stop keeps the place, replay starts over, as with sound.
+    audio->play(1);
+    std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    audio->stop(1);
+    const std::size_t held = audio->Buffer(1).Position();
+    EXPECT_GT(held, 0u);
+    std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    EXPECT_EQ(audio->Buffer(1).Position(), held);
+}
+
+TEST(SdlAudioDevice, ADeviceThatIsThereButCannotOpenStillFails) {
+    // The disk driver starts and offers its one device, whose file cannot
+    // be written.
+    ::setenv("SDL_AUDIODRIVER", "disk", 1);
+    ::setenv("SDL_DISKAUDIOFILE", "/nonexistent-folder/for/sure/out.raw", 1);
     try {
         auto audio = openGameAudio();
         ADD_FAILURE() << "opened";
+    } catch (const NoAudioOutput&) {
+        ADD_FAILURE() << "taken for a machine without sound";
     } catch (const ui::Error& e) {
         EXPECT_STREQ(e.what(), "Failed to Create DirectSound");
     }
+    ::unsetenv("SDL_DISKAUDIOFILE");
 }
 
 TEST(SdlAudioDevice, OpensAt44100StereoFloatWith512FramePeriods) {
