@@ -9,10 +9,10 @@ namespace sound {
 namespace {
 
 constexpr double kReleaseSeconds = 0.06;
-// The knee spans 2 dB, from −2 dBFS to 0 dBFS at the input, and the curve
-// meets the −1 dBFS ceiling at its top.
-constexpr double kThresholdDb = -1.0;
-constexpr double kKneeDb = 2.0;
+// The knee spans 1 dB, from −1 dBFS to 0 dBFS at the input, and the curve
+// meets the −0.5 dBFS ceiling at its top.
+constexpr double kThresholdDb = -0.5;
+constexpr double kKneeDb = 1.0;
 constexpr double kKneeStartDb = kThresholdDb - kKneeDb / 2.0;
 
 }  // namespace

@@ -11,11 +11,12 @@ namespace sound {
 
 class MasterStage {
 public:
-    // The limiter's output never goes above this (−1 dBFS).
-    static constexpr float kCeiling = 0.8912509f;
-    // Peaks below this (−2 dBFS) are left alone, and the limiter lets go
+    // The limiter's output never goes above this (−0.5 dBFS).
+    static constexpr float kCeiling = 0.9440609f;
+    // Peaks below this (−1 dBFS, where the library keeps even the cues the
+    // game starts together) are left alone, and the limiter lets go
     // within half a second of the last peak above it.
-    static constexpr float kKneeStart = 0.7943282f;
+    static constexpr float kKneeStart = 0.8912509f;
     // A change of gain is spread over this many frames (10 ms), so volume
     // steps and the mute take effect at once without a click.
     static constexpr int kRampFrames = 441;

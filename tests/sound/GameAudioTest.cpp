@@ -209,7 +209,7 @@ TEST_F(GameAudioTest, LoudSoundsTogetherStayInsideFullScale) {
     for (float v : out) {
         ASSERT_LE(std::fabs(v), MasterStage::kCeiling);
     }
-    EXPECT_GT(out[2000], 0.85f) << "held at the ceiling, not hard-clipped at 1";
+    EXPECT_GT(out[2000], 0.9f) << "held at the ceiling, not hard-clipped at 1";
 }
 
 TEST_F(GameAudioTest, SilencedOutputLeavesEveryCueRunningAsBefore) {

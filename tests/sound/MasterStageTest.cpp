@@ -30,7 +30,7 @@ float peakOf(const std::vector<float>& v) {
 
 TEST(MasterStage, QuietSignalsAtUnityPassBitForBit) {
     MasterStage stage;
-    for (float amplitude : {0.0f, 0.001f, 0.3f, 0.79f}) {
+    for (float amplitude : {0.0f, 0.001f, 0.3f, 0.89f}) {
         auto signal = sines(4096, amplitude);
         const auto before = signal;
         stage.process(signal);
@@ -61,7 +61,7 @@ TEST(MasterStage, ManyFullScaleVoicesNeverGoPastTheCeiling) {
         top = std::max(top, peakOf(period));
     }
     EXPECT_LE(top, MasterStage::kCeiling);
-    EXPECT_GT(top, 0.85f) << "the limiter holds loud passages near the ceiling, not far below";
+    EXPECT_GT(top, 0.9f) << "the limiter holds loud passages near the ceiling, not far below";
 }
 
 TEST(MasterStage, AfterALoudPassageQuietSignalsComeBackUnchanged) {
