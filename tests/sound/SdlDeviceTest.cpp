@@ -49,7 +49,7 @@ TEST(SdlAudioDevice, WithoutAnyOutputTheGamePlaysOnASilentOneInRealTime) {
     // The thud lasts about three quarters of a second: it advances, ends
     // and goes back to its beginning as on a device, never faster.
     const auto started = std::chrono::steady_clock::now();
-    audio->play(0);
+    audio->play(scene::cueAt(0));
     const auto deadline = started + std::chrono::seconds(10);
     while (audio->Buffer(0).Playing() && std::chrono::steady_clock::now() < deadline) {
         std::this_thread::sleep_for(std::chrono::milliseconds(10));
@@ -58,9 +58,9 @@ TEST(SdlAudioDevice, WithoutAnyOutputTheGamePlaysOnASilentOneInRealTime) {
     EXPECT_EQ(audio->Buffer(0).Position(), 0u);
     EXPECT_GE(std::chrono::steady_clock::now() - started, std::chrono::milliseconds(700));
     // Stop keeps the place, replay starts over, as with sound.
-    audio->play(1);
+    audio->play(scene::cueAt(1));
     std::this_thread::sleep_for(std::chrono::milliseconds(100));
-    audio->stop(1);
+    audio->stop(scene::cueAt(1));
     const std::size_t held = audio->Buffer(1).Position();
     EXPECT_GT(held, 0u);
     std::this_thread::sleep_for(std::chrono::milliseconds(50));
