@@ -52,14 +52,18 @@ void TMainForm::HightextKeyDown(int& key) {
 
     // A table that cannot be saved stays in memory; the entry is left all
     // the same, so that the player is not stuck without OK and Start.
+    // A file that did not load whole is kept aside by the save; the player
+    // is told where.
     std::optional<std::string> failure;
+    std::optional<std::string> kept;
     try {
-        score::saveHighScores(high_, s_.HighList->items());
+        kept = score::saveHighScores(high_, s_.HighList->items());
     } catch (const std::exception& e) {
         failure = e.what();
     }
     score::leaveNameEntry(s_);
     if (failure) throw ui::Error(*failure);
+    if (kept) app_.showMessage(score::keptFileNotice(*kept));
 }
 
 void TMainForm::ImageHighClick() {

@@ -31,6 +31,12 @@ std::string displayLine(std::int32_t level, std::int32_t points, std::string_vie
     return line;
 }
 
+std::string storedLine(std::string_view text) {
+    std::string line = singleLine(text);
+    if (line.size() > MaxDisplayLine) line.resize(MaxDisplayLine);
+    return line;
+}
+
 std::string singleLine(std::string_view text) {
     std::string out;
     out.reserve(text.size());

@@ -1,6 +1,7 @@
 #include "score/FileAccess.h"
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -32,6 +33,8 @@ public:
         return *this;
     }
     int get() const { return fd_; }
+    // Gives the descriptor up without closing it.
+    void release() { fd_ = -1; }
     // Closes now and reports whether the close succeeded.
     bool close() {
         const int fd = fd_;
@@ -96,11 +99,68 @@ void syncFolder(const std::string& folder) {
     if (dir.get() >= 0) ::fsync(dir.get());
 }
 
+// Why a file that opened is not read: only regular files hold a table.
+std::string notRegular(mode_t mode) {
+    return S_ISDIR(mode) ? std::system_category().message(EISDIR) : "not a regular file";
+}
+
+// Opens path for reading without waiting on it (a FIFO with no writer, a
+// device) and checks that it is a regular file. nullopt when it does not
+// exist; any other failure throws ui::Error.
+std::optional<int> openRegular(const std::string& path) {
+    const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0) {
+        if (errno == ENOENT) return std::nullopt;
+        throw ui::Error("Cannot open " + path + ": " + reason());
+    }
+    Fd owned(fd);
+    struct stat info {};
+    if (::fstat(fd, &info) != 0) throw ui::Error("Cannot read " + path + ": " + reason());
+    if (!S_ISREG(info.st_mode)) throw ui::Error("Cannot read " + path + ": " + notRegular(info.st_mode));
+    // Reads from here on may wait for the disk as usual.
+    ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK);
+    owned.release();
+    return fd;
+}
+
+enum class Copied { Done, NameTaken, NoSource };
+
+// Copies the regular file at from into the new file to, which must not
+// exist yet. Throws ui::Error on any other failure, leaving no partial copy.
+Copied copyToNew(const std::string& from, const std::string& to) {
+    const auto in = openRegular(from);
+    if (!in) return Copied::NoSource;
+    Fd source(*in);
+    Fd out(::open(to.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0644));
+    if (out.get() < 0) {
+        if (errno == EEXIST) return Copied::NameTaken;
+        throw ui::Error("Cannot write " + to + ": " + reason());
+    }
+    char buffer[65536];
+    for (;;) {
+        const ssize_t n = ::read(source.get(), buffer, sizeof buffer);
+        if (n < 0 && errno == EINTR) continue;
+        if (n < 0 || (n > 0 && !writeAll(out.get(), {buffer, static_cast<std::size_t>(n)}))) {
+            const std::string why = reason();
+            ::unlink(to.c_str());
+            throw ui::Error("Cannot keep " + from + " as " + to + ": " + why);
+        }
+        if (n == 0) break;
+    }
+    if (::fsync(out.get()) != 0 || !out.close()) {
+        const std::string why = reason();
+        ::unlink(to.c_str());
+        throw ui::Error("Cannot keep " + from + " as " + to + ": " + why);
+    }
+    return Copied::Done;
+}
+
 }  // namespace
 
 std::optional<std::string> readFile(const std::string& path, std::size_t maxBytes) {
-    Fd fd(::open(path.c_str(), O_RDONLY | O_CLOEXEC));
-    if (fd.get() < 0) return std::nullopt;
+    const auto opened = openRegular(path);
+    if (!opened) return std::nullopt;
+    Fd fd(*opened);
     std::string bytes;
     char buffer[4096];
     while (bytes.size() < maxBytes) {
@@ -140,6 +200,36 @@ void replaceFileAtomically(const std::string& path, std::string_view bytes, cons
         throw ui::Error("Cannot rename " + temp + " to " + path + ": " + why);
     }
     syncFolder(folderOf(path));
+}
+
+std::optional<std::string> keepAside(const std::string& path, const std::string& marker) {
+    // Far more kept copies than anyone makes; past them something is wrong.
+    constexpr int MaxKept = 100000;
+    bool linking = true;
+    for (int n = 1; n <= MaxKept; ++n) {
+        const std::string name = path + marker + std::to_string(n);
+        if (linking) {
+            // link() never replaces an existing name and keeps the file
+            // itself, a symbolic link or a FIFO as much as a regular file.
+            if (::link(path.c_str(), name.c_str()) == 0) {
+                syncFolder(folderOf(name));
+                return name;
+            }
+            if (errno == EEXIST) continue;
+            if (errno == ENOENT) return std::nullopt;  // nothing there to lose
+            // A file system without hard links: copy the bytes.
+            linking = false;
+        }
+        switch (copyToNew(path, name)) {
+        case Copied::Done:
+            syncFolder(folderOf(name));
+            return name;
+        case Copied::NoSource: return std::nullopt;
+        case Copied::NameTaken: break;
+        }
+    }
+    throw ui::Error("Cannot keep " + path + ": every name up to " + path + marker + std::to_string(MaxKept) +
+                    " is taken");
 }
 
 }  // namespace score

@@ -11,8 +11,11 @@
 
 namespace score {
 
-// The file's bytes, at most maxBytes of them; nullopt when it cannot be
-// opened (most often: it does not exist). A read error throws ui::Error.
+// The file's bytes, at most maxBytes of them; nullopt only when it does not
+// exist. It is opened without waiting, so a FIFO or a device never holds the
+// game up, and read only when it is a regular file. Any other failure to
+// open or read it (no permission, not a regular file, an I/O error) throws
+// ui::Error.
 std::optional<std::string> readFile(const std::string& path, std::size_t maxBytes);
 
 // Writes bytes to path (made or truncated) and flushes them to the disk.
@@ -30,5 +33,13 @@ void replaceFile(const std::string& from, const std::string& to);
 // and then take path's name. On failure path is left as it was, the
 // temporary file is removed and ui::Error thrown.
 void replaceFileAtomically(const std::string& path, std::string_view bytes, const std::string& tempPrefix);
+
+// Keeps what is now at path under the first free name path + marker + N
+// (N = 1, 2, ...), never replacing an earlier kept copy, and returns that
+// name, or nullopt when nothing is at path. A hard link keeps the very
+// file, whatever it is; where the file system refuses links, the bytes of a
+// regular file are copied instead. Throws ui::Error when neither can be
+// done; path itself is never touched.
+std::optional<std::string> keepAside(const std::string& path, const std::string& marker);
 
 }  // namespace score

@@ -4,6 +4,7 @@
 // decimal, lines 19 .. 27 the display lines of places 1 .. 9.
 
 #include <array>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -17,24 +18,43 @@ inline constexpr const char* HighScoreFileName = "highscr.qwe";
 // The new table is written here first, then renamed over the file.
 inline constexpr const char* HighScoreTempName = "highscr.$$$";
 
+// The display lines of a file, and whether any had to be cut.
+struct DisplayLines {
+    std::array<std::string, 9> lines;
+    bool cut = false;  // a line was longer than MaxDisplayLine
+};
+
 // Reads the file's text: each of the first 18 lines is stored into the table
 // as soon as it is read; one that is not a number, or a text that ends
 // before it, stops the reading with ui::Error and leaves the places not yet
 // read as they were. Then the nine display lines, empty where the text has
-// ended, without control characters.
-std::array<std::string, 9> readHighScores(std::string_view text, HighScoreTable& table);
+// ended, without control characters, cut at MaxDisplayLine characters.
+DisplayLines readHighScores(std::string_view text, HighScoreTable& table);
 
-// Start-up: the table and the list's lines from the file. Without a file
-// every place is level 1 with 0 points and the list keeps its lines. A
-// damaged file throws ui::Error with what was read so far kept.
+// Start-up: the table and the list's lines from the file. Only when the file
+// does not exist is there no table: every place is level 1 with 0 points and
+// the list keeps its lines. A file that cannot be opened or read, is not a
+// regular file or is damaged throws ui::Error with what was read so far
+// kept; such a file, and one too long to load whole, sets
+// table.KeepFileBeforeSave.
 void loadHighScores(HighScoreTable& table, scene::Scene& s);
 
 // The file's 27 lines for the table and its display lines (place 1 first).
 std::string formatHighScores(const HighScoreTable& table, const std::vector<std::string>& lines);
 
+// Kept copies of a file that did not load whole are named "highscr.qwe"
+// followed by this and a number: "highscr.qwe.damaged-1", "-2", ...
+inline constexpr const char* KeptFileMarker = ".damaged-";
+
 // Writes the file without ever losing the old one: the whole new file goes
 // to "highscr.$$$" and onto the disk, then replaces "highscr.qwe" in one
 // rename. A failure throws ui::Error and leaves the old file as it was.
-void saveHighScores(const HighScoreTable& table, const std::vector<std::string>& lines);
+// When table.KeepFileBeforeSave is set, the old file is first kept aside
+// under a new name (a failure to do so saves nothing) and the flag cleared;
+// the result is then the full path of the kept copy.
+std::optional<std::string> saveHighScores(HighScoreTable& table, const std::vector<std::string>& lines);
+
+// What the player is told after a save kept the old file at keptPath.
+std::string keptFileNotice(const std::string& keptPath);
 
 }  // namespace score

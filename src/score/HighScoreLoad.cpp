@@ -10,13 +10,18 @@ constexpr std::size_t MaxFileBytes = 1 << 20;
 }  // namespace
 
 void loadHighScores(HighScoreTable& table, scene::Scene& s) {
-    const auto text = readFile(HighScoreFileName, MaxFileBytes);
+    // Until the file has loaded whole, it is kept aside before a save.
+    table.KeepFileBeforeSave = true;
+    // One byte more than a file may hold tells a file that is too long.
+    const auto text = readFile(HighScoreFileName, MaxFileBytes + 1);
     if (!text) {
+        table.KeepFileBeforeSave = false;
         for (auto& p : table.places) p = {1, 0};
         return;
     }
-    const auto display = readHighScores(*text, table);
-    s.HighList->setItems({display.begin(), display.end()});
+    const auto display = readHighScores(std::string_view(*text).substr(0, MaxFileBytes), table);
+    s.HighList->setItems({display.lines.begin(), display.lines.end()});
+    table.KeepFileBeforeSave = display.cut || text->size() > MaxFileBytes;
 }
 
 }  // namespace score

@@ -35,7 +35,7 @@ private:
 
 }  // namespace
 
-std::array<std::string, 9> readHighScores(std::string_view text, HighScoreTable& table) {
+DisplayLines readHighScores(std::string_view text, HighScoreTable& table) {
     Lines lines(text);
     std::string_view line;
     int lineNumber = 0;
@@ -52,9 +52,15 @@ std::array<std::string, 9> readHighScores(std::string_view text, HighScoreTable&
             *field = *value;
         }
     }
-    std::array<std::string, 9> display;
-    for (auto& d : display)
-        if (lines.next(line)) d = singleLine(line);
+    DisplayLines display;
+    for (auto& d : display.lines) {
+        if (!lines.next(line)) break;
+        d = singleLine(line);
+        if (d.size() > MaxDisplayLine) {
+            d.resize(MaxDisplayLine);
+            display.cut = true;
+        }
+    }
     return display;
 }
 

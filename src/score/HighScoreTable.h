@@ -15,6 +15,10 @@ struct HighScorePlace {
 struct HighScoreTable {
     std::array<HighScorePlace, 9> places{};  // place 1 is places[0]
     std::int32_t FinalLevel = 0;
+    // Set while the file on disk is one that did not load whole (damaged,
+    // unreadable, not a regular file, too long): the first save keeps it
+    // aside before replacing it, so that nothing a player had is lost.
+    bool KeepFileBeforeSave = false;
 };
 
 }  // namespace score

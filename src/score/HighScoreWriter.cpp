@@ -1,8 +1,10 @@
+#include <filesystem>
 #include <string>
 
 #include "score/DisplayLine.h"
 #include "score/FileAccess.h"
 #include "score/HighScoreFile.h"
+#include "ui/Error.h"
 
 namespace score {
 
@@ -13,15 +15,33 @@ std::string formatHighScores(const HighScoreTable& table, const std::vector<std:
         out += std::to_string(p.Points) + "\r\n";
     }
     for (std::size_t i = 0; i < table.places.size(); ++i) {
-        if (i < lines.size()) out += singleLine(lines[i]);
+        if (i < lines.size()) out += storedLine(lines[i]);
         out += "\r\n";
     }
     return out;
 }
 
-void saveHighScores(const HighScoreTable& table, const std::vector<std::string>& lines) {
-    writeFileDurably(HighScoreTempName, formatHighScores(table, lines));
-    replaceFile(HighScoreTempName, HighScoreFileName);
+std::optional<std::string> saveHighScores(HighScoreTable& table, const std::vector<std::string>& lines) {
+    std::optional<std::string> kept;
+    if (table.KeepFileBeforeSave) {
+        // A failure here throws before anything is written: the old file stays.
+        kept = keepAside(HighScoreFileName, KeptFileMarker);
+        if (kept) kept = std::filesystem::absolute(*kept).string();
+        table.KeepFileBeforeSave = false;
+    }
+    try {
+        writeFileDurably(HighScoreTempName, formatHighScores(table, lines));
+        replaceFile(HighScoreTempName, HighScoreFileName);
+    } catch (const ui::Error& e) {
+        if (!kept) throw;
+        throw ui::Error(std::string(e.what()) + ". " + keptFileNotice(*kept));
+    }
+    return kept;
+}
+
+std::string keptFileNotice(const std::string& keptPath) {
+    return std::string("The old ") + HighScoreFileName + ", which could not be read whole, is kept as " + keptPath +
+           ".";
 }
 
 }  // namespace score

@@ -75,7 +75,7 @@ TEST(HighScoreReader, EachDamageStopsWhereItIsAndKeepsWhatWasRead) {
         std::array<std::string, 9> display{};
         std::string error;
         try {
-            display = score::readHighScores(c.text, table);
+            display = score::readHighScores(c.text, table).lines;
         } catch (const ui::Error& e) {
             error = e.what();
         }
@@ -117,7 +117,7 @@ TEST(HighScoreWriter, FormattedTableReadsBackTheSame) {
     table.places = places;
     const std::vector<std::string> lines{"100 L 54321 P Bo", "12 L   1234 P Ann", "3 L     450 P ", "x", "  .", "", "Zo\xeb", "8", "9"};
     score::HighScoreTable back;
-    const auto display = score::readHighScores(score::formatHighScores(table, lines), back);
+    const auto display = score::readHighScores(score::formatHighScores(table, lines), back).lines;
     for (std::size_t i = 0; i < 9; ++i) {
         EXPECT_EQ(back.places[i].Level, places[i].Level);
         EXPECT_EQ(back.places[i].Points, places[i].Points);
