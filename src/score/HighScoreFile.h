@@ -15,7 +15,8 @@
 namespace score {
 
 inline constexpr const char* HighScoreFileName = "highscr.qwe";
-// The new table is written here first, then renamed over the file.
+// The new table is written first to a file of a name of its own that
+// begins with this, then renamed over the file.
 inline constexpr const char* HighScoreTempName = "highscr.$$$";
 
 // The display lines of a file, and whether any had to be cut.
@@ -47,8 +48,10 @@ std::string formatHighScores(const HighScoreTable& table, const std::vector<std:
 inline constexpr const char* KeptFileMarker = ".damaged-";
 
 // Writes the file without ever losing the old one: the whole new file goes
-// to "highscr.$$$" and onto the disk, then replaces "highscr.qwe" in one
-// rename. A failure throws ui::Error and leaves the old file as it was.
+// to a new "highscr.$$$..." of a name no one else holds (never through a
+// planted link, never shared with a second copy of the game saving at the
+// same time) and onto the disk, then replaces "highscr.qwe" in one rename.
+// A failure throws ui::Error and leaves the old file as it was.
 // When table.KeepFileBeforeSave is set, the old file is first kept aside
 // under a new name (a failure to do so saves nothing) and the flag cleared;
 // the result is then the full path of the kept copy.

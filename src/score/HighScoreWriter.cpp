@@ -30,8 +30,7 @@ std::optional<std::string> saveHighScores(HighScoreTable& table, const std::vect
         table.KeepFileBeforeSave = false;
     }
     try {
-        writeFileDurably(HighScoreTempName, formatHighScores(table, lines));
-        replaceFile(HighScoreTempName, HighScoreFileName);
+        replaceFileAtomically(HighScoreFileName, formatHighScores(table, lines), HighScoreTempName);
     } catch (const ui::Error& e) {
         if (!kept) throw;
         throw ui::Error(std::string(e.what()) + ". " + keptFileNotice(*kept));

@@ -2,6 +2,7 @@
 #include <signal.h>
 #include <sys/resource.h>
 
+#include <algorithm>
 #include <filesystem>
 
 #include "../app/GameWindow.h"
@@ -125,29 +126,53 @@ TEST(HighScoreWriter, FormattedTableReadsBackTheSame) {
     }
 }
 
+// The names in the working directory, sorted.
+std::vector<std::string> folderNames() {
+    std::vector<std::string> names;
+    for (const auto& e : std::filesystem::directory_iterator(".")) names.push_back(e.path().filename().string());
+    std::sort(names.begin(), names.end());
+    return names;
+}
+
 TEST(HighScoreSave, ReplacesTheFileAndLeavesNoTemporaryFile) {
     ScratchDirectory dir;
     writeBytes("highscr.qwe", "old");
-    writeBytes("highscr.$$$", "a leftover from an earlier crash, longer than the new file will be ..........................................................................................................................................................................................................................................................................................................");
     score::HighScoreTable table;
     score::saveHighScores(table, {});
     EXPECT_EQ(readBytes("highscr.qwe"), score::formatHighScores(table, {}));
-    EXPECT_FALSE(scoretest::exists("highscr.$$$"));
+    EXPECT_EQ(folderNames(), std::vector<std::string>{"highscr.qwe"});
 }
 
-TEST(HighScoreSave, AWriteThatFailsLeavesTheOldFileWhole) {
+TEST(HighScoreSave, APlantedTemporaryNameIsNeitherFollowedNorOverwritten) {
+    ScratchDirectory dir;
+    writeBytes("elsewhere", "someone else's file");
+    std::filesystem::create_symlink("elsewhere", "highscr.$$$");
+    writeBytes("highscr.$$$.old", "a leftover from an earlier crash");
+    score::HighScoreTable table;
+    score::saveHighScores(table, {});
+    EXPECT_EQ(readBytes("highscr.qwe"), score::formatHighScores(table, {}));
+    EXPECT_EQ(readBytes("elsewhere"), "someone else's file");
+    EXPECT_TRUE(std::filesystem::is_symlink("highscr.$$$"));
+    EXPECT_EQ(readBytes("highscr.$$$.old"), "a leftover from an earlier crash");
+    EXPECT_EQ(folderNames(), (std::vector<std::string>{"elsewhere", "highscr.$$$", "highscr.$$$.old", "highscr.qwe"}));
+}
+
+TEST(HighScoreSave, ARenameThatFailsLeavesTheOldFileWholeAndNoTemporaryFile) {
     ScratchDirectory dir;
     const std::string old = fileOf(SortedLines);
-    writeBytes("highscr.qwe", old);
-    std::filesystem::create_directory("highscr.$$$");  // cannot be opened for writing
+    std::filesystem::create_directory("highscr.qwe");  // nothing can be renamed over it
+    writeBytes("highscr.qwe/old", old);
     score::HighScoreTable table;
     try {
         score::saveHighScores(table, {});
         FAIL() << "the save should fail";
     } catch (const ui::Error& e) {
-        EXPECT_EQ(std::string(e.what()), "Cannot write highscr.$$$: Is a directory");
+        const std::string what = e.what();
+        EXPECT_TRUE(what.starts_with("Cannot rename highscr.$$$")) << what;
+        EXPECT_TRUE(what.ends_with(" to highscr.qwe: Is a directory")) << what;
     }
-    EXPECT_EQ(readBytes("highscr.qwe"), old);
+    EXPECT_EQ(readBytes("highscr.qwe/old"), old);
+    EXPECT_EQ(folderNames(), std::vector<std::string>{"highscr.qwe"});
 }
 
 // Runs in a child process: files may grow to 20 bytes only, so the write
@@ -163,8 +188,8 @@ TEST(HighScoreSave, AWriteThatFailsLeavesTheOldFileWhole) {
         score::saveHighScores(table, {});
     } catch (const ui::Error& e) {
         const bool oldKept = readBytes("highscr.qwe") == old;
-        const bool noPartial = !scoretest::exists("highscr.$$$");
-        code = oldKept && noPartial && std::string(e.what()).starts_with("Cannot write highscr.$$$: ") ? 0 : 2;
+        const bool noPartial = folderNames() == std::vector<std::string>{"highscr.qwe"};
+        code = oldKept && noPartial && std::string(e.what()).starts_with("Cannot write highscr.$$$") ? 0 : 2;
     }
     std::_Exit(code);
 }
@@ -182,17 +207,17 @@ TEST(HighScoreSave, ACrashBeforeTheRenameLeavesTheOldFileWhole) {
     const std::string old = fileOf(SortedLines);
     writeBytes("highscr.qwe", old);
     score::HighScoreTable table;
-    // What a save has done when the power fails before the rename.
-    score::writeFileDurably("highscr.$$$", score::formatHighScores(table, {}));
-    EXPECT_EQ(readBytes("highscr.qwe"), old);
+    // What a save has left when the power failed before the rename.
+    writeBytes("highscr.$$$Xy12zw", score::formatHighScores(table, {}));
 
-    // The next start reads the old table; the next save replaces the leftover.
+    // The next start reads the old table; the next save leaves the
+    // leftover alone and replaces the file.
     apptest::GameWindow w;
     EXPECT_EQ(w.main->highScores().places[0].Level, 9);
     EXPECT_EQ(w.s().HighList->items().front(), "l1");
     score::saveHighScores(w.main->highScores(), w.s().HighList->items());
     EXPECT_EQ(readBytes("highscr.qwe"), old);
-    EXPECT_FALSE(scoretest::exists("highscr.$$$"));
+    EXPECT_EQ(folderNames(), (std::vector<std::string>{"highscr.$$$Xy12zw", "highscr.qwe"}));
 }
 
 TEST(HighScoreLoad, WithoutAFileEveryPlaceIsLevelOneUnderTheStoredLines) {

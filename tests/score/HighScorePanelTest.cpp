@@ -153,7 +153,7 @@ TEST_F(Panel, StartIsRefusedUntilTheNameIsEnteredThenWorksAfterOk) {
 }
 
 TEST_F(Panel, TheNewOrderShowsBeforeTheFileIsWritten) {
-    std::filesystem::create_directory("highscr.$$$");  // the save fails: its box marks the moment
+    std::filesystem::create_directory("highscr.qwe");  // the save fails: its box marks the moment
     gameOver(4, 120);
     const ui::Rect row = [&] {
         ui::Rect r = s().HighList->windowRect();
@@ -185,14 +185,20 @@ TEST_F(Panel, ASaveThatFailsShowsTheErrorKeepsTheTableAndLeavesTheEntry) {
     scoretest::writeBytes("highscr.qwe", old);
     w = std::make_unique<apptest::GameWindow>();
     SetUp();
-    std::filesystem::create_directory("highscr.$$$");
+    // Loaded whole; then a folder takes the file's place, so the new file
+    // cannot be renamed over it.
+    std::filesystem::remove("highscr.qwe");
+    std::filesystem::create_directory("highscr.qwe");
+    scoretest::writeBytes("highscr.qwe/old", old);
     gameOver(4, 120);
     w->type("Ann");
     w->keyLater(ui::vk::Return, 1000);  // the player closes the box
     w->key(ui::vk::Return);
-    EXPECT_EQ(shown, (std::vector<std::string>{"Cannot write highscr.$$$: Is a directory."}));
+    ASSERT_EQ(shown.size(), 1u);
+    EXPECT_TRUE(shown[0].starts_with("Cannot rename highscr.$$$")) << shown[0];
+    EXPECT_TRUE(shown[0].ends_with(" to highscr.qwe: Is a directory.")) << shown[0];
     EXPECT_FALSE(w->app.modalOpen());
-    EXPECT_EQ(readBytes("highscr.qwe"), old);
+    EXPECT_EQ(readBytes("highscr.qwe/old"), old);
     EXPECT_EQ(w->main->highScores().places[0].Level, 4);
     EXPECT_EQ(w->main->highScores().places[0].Points, 120);
     EXPECT_EQ(s().HighList->items().front(), "4 L     120 P Ann");
