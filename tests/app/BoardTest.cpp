@@ -6,6 +6,9 @@ namespace {
 
 using apptest::GameWindow;
 
+// The rubble fills the four bottom rows, from cell 529 on.
+constexpr int kFirstRubbleCell = game::cellAt(game::Rows - 4, 0);
+
 TEST(NewGame, WithTheTitleMusicTimerRunningDrawsNothingAndEmptiesTheBoard) {
     GameWindow w;
     for (int n : {1, 300, 616}) {
@@ -29,7 +32,7 @@ TEST(NewGame, WithTheTitleMusicTimerRunningDrawsNothingAndEmptiesTheBoard) {
 TEST(NewGame, LaysRubbleFromTheScriptedDraws) {
     GameWindow w;
     w.g().cell(100).Image->show();  // left over from an earlier game
-    // Cell 529 onwards: a = draw + 1, then (for a filled cell) the kind draw.
+    // From the first rubble cell on: a = draw + 1, then (for a filled cell) the kind draw.
     const struct {
         int aDraw;
         int kDraw;  // -1: no kind draw (the cell stays empty)
@@ -49,11 +52,11 @@ TEST(NewGame, LaysRubbleFromTheScriptedDraws) {
     w.key(ui::vk::F1);
 
     EXPECT_FALSE(w.g().occupied(100));
-    for (int n = 1; n < 529; ++n) ASSERT_FALSE(w.g().occupied(n)) << n;
+    for (int n = 1; n < kFirstRubbleCell; ++n) ASSERT_FALSE(w.g().occupied(n)) << n;
     const scene::Scene& s = w.s();
     for (std::size_t i = 0; i < std::size(cells); ++i) {
         const auto& c = cells[i];
-        const int n = 529 + static_cast<int>(i);
+        const int n = kFirstRubbleCell + static_cast<int>(i);
         SCOPED_TRACE(n);
         EXPECT_EQ(w.g().occupied(n), c.filled);
         if (!c.filled) continue;
@@ -64,7 +67,7 @@ TEST(NewGame, LaysRubbleFromTheScriptedDraws) {
         EXPECT_EQ(w.g().cell(n).Image->picture(), expected);
         EXPECT_EQ(w.g().cell(n).Kind, c.kind);
     }
-    for (int n = 529 + static_cast<int>(std::size(cells)); n <= game::Cells; ++n) ASSERT_FALSE(w.g().occupied(n));
+    for (int n = kFirstRubbleCell + static_cast<int>(std::size(cells)); n <= game::Cells; ++n) ASSERT_FALSE(w.g().occupied(n));
 }
 
 TEST(BoardGeometry, CellIndexRule) {

@@ -6,11 +6,13 @@
 
 namespace {
 
+using game::cellAt;
+using game::Columns;
 using gametest::Game;
 using Cues = std::vector<std::string>;
 
 // The cloud-bonus piece in play, moved down by `rows`: its blocks 1, 3 and 5
-// at 50, 74 and 10 plus 22 per row.
+// in columns 5, 7 and 9 of rows 2, 3 and 0 plus `rows`.
 void cloudAt(Game& w, int rows) {
     w.layOut(0);
     w.offset(rows, 0);
@@ -30,7 +32,7 @@ TEST(CloudEating, EachKindHasItsEffect) {
         Game w;
         w.setScore(10);
         cloudAt(w, 10);
-        const int eaten = w.block(1).Cell + 22;
+        const int eaten = w.block(1).Cell + Columns;
         w.put(eaten, c.kind);
         const ui::Picture before = w.cell(eaten).Image->picture();
         w.pushWanderDraws();
@@ -52,8 +54,8 @@ TEST(CloudEating, EachKindHasItsEffect) {
         EXPECT_TRUE(w.g().CloudBonus);
         EXPECT_FALSE(w.g().NeedNewPiece);
         // The other blocks fell on in the same tick.
-        EXPECT_EQ(w.block(3).Cell, 74 + 11 * 22);
-        EXPECT_EQ(w.block(5).Cell, 10 + 11 * 22);
+        EXPECT_EQ(w.block(3).Cell, cellAt(14, 7));
+        EXPECT_EQ(w.block(5).Cell, cellAt(11, 9));
         EXPECT_TRUE(w.block(3).Image->visible());
     }
 }
@@ -61,20 +63,20 @@ TEST(CloudEating, EachKindHasItsEffect) {
 TEST(CloudEating, KindTwoTurnsTheWholeRowToStoneWhichGoesAtTheNextLock) {
     Game w;
     cloudAt(w, 10);
-    const int eaten = w.block(3).Cell + 22;
+    const int eaten = w.block(3).Cell + Columns;
     const int row = game::rowOf(eaten);
     w.put(eaten, game::KindChequer);
-    w.put(game::cellAt(row, 0), game::KindBall);
-    w.put(game::cellAt(row + 1, 3));
+    w.put(cellAt(row, 0), game::KindBall);
+    w.put(cellAt(row + 1, 3));
     w.pushWanderDraws();
     w.tick();
-    for (int column = 0; column < 22; ++column) {
-        const game::BoardCell& c = w.cell(game::cellAt(row, column));
+    for (int column = 0; column < Columns; ++column) {
+        const game::BoardCell& c = w.cell(cellAt(row, column));
         EXPECT_TRUE(c.Image->visible()) << column;
         EXPECT_EQ(c.Kind, game::KindStone) << column;
         EXPECT_EQ(c.Image->picture(), w.s().ImgS->picture()) << column;
     }
-    EXPECT_TRUE(w.occupied(game::cellAt(row + 1, 3))) << "only that row";
+    EXPECT_TRUE(w.occupied(cellAt(row + 1, 3))) << "only that row";
     EXPECT_EQ(w.score(), 0);
     EXPECT_FALSE(w.s().TimerScore->enabled());
 
@@ -85,14 +87,14 @@ TEST(CloudEating, KindTwoTurnsTheWholeRowToStoneWhichGoesAtTheNextLock) {
     w.tick();
     EXPECT_EQ(w.level(), 2);
     EXPECT_EQ(w.score(), 4 + 102);
-    EXPECT_FALSE(w.occupied(game::cellAt(row, 0))) << "the row came down from above: empty";
+    EXPECT_FALSE(w.occupied(cellAt(row, 0))) << "the row came down from above: empty";
 }
 
 TEST(CloudEating, TwoBlocksLandingInOneTickEachEatAndTheLastPopUpStays) {
     Game w;
     cloudAt(w, 10);
-    w.put(w.block(1).Cell + 22, game::KindBall);
-    w.put(w.block(3).Cell + 22, game::KindPlain);
+    w.put(w.block(1).Cell + Columns, game::KindBall);
+    w.put(w.block(3).Cell + Columns, game::KindPlain);
     w.pushWanderDraws();
     w.tick();
     EXPECT_EQ(w.cues(), (Cues{"replay EatCrunch", "replay EatCrunch"}));
@@ -115,14 +117,14 @@ TEST(CloudBonusPiece, ABlockReachingTheBottomRowVanishesWithoutPoints) {
     EXPECT_EQ(w.score(), 0);
     EXPECT_EQ(w.cues(), Cues{});
     EXPECT_TRUE(w.block(1).Image->visible());
-    EXPECT_EQ(w.block(1).Cell, 50 + 25 * 22) << "the rest fell on";
+    EXPECT_EQ(w.block(1).Cell, cellAt(27, 5)) << "the rest fell on";
 }
 
 TEST(CloudBonusPiece, ABottomRowBlockTestedLaterLetsABlockOnTheHeapFallThrough) {
     Game w;
     // Block 1 over an occupied cell, block 3 (tested after it) in the bottom row.
     cloudAt(w, 24);
-    const int under1 = w.block(1).Cell + 22;
+    const int under1 = w.block(1).Cell + Columns;
     w.put(under1);
     w.pushWanderDraws();
     w.tick();
@@ -151,11 +153,11 @@ TEST(CloudBonusPiece, WhenTheLastBlockEatsTheHiddenPieceFallsOnceMoreThenSpawns)
     w.block(1).Image->hide();
     w.block(5).Image->hide();
     const int cellBefore = w.block(3).Cell;
-    w.put(cellBefore + 22);
+    w.put(cellBefore + Columns);
     w.pushWanderDraws();
     w.tick();
     EXPECT_FALSE(w.block(3).Image->visible());
-    EXPECT_EQ(w.block(3).Cell, cellBefore + 22) << "the hidden piece fell";
+    EXPECT_EQ(w.block(3).Cell, cellBefore + Columns) << "the hidden piece fell";
     EXPECT_FALSE(w.g().NeedNewPiece);
     EXPECT_TRUE(w.g().CloudBonus);
     w.pushWanderDraws();

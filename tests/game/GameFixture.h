@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "../app/GameWindow.h"
+#include "Well.h"
 #include "game/BoardAccess.h"
 #include "game/Catalog.h"
 #include "game/GameContext.h"
@@ -42,13 +43,10 @@ struct Game : apptest::GameWindow {
     bool occupied(int n) { return game::isOccupied(g(), n); }
 
     // A block in cell n, with the picture of b2 or of its kind.
-    void put(int n, int kind = game::KindPlain) {
-        game::BoardCell& c = g().cell(n);
-        ui::Picture p = game::kindPicture(s(), kind);
-        c.Image->setPicture(p ? p : s().b[2]->picture());
-        c.Kind = kind;
-        c.Image->show();
-    }
+    void put(int n, int kind = game::KindPlain) { putBlock(g(), s(), n, kind); }
+    // The bottom rows drawn as in Well.h, and read back the same way.
+    void setWell(const Rows& rows) { gametest::setWell(g(), s(), rows); }
+    Rows well(int rows = game::Rows) { return gametest::well(g(), rows); }
     void fillRow(int row, std::vector<int> gaps = {}) {
         for (int column = 0; column < game::Columns; ++column)
             if (std::find(gaps.begin(), gaps.end(), column) == gaps.end()) put(game::cellAt(row, column));

@@ -100,7 +100,7 @@ TEST(Spawn, AfterTheOpeningCloudComesTheSingleBlock) {
 TEST(Spawn, AfterAClearedRowTheNextPieceIsACloudWhateverTheDraw) {
     Game w;
     w.layOut(50);
-    w.fillRow(27, {5});
+    w.setWell({"OOOOO.OOOOOOOOOOOOOOOO"});
     w.offset(26, 0);  // the single block right above the gap
     w.pushWanderDraws();
     w.tick();  // falls into the gap

@@ -7,7 +7,9 @@
 
 namespace {
 
+using game::cellAt;
 using gametest::Game;
+using gametest::Rows;
 using Cues = std::vector<std::string>;
 
 TEST(Fall, OnAnEmptyBoardAPieceFallsToTheBottomRowAndLocksOnTheNextTick) {
@@ -18,12 +20,13 @@ TEST(Fall, OnAnEmptyBoardAPieceFallsToTheBottomRowAndLocksOnTheNextTick) {
         w.tick();
         gametest::expectSpritesAgree(w);
     }
-    EXPECT_EQ(w.visibleCells(), (std::vector<int>{7 + 26 * 22, 29 + 26 * 22, 30 + 26 * 22}));
+    EXPECT_EQ(w.visibleCells(), (std::vector<int>{cellAt(26, 6), cellAt(27, 6), cellAt(27, 7)}));
     EXPECT_FALSE(w.g().NeedNewPiece);
     w.pushWanderDraws();
     w.tick();
     EXPECT_TRUE(w.g().NeedNewPiece) << "locked where it lay";
-    for (int n : {7 + 26 * 22, 29 + 26 * 22, 30 + 26 * 22}) EXPECT_TRUE(w.occupied(n)) << n;
+    EXPECT_EQ(w.well(2), (Rows{"......O...............",
+                               "......OO.............."}));
 }
 
 TEST(Fall, HiddenBlocksTravelWithThePieceAndAreNeverRead) {
@@ -34,12 +37,12 @@ TEST(Fall, HiddenBlocksTravelWithThePieceAndAreNeverRead) {
         w.tick();
     }
     // Blocks 2 .. 5 have run past the bottom of the board.
-    EXPECT_EQ(w.block(1).Cell, 6 + 27 * 22);
-    EXPECT_EQ(w.block(4).Cell, 29 + 27 * 22);
+    EXPECT_EQ(w.block(1).Cell, cellAt(27, 5));
+    EXPECT_EQ(w.block(4).Cell, cellAt(28, 6)) << "a row below the board";
     EXPECT_GT(w.block(4).Cell, game::Cells);
     w.pushWanderDraws();
     w.tick();  // the lock reads only block 1's cell
-    EXPECT_TRUE(w.occupied(6 + 27 * 22));
+    EXPECT_TRUE(w.occupied(cellAt(27, 5)));
 }
 
 TEST(Fall, ABlockAboveAnOccupiedCellStopsThePieceWhicheverBlockItIs) {
@@ -60,7 +63,7 @@ TEST(Fall, ABlockAboveAnOccupiedCellStopsThePieceWhicheverBlockItIs) {
 TEST(Fall, APieceSpawnedOnTheHeapLocksInItsSpawnTick) {
     Game w;
     w.g().CloudBonus = false;
-    w.put(6 + 22);  // right under the single block that NextShape announces
+    w.put(cellAt(1, 5));  // right under the single block that NextShape announces
     w.pushOrdinarySpawn(10);
     w.pushWanderDraws();
     w.tick();
@@ -116,10 +119,10 @@ TEST(RowScan, TwoFullRowsAtLevelL) {
     }
     ASSERT_EQ(w.block(1).Shape, 11);
     w.offset(27 - game::rowOf(w.block(5).Cell), 0);
-    ASSERT_EQ(w.block(5).Cell, game::cellAt(27, 7));
-    w.fillRow(26, {7});
-    w.fillRow(27, {7});
-    w.put(game::cellAt(25, 0));  // collapses by two rows
+    ASSERT_EQ(w.block(5).Cell, cellAt(27, 7));
+    w.setWell({"O.....................",  // collapses by two rows
+               "OOOOOOO.OOOOOOOOOOOOOO",
+               "OOOOOOO.OOOOOOOOOOOOOO"});
     w.cues();
     w.pushWanderDraws();
     w.tick();
@@ -131,12 +134,9 @@ TEST(RowScan, TwoFullRowsAtLevelL) {
     EXPECT_TRUE(w.g().CloudBonus);
     EXPECT_EQ(w.s().TimerSpel->interval(), 50) << "the lowered interval waits for the next spawn";
     // The three upper blocks of the bar and the loose block came down two rows.
-    for (int row = 0; row < 28; ++row)
-        for (int column = 0; column < 22; ++column) {
-            const int n = game::cellAt(row, column);
-            const bool expected = (column == 7 && row >= 25) || (column == 0 && row == 27);
-            EXPECT_EQ(w.occupied(n), expected) << row << "," << column;
-        }
+    EXPECT_EQ(w.well(), gametest::onEmptyBoard({".......O..............",
+                                                ".......O..............",
+                                                "O......O.............."}));
 }
 
 TEST(RowScan, FallIntervalStopsAtFortyAfterThirtyOneRows) {
@@ -194,8 +194,8 @@ TEST(RowScan, ClearingRowOneMovesNothing) {
 
 TEST(RowScan, AFullRubbleRowGoesAtTheFirstLock) {
     Game w(false);
-    for (int n = 529; n <= 594; ++n) w.random.push(8);          // empty
-    for (int n = 595; n <= 616; ++n) w.random.push({0, 0});     // a plain b2 block
+    for (int n = 0; n < 3 * game::Columns; ++n) w.random.push(8);  // rows 24 .. 26 empty
+    for (int n = 0; n < game::Columns; ++n) w.random.push({0, 0});  // row 27 of plain b2 blocks
     w.key(ui::vk::F1);
     ASSERT_TRUE(game::rowIsFull(w.g(), 27));
     w.layOut(50);
@@ -205,8 +205,9 @@ TEST(RowScan, AFullRubbleRowGoesAtTheFirstLock) {
     EXPECT_EQ(w.level(), 2);
     EXPECT_EQ(w.score(), (1 + 3) + (2 + 100));
     EXPECT_TRUE(w.g().CloudBonus);
-    EXPECT_TRUE(w.occupied(game::cellAt(27, 5))) << "the locked block came down into the cleared row";
-    EXPECT_FALSE(w.occupied(game::cellAt(26, 5)));
+    EXPECT_EQ(w.well(2), (Rows{"......................",
+                               ".....O................"}))
+        << "the locked block came down into the cleared row";
 }
 
 TEST(GameOver, ALockInTheTopRowEndsTheGameOnceAndTheRestStillRuns) {

@@ -100,7 +100,7 @@ TEST(Turns, EveryStateTurnsIntoTheLookOfItsNextStateAndFullCyclesComeBack) {
             for (int k = 2; k <= 5; ++k) EXPECT_EQ(w.block(k).Shape, cycle.code) << "only block 1 keeps the state";
         }
         std::vector<int> expected = start;
-        for (int& n : expected) n += 22 * cycle.rowsAfterCycle;
+        for (int& n : expected) n += game::Columns * cycle.rowsAfterCycle;
         EXPECT_EQ(w.visibleCells(), expected);
     }
 }
@@ -112,7 +112,7 @@ TEST(Turns, TheBarOfFiveStandsOnTheColumnOfItsMiddleBlock) {
     const int middle = w.block(3).Cell;
     turn(w);
     EXPECT_EQ(w.block(5).Cell, middle);
-    EXPECT_EQ(w.block(1).Cell, middle - 4 * 22);
+    EXPECT_EQ(w.block(1).Cell, middle - 4 * game::Columns) << "four rows up";
 }
 
 TEST(Turns, ShapesWithoutTurnStatesDoNotTurn) {

@@ -98,11 +98,10 @@ TEST(Wandering, StepsUnderAFallingPieceAndTheLockTakesTheCellOver) {
     Wander w;
     w.layOut(50, {3, 0, 0, 0, 0});  // a ball
     w.offset(27, 0);                // block 1 in cell 600, in the bottom row
-    w.put(599, game::KindWander);
-    w.pushWanderDraws({{599, 1}});
+    w.setWell({"....W................."});
+    w.pushWanderDraws({{599, 1}});  // the wanderer's cell draws a step right
     w.tick();  // the lock comes first, then the wanderer tries to step: 600 is now occupied
-    EXPECT_EQ(w.cell(600).Kind, game::KindBall);
-    EXPECT_EQ(w.wanderers(), std::vector<int>{599});
+    EXPECT_EQ(w.well(1), gametest::Rows{"....WB................"});
 
     Wander v;
     v.layOut(50, {3, 0, 0, 0, 0});
@@ -111,7 +110,7 @@ TEST(Wandering, StepsUnderAFallingPieceAndTheLockTakesTheCellOver) {
     v.pushWanderDraws({{555, 1}, {578, 0}});
     v.tick();  // the piece falls to 578; the wanderer steps into 556 above it
     EXPECT_EQ(v.wanderers(), std::vector<int>{556});
-    v.put(555 + 22, game::KindWander);
+    v.put(577, game::KindWander);  // beside the piece
     v.pushWanderDraws({{577, 1}});
     v.tick();  // the piece falls to 600; the wanderer steps into 578 behind it
     EXPECT_EQ(v.block(1).Cell, 600);
