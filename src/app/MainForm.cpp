@@ -20,6 +20,10 @@ TMainForm::TMainForm(ui::Application& application, AudioComponents& audio, scene
       form_("MainForm", application.clock(), application.text()),
       s_(scene::buildScene(form_, pictures)),
       settings_(std::move(settings)) {
+    // The scene is drawn for the background's size; the window shows it at
+    // the largest whole scale that fits.
+    form_.designW = s_.Imageback->width();
+    form_.designH = s_.Imageback->height();
     bindEvents();
     FormCreate();
 }
@@ -28,6 +32,9 @@ void TMainForm::bindEvents() {
     form_.onActivate = [this] { FormActivate(); };
     form_.onResize = [this] { FormResize(); };
     form_.onKeyDown = [this](int key) { FormKeyDown(key); };
+    form_.onShortcut = [this](int key, bool alt) { return FormShortcut(key, alt); };
+    form_.onDeactivate = [this] { FormDeactivate(); };
+    form_.pointerMayHide = [this] { return PointerMayHide(); };
     s_.ImageStart->onClick = [this] { ImageStartClick(); };
     s_.ImageHigh->onClick = [this] { ImageHighClick(); };
     s_.ImageQuit->onClick = [this] { ImageQuitClick(); };
@@ -57,7 +64,7 @@ void TMainForm::FormActivate() {
     }
     libraryAttached_ = true;
     form_.setColor(ui::color::Black);
-    form_.maximize();
+    placeWindow();
     NewGame();
     s_.TimerSpel->setEnabled(false);
 }

@@ -20,6 +20,9 @@
 //   OK button ............. ButtonokClick         (ScoreHandlers.cpp)
 //   TimerCool ............. TimerCoolTimer        (MusicHandlers.cpp)
 //   TimerStartMusic ....... TimerStartMusicTimer  (MusicHandlers.cpp)
+//   F11, Alt+Enter ........ FormShortcut          (WindowHandlers.cpp; any focus, before FormKeyDown)
+//   focus lost, minimised . FormDeactivate        (WindowHandlers.cpp)
+//   pointer idle 2 s ...... PointerMayHide        (WindowHandlers.cpp; asked by the event loop)
 // and what the handlers call:
 //   a new board ........... NewGame               (MainForm.cpp)
 //   game over ............. EndGame               (ScoreHandlers.cpp; the game calls it when it ends)
@@ -65,13 +68,23 @@ public:
     void TimerCoolTimer();
     void TimerStartMusicTimer();
     void TimersndTimer();
+    bool FormShortcut(int key, bool alt);
+    void FormDeactivate();
+    bool PointerMayHide() const;
 
     // Called by the handlers above; EndGame also by the game.
     void NewGame();
     void EndGame();
+    // Fullscreen to a window and back, kept in the settings.
+    void ToggleWindowMode();
+    // The window mode and size, written to the settings file.
+    void keepWindowPlacement();
 
 private:
     void bindEvents();
+    // Fullscreen, or the window kept in the settings (FormActivate).
+    void placeWindow();
+    void showWindowed();
     // The game's view of the window, its end bound to EndGame.
     game::GameContext gameContext();
     void gameKeys(int key);
@@ -88,6 +101,7 @@ private:
     score::HighScoreTable high_;
     Settings settings_;
     bool libraryAttached_ = false;
+    bool windowPlaced_ = false;
 };
 
 }  // namespace app

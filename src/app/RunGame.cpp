@@ -25,6 +25,7 @@ int runGame(scene::Random& random) {
         GameSound audio;
         TMainForm mainForm(application, audio, random, scenePictures(), Settings::load(Settings::defaultPath()));
         application.run(mainForm.form());
+        mainForm.keepWindowPlacement();
     } catch (const std::exception& e) {
         // The sound device or the display could not be opened: there is no
         // window to show it in.

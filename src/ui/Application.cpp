@@ -20,7 +20,9 @@ Application::Application(FrontEnd& frontEnd, Clock& clock) : frontEnd_(frontEnd)
 
 void Application::start(Form& form) {
     form_ = &form;
-    frontEnd_.open({form.caption(), form.storedBounds, form.icon.empty() ? nullptr : &form.icon});
+    frontEnd_.open({form.caption(), form.storedBounds, form.icon.empty() ? nullptr : &form.icon, form.designW,
+                    form.designH});
+    lastMotion_ = clock_.now();
     form.resizeWindow(form.storedBounds.w, form.storedBounds.h);
     form.maximizer = [this] { return frontEnd_.maximize(); };
     frontEnd_.show();
@@ -38,9 +40,10 @@ void Application::run(Form& form) {
 
 void Application::pumpOnce() {
     fireDueTimers();
+    updatePointer();
     paint();
     if (!form_ || form_->closed()) return;
-    const long long due = nextTimerDue();
+    const long long due = nextDue();
     const long long timeout = due == Never ? -1 : std::max(0LL, due - clock_.now());
     if (auto e = frontEnd_.waitEvent(timeout)) deliver(*e);
 }
@@ -54,7 +57,8 @@ void Application::advance(ManualClock& clock, long long ms) {
             if (form_->closed()) break;
         }
         if (form_->closed()) break;
-        long long next = nextTimerDue();
+        updatePointer();
+        long long next = nextDue();
         if (auto t = frontEnd_.nextEventTime()) next = std::min(next, *t);
         if (next > target) break;
         clock.set(std::max(next, clock.now()));
@@ -69,6 +73,28 @@ long long Application::nextTimerDue() const {
     for (const auto& t : form_->timers())
         if (t->armed() && !t->running) next = std::min(next, t->due());
     return next;
+}
+
+long long Application::nextDue() const {
+    long long next = nextTimerDue();
+    if (form_ && !pointerHidden_ && form_->pointerMayHide && form_->pointerMayHide())
+        next = std::min(next, lastMotion_ + form_->pointerHideAfter);
+    return next;
+}
+
+void Application::updatePointer() {
+    if (!form_) return;
+    const bool may = form_->pointerMayHide && form_->pointerMayHide();
+    const bool hide = may && clock_.now() - lastMotion_ >= form_->pointerHideAfter;
+    if (hide == pointerHidden_) return;
+    pointerHidden_ = hide;
+    frontEnd_.setPointerVisible(!hide);
+}
+
+void Application::showWindowed(int w, int h) {
+    if (!form_) return;
+    const Rect r = frontEnd_.showWindowed(w, h);
+    form_->resizeWindow(r.w, r.h);
 }
 
 void Application::fireDueTimers() {
@@ -95,21 +121,22 @@ void Application::fireDueTimers() {
 
 void Application::paint() {
     if (!form_) return;
-    if (frame_.width() != form_->width() || frame_.height() != form_->height()) {
-        frame_.resize(form_->width(), form_->height());
-        form_->damage(frame_.bounds());
-    }
+    // The scene is composed straight into the front end's buffer (on the
+    // real screen, the window's own pixels), only where it changed.
+    bool lost = false;
+    Canvas& frame = frontEnd_.frame(form_->width(), form_->height(), lost);
+    if (lost) form_->damage(frame.bounds());
     if (form_->dirty().empty()) return;
     std::vector<Rect> rects = form_->dirty().take();
-    for (Rect& r : rects) r = intersect(r, frame_.bounds());
+    for (Rect& r : rects) r = intersect(r, frame.bounds());
     std::erase_if(rects, [](const Rect& r) { return r.empty(); });
     if (rects.empty()) return;
-    PaintContext ctx{frame_, text_, form_->focused()};
+    PaintContext ctx{frame, text_, form_->focused()};
     for (const Rect& r : rects) {
         compose(*form_, ctx, r);
-        for (const MessageBox* m : modals_) m->paint(frame_, text_, r);
+        for (const MessageBox* m : modals_) m->paint(frame, text_, r);
     }
-    frontEnd_.present(frame_, rects);
+    frontEnd_.present(rects);
 }
 
 std::string Application::errorText(const std::string& message) {
@@ -158,12 +185,18 @@ void Application::deliver(const Event& e) {
         break;
     case Event::Type::Resized:
         guard([&] { form_->resizeWindow(e.x, e.y); });
+        // Open boxes stay in the middle of the window.
+        for (MessageBox* m : modals_) m->place(text_, form_->width(), form_->height());
+        break;
+    case Event::Type::FocusLost:
+    case Event::Type::Minimized:
+        if (form_->onDeactivate) guard(form_->onDeactivate);
         break;
     case Event::Type::Exposed:
         form_->damage({0, 0, form_->width(), form_->height()});
         break;
     case Event::Type::KeyDown:
-        keyDown(e.key);
+        keyDown(e.key, e.alt);
         break;
     case Event::Type::TextInput:
         if (!modals_.empty()) break;
@@ -177,7 +210,12 @@ void Application::deliver(const Event& e) {
     }
 }
 
-void Application::keyDown(int key) {
+void Application::keyDown(int key, bool alt) {
+    if (form_->onShortcut) {
+        bool taken = false;
+        guard([&] { taken = form_->onShortcut(key, alt); });
+        if (taken) return;
+    }
     if (!modals_.empty()) {
         if (key == vk::Return || key == vk::Space || key == vk::Escape) modals_.back()->closed = true;
         return;
@@ -214,6 +252,13 @@ Cursor Application::cursorAt(int x, int y) const {
 }
 
 void Application::mouse(const Event& e) {
+    if (e.type == Event::Type::MouseMove) {
+        lastMotion_ = clock_.now();
+        if (pointerHidden_) {
+            pointerHidden_ = false;
+            frontEnd_.setPointerVisible(true);
+        }
+    }
     frontEnd_.setCursor(cursorAt(e.x, e.y));
     if (e.type == Event::Type::MouseMove) return;
     if (!modals_.empty()) {

@@ -40,7 +40,13 @@ public:
     void deliver(const Event& e);
     // Paints what changed and hands it to the front end.
     void paint();
-    const Canvas& framebuffer() const { return frame_; }
+    const Canvas& framebuffer() const { return frontEnd_.lastFrame(); }
+
+    // A decorated window of client size w x h screen pixels (0 x 0: the
+    // front end's first choice); the size change runs onResize before this
+    // returns. Form::maximize goes back to fullscreen.
+    void showWindowed(int w, int h);
+    WindowPlacement windowPlacement() const { return frontEnd_.placement(); }
 
     // Modal: returns once the box is closed; timers go on ticking meanwhile.
     void showMessage(const std::string& text);
@@ -68,7 +74,12 @@ private:
     void fireDueTimers();
     long long nextTimerDue() const;
     void runModal(MessageBox& box);
-    void keyDown(int key);
+    void keyDown(int key, bool alt);
+    // The earliest of the next timer and the moment the pointer hides.
+    long long nextDue() const;
+    // Hides the pointer when it may and has not moved for a while; shows it
+    // when it may no longer hide.
+    void updatePointer();
     void mouse(const Event& e);
     Control* hitTest(Control& c, int x, int y) const;
     Cursor cursorAt(int x, int y) const;
@@ -78,11 +89,12 @@ private:
     TextRenderer text_;
     std::string title_;
     Form* form_ = nullptr;
-    Canvas frame_;
     std::vector<MessageBox*> modals_;
     // Boxes raised before the window exists, shown as soon as it does.
     std::vector<MessageBox> early_;
     Control* pressed_ = nullptr;
+    long long lastMotion_ = 0;
+    bool pointerHidden_ = false;
 };
 
 }  // namespace ui

@@ -8,7 +8,17 @@ namespace ui {
 void Canvas::resize(int w, int h) {
     width_ = std::max(0, w);
     height_ = std::max(0, h);
-    pixels_.assign(static_cast<std::size_t>(width_) * static_cast<std::size_t>(height_), 0);
+    stride_ = width_;
+    own_.assign(static_cast<std::size_t>(width_) * static_cast<std::size_t>(height_), 0);
+    pixels_ = own_.data();
+}
+
+void Canvas::borrow(Rgb* pixels, int w, int h, int stride) {
+    own_ = {};
+    pixels_ = pixels;
+    width_ = pixels ? std::max(0, w) : 0;
+    height_ = pixels ? std::max(0, h) : 0;
+    stride_ = std::max(width_, stride);
 }
 
 void Canvas::fill(const Rect& r, Rgb color, const Rect& clip) {

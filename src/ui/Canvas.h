@@ -1,6 +1,7 @@
 #pragma once
 // A framebuffer and the few drawing operations the compositor needs, each
-// clipped to a rectangle.
+// clipped to a rectangle. It owns its pixels, or paints straight into memory
+// that someone else owns (the window's own buffer), rows `stride` apart.
 
 #include <cstdint>
 #include <vector>
@@ -21,14 +22,20 @@ class Canvas {
 public:
     Canvas() = default;
     Canvas(int w, int h) { resize(w, h); }
+    Canvas(const Canvas&) = delete;
+    Canvas& operator=(const Canvas&) = delete;
 
+    // Pixels of its own, w x h, black.
     void resize(int w, int h);
+    // Paints into `pixels` (w x h, rows `stride` pixels apart), owned by the
+    // caller and kept alive while this canvas uses them.
+    void borrow(Rgb* pixels, int w, int h, int stride);
+    bool borrowed() const { return own_.empty() && pixels_; }
     int width() const { return width_; }
     int height() const { return height_; }
     Rect bounds() const { return {0, 0, width_, height_}; }
     Rgb pixel(int x, int y) const { return pixels_[index(x, y)]; }
-    const Rgb* data() const { return pixels_.data(); }
-    Rgb* data() { return pixels_.data(); }
+    const Rgb* row(int y) const { return pixels_ + index(0, y); }
 
     void fill(const Rect& r, Rgb color, const Rect& clip);
     // Draws the bitmap unscaled with its top-left corner at (x, y); when keyed,
@@ -41,11 +48,13 @@ public:
 
 private:
     std::size_t index(int x, int y) const {
-        return static_cast<std::size_t>(y) * static_cast<std::size_t>(width_) + static_cast<std::size_t>(x);
+        return static_cast<std::size_t>(y) * static_cast<std::size_t>(stride_) + static_cast<std::size_t>(x);
     }
     int width_ = 0;
     int height_ = 0;
-    std::vector<Rgb> pixels_;
+    int stride_ = 0;
+    Rgb* pixels_ = nullptr;
+    std::vector<Rgb> own_;
 };
 
 }  // namespace ui

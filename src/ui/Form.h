@@ -30,6 +30,11 @@ public:
     // Where and how large the window is before it is maximised.
     Rect storedBounds;
     Bitmap icon;
+    // The size the scene is drawn for: the window shows it scaled by the
+    // largest whole factor that fits, and the form is laid out at the
+    // window's size divided by that factor (0 x 0: never scaled).
+    int designW = 0;
+    int designH = 0;
 
     Clock& clock() const { return clock_; }
     TextRenderer& text() const { return text_; }
@@ -62,6 +67,15 @@ public:
     std::function<void()> onActivate;
     std::function<void()> onResize;
     std::function<void(int key)> onKeyDown;
+    // The window lost the keyboard focus, or was minimised.
+    std::function<void()> onDeactivate;
+    // Seen before any other handler, wherever the focus is: returns true
+    // when it took the key.
+    std::function<bool(int key, bool alt)> onShortcut;
+    // Whether the mouse pointer may hide now; it hides after
+    // pointerHideAfter ms without motion and shows at the next motion.
+    std::function<bool()> pointerMayHide;
+    int pointerHideAfter = 2000;
 
     // Places the window over the whole screen; the size change runs onResize
     // before this returns.

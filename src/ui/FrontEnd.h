@@ -1,7 +1,13 @@
 #pragma once
-// What the event loop needs from the platform: one window, its events, and
-// a way to show the pixels that changed. SDL provides the real one; tests
-// use a headless one that paints into memory.
+// What the event loop needs from the platform: one window, its events, the
+// buffer the scene is composed into, and a way to show the pixels that
+// changed. SDL provides the real one; tests use a headless one that paints
+// into memory.
+//
+// The window may show the scene scaled by a whole factor (ScreenScale.h):
+// everything the front end hands over (sizes, mouse positions) and takes
+// (the buffer, the changed rectangles) is then in the scene's logical
+// pixels, so nothing above it knows the factor.
 
 #include <optional>
 #include <string>
@@ -16,9 +22,14 @@ namespace ui {
 class Canvas;
 
 struct Event {
-    enum class Type { KeyDown, TextInput, MouseDown, MouseUp, MouseMove, Close, Resized, Exposed };
+    enum class Type {
+        KeyDown, TextInput, MouseDown, MouseUp, MouseMove, Close, Resized, Exposed,
+        FocusLost,  // the window lost the keyboard focus
+        Minimized,
+    };
     Type type = Type::Exposed;
     int key = 0;       // KeyDown: virtual-key code
+    bool alt = false;  // KeyDown: an Alt key is held
     std::string text;  // TextInput: UTF-8
     int x = 0;         // mouse position in the window, or the new size
     int y = 0;
@@ -28,6 +39,19 @@ struct WindowSettings {
     std::string title;
     Rect bounds;  // stored position and client size
     const Bitmap* icon = nullptr;
+    // The size the scene is drawn for; the window shows it scaled by the
+    // largest whole factor that fits (0 x 0: never scaled).
+    int designW = 0;
+    int designH = 0;
+};
+
+// How the window stands: fullscreen or a window on the desktop, and the
+// client size of that window in screen pixels (the last one it had, also
+// while fullscreen; 0 x 0 before it ever was one).
+struct WindowPlacement {
+    bool fullscreen = false;
+    int windowW = 0;
+    int windowH = 0;
 };
 
 class FrontEnd {
@@ -36,13 +60,26 @@ public:
     // Creates the window, not yet shown.
     virtual void open(const WindowSettings& settings) = 0;
     virtual void show() = 0;
-    // Places the borderless window over its whole screen; returns the new
-    // client rectangle.
+    // Makes the window fullscreen on its display; returns the new client
+    // rectangle (logical).
     virtual Rect maximize() = 0;
+    // Makes it a decorated, resizable window of client size w x h screen
+    // pixels, centred on its display (0 x 0: the design size at the
+    // display's scale); returns the new client rectangle (logical).
+    virtual Rect showWindowed(int w, int h) = 0;
+    virtual WindowPlacement placement() const = 0;
     // The next event, or nothing when timeoutMs passed first (-1: no limit).
     virtual std::optional<Event> waitEvent(long long timeoutMs) = 0;
-    virtual void present(const Canvas& frame, const std::vector<Rect>& changed) = 0;
+    // The buffer to compose a w x h frame into. `lost` is set when what was
+    // composed before is gone (a new or resized buffer): all of it must be
+    // painted again.
+    virtual Canvas& frame(int w, int h, bool& lost) = 0;
+    // The frame as last composed.
+    virtual const Canvas& lastFrame() const = 0;
+    // Shows the rectangles of the frame that changed.
+    virtual void present(const std::vector<Rect>& changed) = 0;
     virtual void setCursor(Cursor c) = 0;
+    virtual void setPointerVisible(bool visible) = 0;
 
     // Front ends driven by a manual clock deliver scripted events at set times.
     virtual std::optional<long long> nextEventTime() const { return std::nullopt; }

@@ -11,10 +11,11 @@ void HeadlessFrontEnd::queue(Event e, long long at) {
     queue_.insert(it, Timed{at, std::move(e)});
 }
 
-void HeadlessFrontEnd::key(int vk, long long in) {
+void HeadlessFrontEnd::key(int vk, long long in, bool alt) {
     Event e;
     e.type = Event::Type::KeyDown;
     e.key = vk;
+    e.alt = alt;
     queue(e, clock_.now() + in);
 }
 
@@ -43,6 +44,65 @@ void HeadlessFrontEnd::move(int x, int y, long long in) {
     queue(e, clock_.now() + in);
 }
 
+void HeadlessFrontEnd::window(Event::Type what, long long in) {
+    Event e;
+    e.type = what;
+    queue(e, clock_.now() + in);
+}
+
+void HeadlessFrontEnd::resize(int w, int h, long long in) {
+    Event e;
+    e.type = Event::Type::Resized;
+    e.x = w;
+    e.y = h;
+    queue(e, clock_.now() + in);
+}
+
+void HeadlessFrontEnd::open(const WindowSettings& settings) {
+    settings_ = settings;
+    scale_ = ScreenScale::fit(settings.bounds.w, settings.bounds.h, settings.designW, settings.designH);
+}
+
+Rect HeadlessFrontEnd::place(int w, int h) {
+    scale_ = ScreenScale::fit(w, h, settings_.designW, settings_.designH);
+    return {0, 0, scale_.logicalW, scale_.logicalH};
+}
+
+Rect HeadlessFrontEnd::maximize() {
+    placement_.fullscreen = true;
+    return place(screenW_, screenH_);
+}
+
+Rect HeadlessFrontEnd::showWindowed(int w, int h) {
+    if (w <= 0 || h <= 0) {
+        const ScreenScale screen = ScreenScale::fit(screenW_, screenH_, settings_.designW, settings_.designH);
+        w = settings_.designW * screen.k;
+        h = settings_.designH * screen.k;
+    }
+    placement_ = {false, std::min(w, screenW_), std::min(h, screenH_)};
+    return place(placement_.windowW, placement_.windowH);
+}
+
+Event HeadlessFrontEnd::arrive(Event e) {
+    switch (e.type) {
+    case Event::Type::MouseDown:
+    case Event::Type::MouseUp:
+    case Event::Type::MouseMove:
+        e.x = scale_.toLogicalX(e.x);
+        e.y = scale_.toLogicalY(e.y);
+        break;
+    case Event::Type::Resized: {
+        if (!placement_.fullscreen) placement_ = {false, e.x, e.y};
+        const Rect r = place(e.x, e.y);
+        e.x = r.w;
+        e.y = r.h;
+        break;
+    }
+    default: break;
+    }
+    return e;
+}
+
 std::optional<Event> HeadlessFrontEnd::waitEvent(long long timeoutMs) {
     if (queue_.empty()) throw HeadlessStall{"the loop waits for input that was never queued"};
     const long long now = clock_.now();
@@ -51,13 +111,19 @@ std::optional<Event> HeadlessFrontEnd::waitEvent(long long timeoutMs) {
         clock_.set(std::max(now, next.at));
         Event e = next.e;
         queue_.pop_front();
-        return e;
+        return arrive(std::move(e));
     }
     clock_.set(now + timeoutMs);
     return std::nullopt;
 }
 
-void HeadlessFrontEnd::present(const Canvas&, const std::vector<Rect>& changed) {
+Canvas& HeadlessFrontEnd::frame(int w, int h, bool& lost) {
+    lost = frame_.width() != w || frame_.height() != h;
+    if (lost) frame_.resize(w, h);
+    return frame_;
+}
+
+void HeadlessFrontEnd::present(const std::vector<Rect>& changed) {
     for (const Rect& r : changed) presentedPixels_ += static_cast<long long>(r.w) * r.h;
 }
 
@@ -70,7 +136,7 @@ std::optional<Event> HeadlessFrontEnd::takeEventDue(long long now) {
     if (queue_.empty() || queue_.front().at > now) return std::nullopt;
     Event e = queue_.front().e;
     queue_.pop_front();
-    return e;
+    return arrive(std::move(e));
 }
 
 }  // namespace ui

@@ -1,13 +1,18 @@
 #pragma once
 // A front end without a screen, for tests: events are queued with the time
 // at which they arrive on the manual clock, and a waiting loop moves the
-// clock on to the next timer or the next queued event.
+// clock on to the next timer or the next queued event. Its window lies on
+// a screen of the size it is given and scales the scene as the real one
+// does: queued mouse positions and sizes are in screen pixels, and are
+// handed on in the scene's logical pixels.
 
 #include <deque>
 #include <string>
 
+#include "ui/Canvas.h"
 #include "ui/Clock.h"
 #include "ui/FrontEnd.h"
+#include "ui/ScreenScale.h"
 
 namespace ui {
 
@@ -24,21 +29,32 @@ public:
     void queue(Event e, long long at);
     void queueNow(Event e) { queue(std::move(e), clock_.now()); }
     // The player's input, arriving `in` milliseconds from now.
-    void key(int vk, long long in = 0);
+    void key(int vk, long long in = 0, bool alt = false);
     void text(const std::string& utf8, long long in = 0);
     void click(int x, int y, long long in = 0);
     void move(int x, int y, long long in = 0);
+    // The window manager's doing: the focus goes elsewhere, the window is
+    // minimised, or the player drags the window to w x h.
+    void window(Event::Type what, long long in = 0);
+    void resize(int w, int h, long long in = 0);
 
     const WindowSettings& settings() const { return settings_; }
     Cursor cursor() const { return cursor_; }
+    bool pointerVisible() const { return pointerVisible_; }
     long long presentedPixels() const { return presentedPixels_; }
+    const ScreenScale& scale() const { return scale_; }
 
-    void open(const WindowSettings& settings) override { settings_ = settings; }
+    void open(const WindowSettings& settings) override;
     void show() override {}
-    Rect maximize() override { return {0, 0, screenW_, screenH_}; }
+    Rect maximize() override;
+    Rect showWindowed(int w, int h) override;
+    WindowPlacement placement() const override { return placement_; }
     std::optional<Event> waitEvent(long long timeoutMs) override;
-    void present(const Canvas& frame, const std::vector<Rect>& changed) override;
+    Canvas& frame(int w, int h, bool& lost) override;
+    const Canvas& lastFrame() const override { return frame_; }
+    void present(const std::vector<Rect>& changed) override;
     void setCursor(Cursor c) override { cursor_ = c; }
+    void setPointerVisible(bool visible) override { pointerVisible_ = visible; }
     std::optional<long long> nextEventTime() const override;
     std::optional<Event> takeEventDue(long long now) override;
 
@@ -47,12 +63,20 @@ private:
         long long at;
         Event e;
     };
+    Rect place(int w, int h);
+    // A queued event as the loop sees it: in logical pixels.
+    Event arrive(Event e);
+
     ManualClock& clock_;
     int screenW_;
     int screenH_;
     std::deque<Timed> queue_;
     WindowSettings settings_;
+    WindowPlacement placement_;
+    ScreenScale scale_;
+    Canvas frame_;
     Cursor cursor_ = Cursor::Arrow;
+    bool pointerVisible_ = true;
     long long presentedPixels_ = 0;
 };
 

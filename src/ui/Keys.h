@@ -25,5 +25,6 @@ constexpr int P = 80;
 constexpr int F1 = 112;
 constexpr int F2 = 113;
 constexpr int F8 = 119;
+constexpr int F11 = 122;
 
 }  // namespace ui::vk

@@ -2,13 +2,21 @@
 
 #include <SDL.h>
 
+#include <algorithm>
 #include <stdexcept>
 #include <string>
 
-#include "ui/Canvas.h"
 #include "ui/Keys.h"
+#include "ui/WindowManagerCheck.h"
 
 namespace ui {
+
+namespace {
+
+// The window's buffer holds pixels as 0x00RRGGBB, as our canvas does.
+bool sameLayout(const SDL_Surface* s) { return s->format->format == SDL_PIXELFORMAT_RGB888 && s->pitch % 4 == 0; }
+
+}  // namespace
 
 SdlFrontEnd::SdlFrontEnd() {
     // Without this SDL may load an OpenGL driver behind the window surface,
@@ -22,11 +30,13 @@ SdlFrontEnd::SdlFrontEnd() {
 SdlFrontEnd::~SdlFrontEnd() {
     for (SDL_Cursor* c : cursors_)
         if (c) SDL_FreeCursor(c);
+    direct_.borrow(nullptr, 0, 0, 0);
     if (window_) SDL_DestroyWindow(window_);
     SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
 }
 
 void SdlFrontEnd::open(const WindowSettings& settings) {
+    settings_ = settings;
     window_ = SDL_CreateWindow(settings.title.c_str(), settings.bounds.x, settings.bounds.y, settings.bounds.w, settings.bounds.h,
                                SDL_WINDOW_BORDERLESS | SDL_WINDOW_HIDDEN);
     if (!window_) throw std::runtime_error(std::string("cannot create the window: ") + SDL_GetError());
@@ -39,6 +49,8 @@ void SdlFrontEnd::open(const WindowSettings& settings) {
             SDL_FreeSurface(s);
         }
     }
+    settings_.icon = nullptr;
+    scale_ = ScreenScale::fit(settings.bounds.w, settings.bounds.h, settings.designW, settings.designH);
     SDL_StartTextInput();
 }
 
@@ -47,15 +59,56 @@ void SdlFrontEnd::show() {
     SDL_RaiseWindow(window_);
 }
 
+int SdlFrontEnd::displayIndex() const { return std::max(0, SDL_GetWindowDisplayIndex(window_)); }
+
+Rect SdlFrontEnd::sized(int w, int h) {
+    scale_ = ScreenScale::fit(w, h, settings_.designW, settings_.designH);
+    return {0, 0, scale_.logicalW, scale_.logicalH};
+}
+
 Rect SdlFrontEnd::maximize() {
     SDL_Rect r{0, 0, 0, 0};
-    const int display = SDL_GetWindowDisplayIndex(window_);
-    if (SDL_GetDisplayBounds(display < 0 ? 0 : display, &r) != 0) SDL_GetWindowSize(window_, &r.w, &r.h);
-    SDL_SetWindowPosition(window_, r.x, r.y);
-    SDL_SetWindowSize(window_, r.w, r.h);
+    if (SDL_GetDisplayBounds(displayIndex(), &r) != 0) SDL_GetWindowSize(window_, &r.w, &r.h);
+    if (windowManagerRunning(window_)) {
+        // The window manager knows the window is fullscreen: panels and
+        // docks go behind it.
+        SDL_SetWindowFullscreen(window_, SDL_WINDOW_FULLSCREEN_DESKTOP);
+    } else {
+        // Nobody grants fullscreen on a bare X server: a borderless window
+        // over the whole display covers it all the same.
+        SDL_SetWindowBordered(window_, SDL_FALSE);
+        SDL_SetWindowResizable(window_, SDL_FALSE);
+        SDL_SetWindowPosition(window_, r.x, r.y);
+        SDL_SetWindowSize(window_, r.w, r.h);
+    }
+    placement_.fullscreen = true;
     int w = 0, h = 0;
     SDL_GetWindowSize(window_, &w, &h);
-    return {0, 0, w, h};
+    return sized(w, h);
+}
+
+Rect SdlFrontEnd::showWindowed(int w, int h) {
+    const int display = displayIndex();
+    SDL_Rect screen{0, 0, 0, 0};
+    SDL_Rect usable{0, 0, 0, 0};
+    if (SDL_GetDisplayBounds(display, &screen) != 0) SDL_GetWindowSize(window_, &screen.w, &screen.h);
+    if (SDL_GetDisplayUsableBounds(display, &usable) != 0) usable = screen;
+    if (w <= 0 || h <= 0) {
+        const ScreenScale s = ScreenScale::fit(screen.w, screen.h, settings_.designW, settings_.designH);
+        w = settings_.designW * s.k;
+        h = settings_.designH * s.k;
+    }
+    // The window fits on the desktop, whatever size was asked for.
+    w = std::clamp(w, 1, std::max(1, usable.w));
+    h = std::clamp(h, 1, std::max(1, usable.h));
+    if (SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN) SDL_SetWindowFullscreen(window_, 0);
+    SDL_SetWindowBordered(window_, SDL_TRUE);
+    SDL_SetWindowResizable(window_, SDL_TRUE);
+    SDL_SetWindowSize(window_, w, h);
+    SDL_SetWindowPosition(window_, SDL_WINDOWPOS_CENTERED_DISPLAY(display), SDL_WINDOWPOS_CENTERED_DISPLAY(display));
+    SDL_GetWindowSize(window_, &w, &h);
+    placement_ = {false, w, h};
+    return sized(w, h);
 }
 
 int SdlFrontEnd::virtualKey(int k) {
@@ -90,10 +143,21 @@ int SdlFrontEnd::virtualKey(int k) {
 }
 
 std::optional<Event> SdlFrontEnd::waitEvent(long long timeoutMs) {
+    if (exposed_ && !SDL_HasEvents(SDL_FIRSTEVENT, SDL_LASTEVENT)) {
+        // Everything the window manager sent is read: the buffer still holds
+        // the whole picture, so showing it again needs no repaint.
+        exposed_ = false;
+        SDL_Surface* s = SDL_GetWindowSurface(window_);
+        if (s && s->userdata == this) SDL_UpdateWindowSurface(window_);
+    }
     SDL_Event e;
     const int got = timeoutMs < 0 ? SDL_WaitEvent(&e)
                                   : SDL_WaitEventTimeout(&e, static_cast<int>(std::min(timeoutMs, 1000000LL)));
     if (!got) return std::nullopt;
+    return translate(e);
+}
+
+std::optional<Event> SdlFrontEnd::translate(const SDL_Event& e) {
     Event out;
     switch (e.type) {
     case SDL_QUIT:
@@ -104,15 +168,22 @@ std::optional<Event> SdlFrontEnd::waitEvent(long long timeoutMs) {
         case SDL_WINDOWEVENT_CLOSE:
             out.type = Event::Type::Close;
             return out;
-        case SDL_WINDOWEVENT_SIZE_CHANGED:
+        case SDL_WINDOWEVENT_SIZE_CHANGED: {
+            if (!placement_.fullscreen) placement_ = {false, e.window.data1, e.window.data2};
+            const Rect r = sized(e.window.data1, e.window.data2);
             out.type = Event::Type::Resized;
-            out.x = e.window.data1;
-            out.y = e.window.data2;
+            out.x = r.w;
+            out.y = r.h;
             return out;
+        }
         case SDL_WINDOWEVENT_EXPOSED:
-        case SDL_WINDOWEVENT_SHOWN:
-        case SDL_WINDOWEVENT_RESTORED:
-            out.type = Event::Type::Exposed;
+            exposed_ = true;
+            return std::nullopt;
+        case SDL_WINDOWEVENT_FOCUS_LOST:
+            out.type = Event::Type::FocusLost;
+            return out;
+        case SDL_WINDOWEVENT_MINIMIZED:
+            out.type = Event::Type::Minimized;
             return out;
         default:
             return std::nullopt;
@@ -120,6 +191,7 @@ std::optional<Event> SdlFrontEnd::waitEvent(long long timeoutMs) {
     case SDL_KEYDOWN:
         out.type = Event::Type::KeyDown;
         out.key = virtualKey(e.key.keysym.sym);
+        out.alt = (e.key.keysym.mod & KMOD_ALT) != 0;
         if (out.key == 0) return std::nullopt;
         return out;
     case SDL_TEXTINPUT:
@@ -130,41 +202,81 @@ std::optional<Event> SdlFrontEnd::waitEvent(long long timeoutMs) {
     case SDL_MOUSEBUTTONUP:
         if (e.button.button != SDL_BUTTON_LEFT) return std::nullopt;
         out.type = e.type == SDL_MOUSEBUTTONDOWN ? Event::Type::MouseDown : Event::Type::MouseUp;
-        out.x = e.button.x;
-        out.y = e.button.y;
+        out.x = scale_.toLogicalX(e.button.x);
+        out.y = scale_.toLogicalY(e.button.y);
         return out;
     case SDL_MOUSEMOTION:
         out.type = Event::Type::MouseMove;
-        out.x = e.motion.x;
-        out.y = e.motion.y;
+        out.x = scale_.toLogicalX(e.motion.x);
+        out.y = scale_.toLogicalY(e.motion.y);
         return out;
     default:
         return std::nullopt;
     }
 }
 
-void SdlFrontEnd::present(const Canvas& frame, const std::vector<Rect>& changed) {
+Canvas& SdlFrontEnd::frame(int w, int h, bool& lost) {
+    SDL_Surface* s = SDL_GetWindowSurface(window_);
+    // SDL makes a new buffer whenever the window's size changed: one we
+    // have not marked yet holds none of our picture.
+    const bool fresh = s && s->userdata != this;
+    if (s) s->userdata = this;
+    Canvas* before = current_;
+    const bool direct = s && scale_.k == 1 && sameLayout(s) && w <= s->w && h <= s->h;
+    if (direct) {
+        const bool same = before == &direct_ && direct_.width() == w && direct_.height() == h;
+        direct_.borrow(static_cast<Rgb*>(s->pixels), w, h, s->pitch / 4);
+        current_ = &direct_;
+        lost = fresh || !same;
+        return direct_;
+    }
+    direct_.borrow(nullptr, 0, 0, 0);
+    lost = fresh || before != &own_ || own_.width() != w || own_.height() != h;
+    if (own_.width() != w || own_.height() != h) own_.resize(w, h);
+    // The strips beside the scaled picture stay black.
+    if (fresh) SDL_FillRect(s, nullptr, 0);
+    current_ = &own_;
+    return own_;
+}
+
+void SdlFrontEnd::present(const std::vector<Rect>& changed) {
     SDL_Surface* target = SDL_GetWindowSurface(window_);
-    if (!target) return;
-    SDL_Surface* source = SDL_CreateRGBSurfaceWithFormatFrom(const_cast<Rgb*>(frame.data()), frame.width(),
-                                                             frame.height(), 32, frame.width() * 4,
-                                                             SDL_PIXELFORMAT_RGB888);
-    if (!source) return;
+    if (!target || changed.empty()) return;
     std::vector<SDL_Rect> rects;
     rects.reserve(changed.size());
-    for (const Rect& r : changed) {
-        const SDL_Rect sr{r.x, r.y, r.w, r.h};
-        SDL_Rect dr = sr;  // the blit clips its destination
-        SDL_BlitSurface(source, &sr, target, &dr);
-        rects.push_back(sr);
+    if (current_ == &direct_) {
+        for (const Rect& r : changed) rects.push_back({r.x, r.y, r.w, r.h});
+        SDL_UpdateWindowSurfaceRects(window_, rects.data(), static_cast<int>(rects.size()));
+        return;
     }
-    SDL_FreeSurface(source);
-    SDL_UpdateWindowSurfaceRects(window_, rects.data(), static_cast<int>(rects.size()));
+    // The part of the frame whose scaled copy lies inside the window.
+    const int k = scale_.k;
+    const Rect fits{0, 0, std::min(own_.width(), (target->w - scale_.offsetX) / k),
+                    std::min(own_.height(), (target->h - scale_.offsetY) / k)};
+    SDL_Surface* source = nullptr;
+    if (!sameLayout(target))
+        source = SDL_CreateRGBSurfaceWithFormatFrom(const_cast<Rgb*>(own_.row(0)), own_.width(), own_.height(), 32,
+                                                    own_.width() * 4, SDL_PIXELFORMAT_RGB888);
+    for (const Rect& c : changed) {
+        const Rect r = intersect(c, fits);
+        if (r.empty()) continue;
+        const Rect w = scale_.toWindow(r);
+        SDL_Rect dr{w.x, w.y, w.w, w.h};
+        if (!source) {
+            scaleInto(own_, r, scale_, static_cast<std::uint32_t*>(target->pixels), target->pitch / 4);
+        } else {
+            SDL_Rect sr{r.x, r.y, r.w, r.h};
+            SDL_BlitScaled(source, &sr, target, &dr);
+        }
+        rects.push_back(dr);
+    }
+    if (source) SDL_FreeSurface(source);
+    if (!rects.empty()) SDL_UpdateWindowSurfaceRects(window_, rects.data(), static_cast<int>(rects.size()));
 }
 
 void SdlFrontEnd::setCursor(Cursor c) {
-    if (c == current_) return;
-    current_ = c;
+    if (c == cursor_) return;
+    cursor_ = c;
     const auto index = static_cast<std::size_t>(c);
     if (!cursors_[index]) {
         SDL_SystemCursor id = SDL_SYSTEM_CURSOR_ARROW;
@@ -175,5 +287,7 @@ void SdlFrontEnd::setCursor(Cursor c) {
     }
     if (cursors_[index]) SDL_SetCursor(cursors_[index]);
 }
+
+void SdlFrontEnd::setPointerVisible(bool visible) { SDL_ShowCursor(visible ? SDL_ENABLE : SDL_DISABLE); }
 
 }  // namespace ui

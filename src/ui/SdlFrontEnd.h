@@ -1,11 +1,18 @@
 #pragma once
-// The real window: a borderless SDL window over the whole screen, its
-// events turned into ours, and the changed rectangles pushed to the screen.
+// The real window: fullscreen on its display (or a decorated window when
+// the player asks), its events turned into ours, and the scene composed
+// straight into the window's own buffer. When the display is large enough
+// to show the scene scaled by a whole factor k > 1, the scene is composed
+// at its logical size and each changed rectangle is scaled into the
+// window's buffer; only the changed rectangles go to the screen.
 
 #include <array>
 
+#include "ui/Canvas.h"
 #include "ui/FrontEnd.h"
+#include "ui/ScreenScale.h"
 
+union SDL_Event;
 struct SDL_Window;
 struct SDL_Cursor;
 struct SDL_Surface;
@@ -22,17 +29,39 @@ public:
     void open(const WindowSettings& settings) override;
     void show() override;
     Rect maximize() override;
+    Rect showWindowed(int w, int h) override;
+    WindowPlacement placement() const override { return placement_; }
     std::optional<Event> waitEvent(long long timeoutMs) override;
-    void present(const Canvas& frame, const std::vector<Rect>& changed) override;
+    Canvas& frame(int w, int h, bool& lost) override;
+    const Canvas& lastFrame() const override { return *current_; }
+    void present(const std::vector<Rect>& changed) override;
     void setCursor(Cursor c) override;
+    void setPointerVisible(bool visible) override;
 
     // Virtual-key code of an SDL key, 0 for keys the game has no code for.
     static int virtualKey(int sdlKeycode);
 
 private:
+    // The window's client size is now w x h screen pixels: returns it in
+    // logical pixels.
+    Rect sized(int w, int h);
+    int displayIndex() const;
+    std::optional<Event> translate(const SDL_Event& e);
+
     SDL_Window* window_ = nullptr;
     std::array<SDL_Cursor*, 5> cursors_{};
-    Cursor current_ = Cursor::Default;
+    Cursor cursor_ = Cursor::Default;
+    WindowSettings settings_;
+    WindowPlacement placement_;
+    ScreenScale scale_;
+    // The window's buffer as a canvas (k = 1), or a frame of our own that
+    // is scaled into it.
+    Canvas direct_;
+    Canvas own_;
+    Canvas* current_ = &own_;
+    // The window manager asked to see the window again: the buffer goes to
+    // the screen once the events have been read.
+    bool exposed_ = false;
 };
 
 }  // namespace ui

@@ -1,0 +1,83 @@
+// The window on the player's desktop: fullscreen or a window (F11,
+// Alt+Enter), kept in the settings; the pause when the player looks away;
+// the mouse pointer out of the way during play.
+
+#include "app/AwayPause.h"
+#include "app/MainForm.h"
+#include "game/Controls.h"
+#include "ui/Keys.h"
+
+namespace app {
+
+namespace {
+constexpr const char* kModeKey = "window";
+constexpr const char* kWidthKey = "window_width";
+constexpr const char* kHeightKey = "window_height";
+constexpr const char* kFullscreen = "fullscreen";
+constexpr const char* kWindowed = "windowed";
+constexpr int kLargestWindow = 16384;
+}  // namespace
+
+bool TMainForm::FormShortcut(int key, bool alt) {
+    if (key != ui::vk::F11 && !(alt && key == ui::vk::Return)) return false;
+    ToggleWindowMode();
+    return true;
+}
+
+void TMainForm::ToggleWindowMode() {
+    if (app_.windowPlacement().fullscreen)
+        showWindowed();
+    else
+        form_.maximize();
+    keepWindowPlacement();
+}
+
+void TMainForm::placeWindow() {
+    windowPlaced_ = true;
+    if (settings_.get(kModeKey) == kWindowed)
+        showWindowed();
+    else
+        form_.maximize();
+}
+
+void TMainForm::showWindowed() {
+    // This run's last window, else the one kept from an earlier run, else
+    // the front end's first choice (the scene at the screen's scale).
+    const ui::WindowPlacement p = app_.windowPlacement();
+    int w = p.windowW, h = p.windowH;
+    if (w <= 0 || h <= 0) {
+        w = settings_.getInt(kWidthKey, 0, 1, kLargestWindow);
+        h = settings_.getInt(kHeightKey, 0, 1, kLargestWindow);
+    }
+    app_.showWindowed(w, h);
+}
+
+void TMainForm::keepWindowPlacement() {
+    if (!windowPlaced_) return;
+    const ui::WindowPlacement p = app_.windowPlacement();
+    const char* mode = p.fullscreen ? kFullscreen : kWindowed;
+    const bool sized = p.windowW > 0 && p.windowH > 0;
+    // Nothing is written when the file already says so.
+    if (settings_.get(kModeKey) == mode &&
+        (!sized || (settings_.getInt(kWidthKey, 0, 1, kLargestWindow) == p.windowW &&
+                    settings_.getInt(kHeightKey, 0, 1, kLargestWindow) == p.windowH)))
+        return;
+    settings_.set(kModeKey, mode);
+    if (sized) {
+        settings_.setInt(kWidthKey, p.windowW);
+        settings_.setInt(kHeightKey, p.windowH);
+    }
+    settings_.save();
+}
+
+void TMainForm::FormDeactivate() {
+    game::GameContext context = gameContext();
+    pauseWhileAway(context);
+}
+
+bool TMainForm::PointerMayHide() const {
+    // During play: a game runs (paused or not) with no menu or panel on top.
+    return s_.TimerSpel->interval() != game::IdleInterval && !s_.PanelIntro->visible() && !s_.HighPanel->visible();
+}
+
+}  // namespace app
