@@ -82,6 +82,7 @@ Rect SdlFrontEnd::maximize() {
         SDL_SetWindowSize(window_, r.w, r.h);
     }
     placement_.fullscreen = true;
+    settle();
     int w = 0, h = 0;
     SDL_GetWindowSize(window_, &w, &h);
     return sized(w, h);
@@ -106,9 +107,17 @@ Rect SdlFrontEnd::showWindowed(int w, int h) {
     SDL_SetWindowResizable(window_, SDL_TRUE);
     SDL_SetWindowSize(window_, w, h);
     SDL_SetWindowPosition(window_, SDL_WINDOWPOS_CENTERED_DISPLAY(display), SDL_WINDOWPOS_CENTERED_DISPLAY(display));
+    settle();
     SDL_GetWindowSize(window_, &w, &h);
     placement_ = {false, w, h};
     return sized(w, h);
+}
+
+void SdlFrontEnd::settle() {
+    // SDL makes the window's buffer anew when it reads the server's word
+    // that the size changed; reading it now, before anything is composed,
+    // spares a second full repaint. The events stay queued for the loop.
+    SDL_PumpEvents();
 }
 
 int SdlFrontEnd::virtualKey(int k) {

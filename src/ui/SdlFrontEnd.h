@@ -46,6 +46,7 @@ private:
     // logical pixels.
     Rect sized(int w, int h);
     int displayIndex() const;
+    void settle();
     std::optional<Event> translate(const SDL_Event& e);
 
     SDL_Window* window_ = nullptr;
