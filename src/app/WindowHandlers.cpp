@@ -4,7 +4,7 @@
 
 #include "app/AwayPause.h"
 #include "app/MainForm.h"
-#include "game/Controls.h"
+#include "scene/ScreenStates.h"
 #include "ui/Keys.h"
 
 namespace app {
@@ -77,7 +77,7 @@ void TMainForm::FormDeactivate() {
 
 bool TMainForm::PointerMayHide() const {
     // During play: a game runs (paused or not) with no menu or panel on top.
-    return s_.TimerSpel->interval() != game::IdleInterval && !s_.PanelIntro->visible() && !s_.HighPanel->visible();
+    return !scene::noGameRunning(s_) && !scene::onTitleMenu(s_) && !scene::highScoresShown(s_);
 }
 
 }  // namespace app
