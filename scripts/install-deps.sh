@@ -7,7 +7,7 @@ set -euo pipefail
 packages=(
   cmake g++ make pkg-config
   libsdl2-dev libsdl2-ttf-dev libfreetype-dev
-  fonts-comic-neue fonts-kaushanscript fonts-courier-prime fonts-liberation2 fonts-gotico-antiqua
+  fonts-comic-neue fonts-kaushanscript fonts-league-mono fonts-liberation2 fonts-gotico-antiqua
 )
 # The tests add GoogleTest and Google Benchmark, the tools that drive the
 # real program under Xvfb, and clang for the fuzzers.

@@ -35,6 +35,8 @@ void TMainForm::bindEvents() {
     form_.onShortcut = [this](int key, bool alt) { return FormShortcut(key, alt); };
     form_.onDeactivate = [this] { FormDeactivate(); };
     form_.pointerMayHide = [this] { return PointerMayHide(); };
+    form_.onPadButton = [this](ui::PadButton button) { return FormPadButton(button); };
+    form_.onPadRemoved = [this] { FormPadRemoved(); };
     s_.ImageStart->onClick = [this] { ImageStartClick(); };
     s_.ImageHigh->onClick = [this] { ImageHighClick(); };
     s_.ImageQuit->onClick = [this] { ImageQuitClick(); };

@@ -9,6 +9,8 @@
 //   window activated ...... FormActivate          (MainForm.cpp)
 //   window resized ........ FormResize            (MainForm.cpp)
 //   any key ............... FormKeyDown           (Menu.cpp; game keys in GameHandlers.cpp)
+//   gamepad button ........ FormPadButton         (Gamepad.cpp: the key it stands for, handled as that key)
+//   gamepad unplugged ..... FormPadRemoved        (Gamepad.cpp; pauses a running game as focus loss does)
 //   Start ................. ImageStartClick       (Menu.cpp)
 //   Quit .................. ImageQuitClick        (Menu.cpp)
 //   High .................. ImageHighClick        (ScoreHandlers.cpp)
@@ -57,6 +59,8 @@ public:
     void FormActivate();
     void FormResize();
     void FormKeyDown(int key);
+    int FormPadButton(ui::PadButton button);
+    void FormPadRemoved();
     void ImageStartClick();
     void ImageQuitClick();
     void ImageHighClick();

@@ -9,7 +9,7 @@ enum class FontFile {
     ComicBold,        // Comic Neue Bold: score and level digits
     ComicBoldItalic,  // Comic Neue Bold Italic: the floating score
     BrushScript,      // Kaushan Script: the rank numbers of the high-score table
-    Courier,          // Courier Prime: the high-score list
+    Courier,          // League Mono Condensed: the high-score list, a narrow fixed-width face
     SansRegular,      // Liberation Sans: the window's own text
     SansBold,         // Liberation Sans Bold: labels and buttons
 };

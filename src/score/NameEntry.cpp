@@ -5,6 +5,7 @@ namespace score {
 void beginNameEntry(scene::Scene& s) {
     s.PanelOK->hide();
     s.Hightext->setEnabled(true);
+    s.Hightext->setMaxLength(MaxNameLength);
     s.Hightext->setText(OfferedName);
     s.MainForm.setFocus(s.Hightext);
     s.ImageHigh->setEnabled(false);

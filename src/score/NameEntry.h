@@ -2,13 +2,14 @@
 // The name entry of the high-score panel. While it is pending the OK button's
 // panel is hidden (so Start is refused) and the menu's High and Quit are
 // disabled; the edit field offers "YourName", whole and selected, so typing
-// replaces it.
+// replaces it. A name holds at most MaxNameLength characters.
 
 #include "scene/Scene.h"
 
 namespace score {
 
 inline constexpr const char* OfferedName = "YourName";
+inline constexpr int MaxNameLength = 20;
 
 void beginNameEntry(scene::Scene& s);
 

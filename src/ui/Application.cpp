@@ -72,7 +72,7 @@ long long Application::nextTimerDue() const {
     if (!form_) return next;
     for (const auto& t : form_->timers())
         if (t->armed() && !t->running) next = std::min(next, t->due());
-    return next;
+    return std::min(next, pads_.nextRepeat());
 }
 
 long long Application::nextDue() const {
@@ -99,6 +99,8 @@ void Application::showWindowed(int w, int h) {
 
 void Application::fireDueTimers() {
     if (!form_) return;
+    // A direction held on a pad repeats on the loop's clock, like a timer.
+    padPresses(pads_.dueRepeats(clock_.now()));
     // Each due timer fires once per round, earliest first; handlers never
     // overlap, so a timer whose handler is still running waits.
     std::vector<Timer*> fired;
@@ -196,11 +198,18 @@ void Application::deliver(const Event& e) {
         form_->damage({0, 0, form_->width(), form_->height()});
         break;
     case Event::Type::KeyDown:
-        keyDown(e.key, e.alt);
+        keyDown(e.key, e.alt, e.repeat);
         break;
     case Event::Type::TextInput:
         if (!modals_.empty()) break;
-        if (auto* edit = dynamic_cast<Edit*>(form_->focused())) edit->textInput(utf8ToLatin1(e.text));
+        if (auto* edit = dynamic_cast<Edit*>(form_->focused()))
+            edit->textInput(utf8ToLatin1(e.text), e.key, e.repeat);
+        break;
+    case Event::Type::PadButtonDown:
+    case Event::Type::PadButtonUp:
+    case Event::Type::PadStick:
+    case Event::Type::PadRemoved:
+        pad(e);
         break;
     case Event::Type::MouseDown:
     case Event::Type::MouseUp:
@@ -210,7 +219,35 @@ void Application::deliver(const Event& e) {
     }
 }
 
-void Application::keyDown(int key, bool alt) {
+void Application::pad(const Event& e) {
+    const long long now = clock_.now();
+    switch (e.type) {
+    case Event::Type::PadButtonDown:
+        padPresses(pads_.buttonDown(e.pad, e.button, now));
+        break;
+    case Event::Type::PadButtonUp:
+        pads_.buttonUp(e.pad, e.button);
+        break;
+    case Event::Type::PadStick:
+        padPresses(pads_.stick(e.pad, e.x, now));
+        break;
+    default:
+        pads_.removed(e.pad);
+        if (form_->onPadRemoved) guard(form_->onPadRemoved);
+        break;
+    }
+}
+
+void Application::padPresses(const std::vector<PadPress>& presses) {
+    for (const PadPress& p : presses) {
+        if (form_->closed()) return;
+        int key = 0;
+        if (form_->onPadButton) guard([&] { key = form_->onPadButton(p.button); });
+        if (key != 0) keyDown(key, false, p.repeat);
+    }
+}
+
+void Application::keyDown(int key, bool alt, bool repeat) {
     if (form_->onShortcut) {
         bool taken = false;
         guard([&] { taken = form_->onShortcut(key, alt); });
@@ -224,7 +261,7 @@ void Application::keyDown(int key, bool alt) {
     if (!f) {
         if (form_->onKeyDown) guard([&] { form_->onKeyDown(key); });
     } else if (auto* edit = dynamic_cast<Edit*>(f)) {
-        guard([&] { edit->keyDown(key); });
+        guard([&] { edit->keyDown(key, repeat); });
     } else if (auto* button = dynamic_cast<Button*>(f)) {
         if (key == vk::Return || key == vk::Space) guard([&] { button->click(); });
     }

@@ -12,6 +12,7 @@
 #include "ui/Clock.h"
 #include "ui/FrontEnd.h"
 #include "ui/MessageBox.h"
+#include "ui/PadInput.h"
 #include "ui/TextRenderer.h"
 
 namespace ui {
@@ -74,7 +75,9 @@ private:
     void fireDueTimers();
     long long nextTimerDue() const;
     void runModal(MessageBox& box);
-    void keyDown(int key, bool alt);
+    void keyDown(int key, bool alt, bool repeat);
+    void pad(const Event& e);
+    void padPresses(const std::vector<PadPress>& presses);
     // The earliest of the next timer and the moment the pointer hides.
     long long nextDue() const;
     // Hides the pointer when it may and has not moved for a while; shows it
@@ -95,6 +98,7 @@ private:
     Control* pressed_ = nullptr;
     long long lastMotion_ = 0;
     bool pointerHidden_ = false;
+    PadInput pads_;
 };
 
 }  // namespace ui

@@ -38,12 +38,24 @@ void Edit::selectAll() {
     invalidate();
 }
 
+void Edit::takeFocus() {
+    pressed_.reset();
+    selectAll();
+}
+
+bool Edit::heldFromBefore(int key, bool repeat) const {
+    if (!repeat || key <= 0 || key >= static_cast<int>(pressed_.size())) return false;
+    return !pressed_.test(static_cast<std::size_t>(key));
+}
+
 void Edit::eraseSelection() {
     text_.erase(static_cast<std::size_t>(selStart_), static_cast<std::size_t>(selLength_));
     selLength_ = 0;
 }
 
-void Edit::keyDown(int key) {
+void Edit::keyDown(int key, bool repeat) {
+    if (heldFromBefore(key, repeat)) return;
+    if (!repeat && key > 0 && key < static_cast<int>(pressed_.size())) pressed_.set(static_cast<std::size_t>(key));
     if (onKeyDown) onKeyDown(key);
     if (!enabled()) return;
     const int len = static_cast<int>(text_.size());
@@ -84,9 +96,13 @@ void Edit::keyDown(int key) {
     invalidate();
 }
 
-void Edit::textInput(const std::string& latin1) {
-    if (!enabled()) return;
-    const std::string clean = printable(latin1);
+void Edit::textInput(const std::string& latin1, int key, bool repeat) {
+    if (!enabled() || heldFromBefore(key, repeat)) return;
+    std::string clean = printable(latin1);
+    if (maxLength_ > 0) {
+        const int room = maxLength_ - (static_cast<int>(text_.size()) - selLength_);
+        clean.resize(static_cast<std::size_t>(std::clamp(room, 0, static_cast<int>(clean.size()))));
+    }
     if (clean.empty()) return;
     eraseSelection();
     text_.insert(static_cast<std::size_t>(selStart_), clean);

@@ -1,8 +1,12 @@
 #pragma once
 // A one-line edit field. Taking the focus selects the whole text, so typing
 // replaces it; Backspace, Delete, the arrows, Home and End edit as usual. The
-// text is single-byte text; control characters never enter it.
+// text is single-byte text; control characters never enter it. A key that
+// was already held down when the field took the focus does not edit it with
+// its repeats: only keys pressed since then do. With a maximum length, typing
+// into a full field is refused.
 
+#include <bitset>
 #include <functional>
 #include <string>
 
@@ -22,12 +26,19 @@ public:
     int selStart() const { return selStart_; }
     int selLength() const { return selLength_; }
     void selectAll();
+    // 0: no limit. Typing stops at the limit; setText is not held to it.
+    int maxLength() const { return maxLength_; }
+    void setMaxLength(int n) { maxLength_ = n; }
+    // The window gives it the focus: all selected, no key pressed yet.
+    void takeFocus();
 
     // Runs first for every key; a handler that sets the key to 0 keeps the
     // field's own editing from seeing it.
     std::function<void(int& key)> onKeyDown;
-    void keyDown(int key);
-    void textInput(const std::string& latin1);
+    // repeat: a repeat of a key held down. key: the key that typed the text
+    // (0 when not known).
+    void keyDown(int key, bool repeat = false);
+    void textInput(const std::string& latin1, int key = 0, bool repeat = false);
 
     void paint(PaintContext& ctx, const Rect& area, const Rect& clip) const override;
     bool opaque() const override { return width() > 0 && height() > 0; }
@@ -35,10 +46,14 @@ public:
 
 private:
     void eraseSelection();
+    // A repeat of a key held since before the field had the focus.
+    bool heldFromBefore(int key, bool repeat) const;
     std::string text_;
     Font font_;
     int selStart_ = 0;
     int selLength_ = 0;
+    int maxLength_ = 0;
+    std::bitset<256> pressed_;  // keys pressed since the field took the focus
 };
 
 }  // namespace ui

@@ -23,7 +23,7 @@ void Form::setFocus(Control* c) {
     if (c == focused_) return;
     if (focused_) focused_->invalidate();
     focused_ = c;
-    if (auto* e = dynamic_cast<Edit*>(c)) e->selectAll();
+    if (auto* e = dynamic_cast<Edit*>(c)) e->takeFocus();
     if (c) c->invalidate();
 }
 

@@ -13,6 +13,7 @@
 #include "ui/Clock.h"
 #include "ui/Control.h"
 #include "ui/DirtyRegion.h"
+#include "ui/Gamepad.h"
 #include "ui/Timer.h"
 
 namespace ui {
@@ -76,6 +77,10 @@ public:
     // pointerHideAfter ms without motion and shows at the next motion.
     std::function<bool()> pointerMayHide;
     int pointerHideAfter = 2000;
+    // The key a gamepad button stands for at this moment (0: none); the
+    // key then goes where a key of the keyboard goes.
+    std::function<int(PadButton button)> onPadButton;
+    std::function<void()> onPadRemoved;
 
     // Places the window over the whole screen; the size change runs onResize
     // before this returns.

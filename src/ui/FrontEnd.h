@@ -15,6 +15,7 @@
 
 #include "ui/Bitmap.h"
 #include "ui/Control.h"
+#include "ui/Gamepad.h"
 #include "ui/Geometry.h"
 
 namespace ui {
@@ -26,13 +27,17 @@ struct Event {
         KeyDown, TextInput, MouseDown, MouseUp, MouseMove, Close, Resized, Exposed,
         FocusLost,  // the window lost the keyboard focus
         Minimized,
+        PadButtonDown, PadButtonUp, PadStick, PadRemoved,
     };
     Type type = Type::Exposed;
-    int key = 0;       // KeyDown: virtual-key code
-    bool alt = false;  // KeyDown: an Alt key is held
-    std::string text;  // TextInput: UTF-8
-    int x = 0;         // mouse position in the window, or the new size
+    int key = 0;          // KeyDown: virtual-key code; TextInput: the key that typed it, 0 if unknown
+    bool alt = false;     // KeyDown: an Alt key is held
+    bool repeat = false;  // KeyDown, TextInput: a repeat of a key held down
+    std::string text;     // TextInput: UTF-8
+    int x = 0;            // mouse position in the window, or the new size; PadStick: the left stick's x
     int y = 0;
+    int pad = 0;          // Pad...: which pad, an id that stays the same while it is plugged in
+    PadButton button = PadButton::None;  // PadButtonDown, PadButtonUp
 };
 
 struct WindowSettings {

@@ -19,6 +19,37 @@ void HeadlessFrontEnd::key(int vk, long long in, bool alt) {
     queue(e, clock_.now() + in);
 }
 
+void HeadlessFrontEnd::heldKey(int vk, long long in) {
+    Event e;
+    e.type = Event::Type::KeyDown;
+    e.key = vk;
+    e.repeat = true;
+    queue(e, clock_.now() + in);
+}
+
+void HeadlessFrontEnd::padButton(int pad, PadButton b, bool down, long long in) {
+    Event e;
+    e.type = down ? Event::Type::PadButtonDown : Event::Type::PadButtonUp;
+    e.pad = pad;
+    e.button = b;
+    queue(e, clock_.now() + in);
+}
+
+void HeadlessFrontEnd::padStick(int pad, int x, long long in) {
+    Event e;
+    e.type = Event::Type::PadStick;
+    e.pad = pad;
+    e.x = x;
+    queue(e, clock_.now() + in);
+}
+
+void HeadlessFrontEnd::padRemoved(int pad, long long in) {
+    Event e;
+    e.type = Event::Type::PadRemoved;
+    e.pad = pad;
+    queue(e, clock_.now() + in);
+}
+
 void HeadlessFrontEnd::text(const std::string& utf8, long long in) {
     Event e;
     e.type = Event::Type::TextInput;

@@ -30,6 +30,13 @@ public:
     void queueNow(Event e) { queue(std::move(e), clock_.now()); }
     // The player's input, arriving `in` milliseconds from now.
     void key(int vk, long long in = 0, bool alt = false);
+    // A repeat of a key held down, as the keyboard sends it.
+    void heldKey(int vk, long long in = 0);
+    // A gamepad's button pressed or let go, its left stick moved sideways,
+    // the pad unplugged.
+    void padButton(int pad, PadButton b, bool down, long long in = 0);
+    void padStick(int pad, int x, long long in = 0);
+    void padRemoved(int pad, long long in = 0);
     void text(const std::string& utf8, long long in = 0);
     void click(int x, int y, long long in = 0);
     void move(int x, int y, long long in = 0);

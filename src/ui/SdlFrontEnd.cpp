@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <stdexcept>
 #include <string>
+#include <utility>
 
 #include "ui/Keys.h"
 #include "ui/WindowManagerCheck.h"
@@ -25,9 +26,13 @@ SdlFrontEnd::SdlFrontEnd() {
     SDL_SetHint(SDL_HINT_VIDEO_MINIMIZE_ON_FOCUS_LOSS, "0");
     if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0)
         throw std::runtime_error(std::string("cannot open the display: ") + SDL_GetError());
+    // Without gamepads the game is played with the keyboard as ever.
+    pads_ = SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER) == 0;
 }
 
 SdlFrontEnd::~SdlFrontEnd() {
+    for (const auto& [id, c] : controllers_) SDL_GameControllerClose(c);
+    if (pads_) SDL_QuitSubSystem(SDL_INIT_GAMECONTROLLER);
     for (SDL_Cursor* c : cursors_)
         if (c) SDL_FreeCursor(c);
     direct_.borrow(nullptr, 0, 0, 0);
@@ -151,6 +156,22 @@ int SdlFrontEnd::virtualKey(int k) {
     }
 }
 
+PadButton SdlFrontEnd::padButton(int b) {
+    switch (b) {
+    case SDL_CONTROLLER_BUTTON_DPAD_LEFT: return PadButton::DpadLeft;
+    case SDL_CONTROLLER_BUTTON_DPAD_RIGHT: return PadButton::DpadRight;
+    case SDL_CONTROLLER_BUTTON_DPAD_UP: return PadButton::DpadUp;
+    case SDL_CONTROLLER_BUTTON_DPAD_DOWN: return PadButton::DpadDown;
+    case SDL_CONTROLLER_BUTTON_A: return PadButton::A;
+    case SDL_CONTROLLER_BUTTON_B: return PadButton::B;
+    case SDL_CONTROLLER_BUTTON_X: return PadButton::X;
+    case SDL_CONTROLLER_BUTTON_Y: return PadButton::Y;
+    case SDL_CONTROLLER_BUTTON_START: return PadButton::Start;
+    case SDL_CONTROLLER_BUTTON_BACK: return PadButton::Back;
+    default: return PadButton::None;
+    }
+}
+
 std::optional<Event> SdlFrontEnd::waitEvent(long long timeoutMs) {
     if (exposed_ && !SDL_HasEvents(SDL_FIRSTEVENT, SDL_LASTEVENT)) {
         // Everything the window manager sent is read: the buffer still holds
@@ -201,11 +222,45 @@ std::optional<Event> SdlFrontEnd::translate(const SDL_Event& e) {
         out.type = Event::Type::KeyDown;
         out.key = virtualKey(e.key.keysym.sym);
         out.alt = (e.key.keysym.mod & KMOD_ALT) != 0;
+        out.repeat = e.key.repeat != 0;
+        // The text a key types comes right after it.
+        lastKey_ = out.key;
+        lastKeyRepeat_ = out.repeat;
         if (out.key == 0) return std::nullopt;
         return out;
     case SDL_TEXTINPUT:
         out.type = Event::Type::TextInput;
         out.text = e.text.text;
+        out.key = std::exchange(lastKey_, 0);
+        out.repeat = std::exchange(lastKeyRepeat_, false);
+        return out;
+    case SDL_CONTROLLERDEVICEADDED:
+        if (SDL_GameController* c = SDL_GameControllerOpen(e.cdevice.which)) {
+            const int id = SDL_JoystickInstanceID(SDL_GameControllerGetJoystick(c));
+            if (!controllers_.emplace(id, c).second) SDL_GameControllerClose(c);  // already open
+        }
+        return std::nullopt;
+    case SDL_CONTROLLERDEVICEREMOVED: {
+        auto it = controllers_.find(e.cdevice.which);
+        if (it == controllers_.end()) return std::nullopt;
+        SDL_GameControllerClose(it->second);
+        controllers_.erase(it);
+        out.type = Event::Type::PadRemoved;
+        out.pad = e.cdevice.which;
+        return out;
+    }
+    case SDL_CONTROLLERBUTTONDOWN:
+    case SDL_CONTROLLERBUTTONUP:
+        out.type = e.type == SDL_CONTROLLERBUTTONDOWN ? Event::Type::PadButtonDown : Event::Type::PadButtonUp;
+        out.pad = e.cbutton.which;
+        out.button = padButton(e.cbutton.button);
+        if (out.button == PadButton::None) return std::nullopt;
+        return out;
+    case SDL_CONTROLLERAXISMOTION:
+        if (e.caxis.axis != SDL_CONTROLLER_AXIS_LEFTX) return std::nullopt;
+        out.type = Event::Type::PadStick;
+        out.pad = e.caxis.which;
+        out.x = e.caxis.value;
         return out;
     case SDL_MOUSEBUTTONDOWN:
     case SDL_MOUSEBUTTONUP:

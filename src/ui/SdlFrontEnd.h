@@ -5,8 +5,11 @@
 // to show the scene scaled by a whole factor k > 1, the scene is composed
 // at its logical size and each changed rectangle is scaled into the
 // window's buffer; only the changed rectangles go to the screen.
+// Gamepads are opened as they are plugged in (those already there come as
+// plugged in at the start) and closed as they go.
 
 #include <array>
+#include <map>
 
 #include "ui/Canvas.h"
 #include "ui/FrontEnd.h"
@@ -16,6 +19,7 @@ union SDL_Event;
 struct SDL_Window;
 struct SDL_Cursor;
 struct SDL_Surface;
+struct _SDL_GameController;
 
 namespace ui {
 
@@ -40,6 +44,8 @@ public:
 
     // Virtual-key code of an SDL key, 0 for keys the game has no code for.
     static int virtualKey(int sdlKeycode);
+    // Our button for an SDL game-controller button, None for the others.
+    static PadButton padButton(int sdlButton);
 
 private:
     // The window's client size is now w x h screen pixels: returns it in
@@ -63,6 +69,11 @@ private:
     // The window manager asked to see the window again: the buffer goes to
     // the screen once the events have been read.
     bool exposed_ = false;
+    bool pads_ = false;  // the game-controller part of SDL could be started
+    std::map<int, _SDL_GameController*> controllers_;  // by joystick instance id
+    // The last key pressed, for the text it types.
+    int lastKey_ = 0;
+    bool lastKeyRepeat_ = false;
 };
 
 }  // namespace ui

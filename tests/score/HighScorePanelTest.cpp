@@ -276,4 +276,60 @@ TEST_F(Panel, TheWhiteMarkRunsDownTheRanks) {
     EXPECT_EQ(white(), -1) << "without a white rank the mark is gone for good";
 }
 
+TEST_F(Panel, KeysHeldThroughTheLastDropLeaveTheOfferedNameSelected) {
+    // End held from play, a d-pad direction held on a pad, and a letter
+    // key held down: their repeats keep coming once the field has the focus.
+    w->frontEnd.padButton(1, ui::PadButton::DpadLeft, true);
+    w->advance(0);
+    gameOver(3, 450);
+    ASSERT_EQ(w->form().focused(), s().Hightext);
+    for (int k : {ui::vk::End, ui::vk::Home, ui::vk::Left, ui::vk::Right, ui::vk::Back, ui::vk::Delete})
+        w->frontEnd.heldKey(k);
+    ui::Event typed;
+    typed.type = ui::Event::Type::TextInput;
+    typed.text = "p";
+    typed.key = 'P';
+    typed.repeat = true;
+    w->frontEnd.queueNow(typed);
+    w->advance(1000);  // the pad's repeats too
+    EXPECT_EQ(s().Hightext->text(), "YourName");
+    EXPECT_EQ(s().Hightext->selStart(), 0);
+    EXPECT_EQ(s().Hightext->selLength(), 8) << "still whole and selected";
+
+    // A key pressed in the field works, and so do its own repeats.
+    w->key(ui::vk::End);
+    w->key(ui::vk::Left);
+    w->frontEnd.heldKey(ui::vk::Left);
+    w->advance(0);
+    EXPECT_EQ(s().Hightext->selStart(), 6);
+    EXPECT_EQ(s().Hightext->selLength(), 0);
+    w->frontEnd.padButton(1, ui::PadButton::DpadLeft, false);
+    w->key(ui::vk::Home);
+    w->type("Ghoul");
+    w->key(ui::vk::Return);
+    EXPECT_EQ(fileLines().at(18), "3 L     450 P GhoulYourName");
+}
+
+TEST_F(Panel, ANameHoldsAtMostTwentyCharacters) {
+    gameOver(3, 450);
+    w->type(std::string(30, 'x'));  // the offered name, selected, is replaced by what fits
+    EXPECT_EQ(s().Hightext->text(), std::string(20, 'x'));
+    w->key(ui::vk::Home);
+    w->key(ui::vk::Right);
+    w->key(ui::vk::Right);
+    w->key(ui::vk::Right);
+    for (int i = 0; i < 20; ++i) w->key(ui::vk::Back);
+    EXPECT_EQ(s().Hightext->text(), std::string(17, 'x'));
+    for (char c : std::string("Bartholomew the Undying")) w->type(std::string(1, c));  // one key at a time
+    EXPECT_EQ(s().Hightext->text(), "Barxxxxxxxxxxxxxxxxx");
+    w->key(ui::vk::End);
+    w->type("!");
+    EXPECT_EQ(s().Hightext->text(), "Barxxxxxxxxxxxxxxxxx") << "a full field refuses typing";
+    for (int i = 0; i < 17; ++i) w->key(ui::vk::Back);
+    w->type("tholomew the Undying");  // a text of several characters is cut to what fits
+    EXPECT_EQ(s().Hightext->text(), "Bartholomew the Undy");
+    w->key(ui::vk::Return);
+    EXPECT_EQ(fileLines().at(18), "3 L     450 P Bartholomew the Undy");
+}
+
 }  // namespace
