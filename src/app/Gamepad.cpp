@@ -3,6 +3,7 @@
 
 #include "app/AwayPause.h"
 #include "app/MainForm.h"
+#include "scene/ScreenStates.h"
 #include "ui/Keys.h"
 
 namespace app {
@@ -20,7 +21,7 @@ int TMainForm::FormPadButton(ui::PadButton button) {
     case PadButton::DpadDown:
     case PadButton::B: return vk::Down;
     case PadButton::A: return confirming ? vk::Return : vk::Up;
-    case PadButton::Start: return s_.PanelIntro->visible() ? vk::F1 : vk::P;
+    case PadButton::Start: return scene::onTitleMenu(s_) ? vk::F1 : vk::P;
     case PadButton::Back: return vk::Escape;
     case PadButton::Y: return vk::F2;
     case PadButton::X:

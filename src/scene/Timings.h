@@ -32,4 +32,8 @@ inline constexpr int TitleMusicKeptMs = 100;     // TimerCool: the title music r
 inline constexpr int TitleMusicReturnMs = 5000;  // TimerStartMusic: after a game over, the title music returns
 inline constexpr int AmbienceMs = 500;           // Timersnd: one ambience tick
 
+// A d-pad or stick direction held on a gamepad repeats as a held key does:
+// PadRepeatDelay and PadRepeatInterval in ui/PadInput.h, where the event
+// loop reads them.
+
 }  // namespace scene::timing

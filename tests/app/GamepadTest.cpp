@@ -12,7 +12,7 @@
 
 #include "GameWindow.h"
 #include "ScratchDirectory.h"
-#include "game/Controls.h"
+#include "scene/Timings.h"
 
 namespace {
 
@@ -145,7 +145,7 @@ TEST(Gamepad, TheButtonsChangeWhatTheyShouldWhereTheyCount) {
     w.frontEnd.padStick(1, 0);
     w.frontEnd.padButton(1, PadButton::B, true);
     w.advance(0);
-    EXPECT_EQ(w.s().TimerSpel->interval(), game::FastDropInterval) << "B drops fast";
+    EXPECT_EQ(w.s().TimerSpel->interval(), scene::timing::FastDropMs) << "B drops fast";
     w.frontEnd.padButton(1, PadButton::Start, true);
     w.advance(0);
     EXPECT_TRUE(w.s().Labelpause->visible()) << "Start pauses";
