@@ -27,9 +27,11 @@ void Label::setFontSize(int points) {
 }
 
 void Label::setFontColor(Rgb c) {
-    Font f = font_;
-    f.color = c;
-    setFont(f);
+    // The colour does not change the text's size: the box stays as it is,
+    // even on an auto-sized label.
+    if (c == font_.color) return;
+    font_.color = c;
+    invalidate();
 }
 
 void Label::setAlignment(TextAlign a) {

@@ -24,7 +24,8 @@ public:
     TextAlign alignment() const { return alignment_; }
     void setAlignment(TextAlign a);
     bool autoSize() const { return autoSize_; }
-    // Takes effect at the next change of caption or font.
+    // Takes effect at the next change of caption, face or size; a change of
+    // colour alone never re-measures.
     void setAutoSize(bool v) { autoSize_ = v; }
     bool transparent() const { return transparent_; }
     void setTransparent(bool v);

@@ -263,6 +263,8 @@ TEST_F(Panel, TheWhiteMarkRunsDownTheRanks) {
             }
         return found;
     };
+    std::vector<ui::Rect> stored;
+    for (const ui::Label* rank : s().ranks) stored.push_back(rank->bounds());
     EXPECT_EQ(white(), 8);
     w->advance(200);
     EXPECT_EQ(white(), 0);
@@ -270,6 +272,10 @@ TEST_F(Panel, TheWhiteMarkRunsDownTheRanks) {
     EXPECT_EQ(white(), 1);
     w->advance(1600);
     EXPECT_EQ(white(), 0) << "a full cycle in 1.8 s";
+    // Recolouring measures nothing: Label13 and Label14 are auto-sized, and
+    // keep their stored 13 x 18 boxes all the same.
+    for (std::size_t i = 0; i < 9; ++i) EXPECT_EQ(s().ranks[i]->bounds(), stored[i]) << "Label" << 13 + i;
+    EXPECT_EQ(s().ranks[0]->bounds(), (ui::Rect{4, 1, 13, 18}));
 
     s().ranks[0]->setFontColor(ui::color::Grey);
     w->advance(400);
