@@ -55,7 +55,6 @@ struct GameState {
     std::int32_t FallInterval = scene::timing::StartFallMs;
     std::int32_t ScareEffect = 0;
 
-    bool occupied(int n) const { return onBoard(n) && Board[static_cast<std::size_t>(n)].Image->visible(); }
     BoardCell& cell(int n) { return Board[static_cast<std::size_t>(n)]; }
     PieceBlock& block(int k) { return FallingPiece[static_cast<std::size_t>(k)]; }
 };

@@ -11,6 +11,9 @@
 namespace game {
 
 // The caption as an integer; a caption that is no integer is a failure.
+// 64-bit, as the game counts: points and levels are added in 64 bits and
+// a long game may pass the 32-bit range. The high-score table's reader
+// (score/Caption.h) is 32-bit on purpose, as the table is.
 std::int64_t captionNumber(const ui::Label& label);
 
 std::int64_t score(const scene::Scene& s);

@@ -19,7 +19,7 @@ TEST(NewGame, WithTheTitleMusicTimerRunningDrawsNothingAndEmptiesTheBoard) {
     w.main->NewGame();
     EXPECT_EQ(w.random.draws(), draws);
     for (int n = 1; n <= game::Cells; ++n) {
-        ASSERT_FALSE(w.g().occupied(n)) << n;
+        ASSERT_FALSE(w.occupied(n)) << n;
         ASSERT_EQ(w.g().cell(n).Kind, 0) << n;
     }
     EXPECT_TRUE(w.g().NeedNewPiece);
@@ -51,14 +51,14 @@ TEST(NewGame, LaysRubbleFromTheScriptedDraws) {
     w.random.setFallback(8);  // the rest stays empty
     w.key(ui::vk::F1);
 
-    EXPECT_FALSE(w.g().occupied(100));
-    for (int n = 1; n < kFirstRubbleCell; ++n) ASSERT_FALSE(w.g().occupied(n)) << n;
+    EXPECT_FALSE(w.occupied(100));
+    for (int n = 1; n < kFirstRubbleCell; ++n) ASSERT_FALSE(w.occupied(n)) << n;
     const scene::Scene& s = w.s();
     for (std::size_t i = 0; i < std::size(cells); ++i) {
         const auto& c = cells[i];
         const int n = kFirstRubbleCell + static_cast<int>(i);
         SCOPED_TRACE(n);
-        EXPECT_EQ(w.g().occupied(n), c.filled);
+        EXPECT_EQ(w.occupied(n), c.filled);
         if (!c.filled) continue;
         const ui::Picture expected = c.picture == -1   ? s.ImgS->picture()
                                      : c.picture == -2 ? s.ImgC->picture()
@@ -67,7 +67,7 @@ TEST(NewGame, LaysRubbleFromTheScriptedDraws) {
         EXPECT_EQ(w.g().cell(n).Image->picture(), expected);
         EXPECT_EQ(w.g().cell(n).Kind, c.kind);
     }
-    for (int n = kFirstRubbleCell + static_cast<int>(std::size(cells)); n <= game::Cells; ++n) ASSERT_FALSE(w.g().occupied(n));
+    for (int n = kFirstRubbleCell + static_cast<int>(std::size(cells)); n <= game::Cells; ++n) ASSERT_FALSE(w.occupied(n));
 }
 
 TEST(BoardGeometry, CellIndexRule) {

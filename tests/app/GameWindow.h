@@ -12,6 +12,7 @@
 #include "app/MainForm.h"
 #include "app/ScenePictures.h"
 #include "app/SilentAudio.h"
+#include "game/BoardAccess.h"
 #include "../ui/Headless.h"
 #include "ui/Keys.h"
 
@@ -37,12 +38,14 @@ struct GameWindow : uitest::Headless {
     scene::Scene& s() { return main->scene(); }
     game::GameState& g() { return main->state(); }
     ui::Form& form() { return main->form(); }
+    // Cell n holds a block; a cell off the board is a failure.
+    bool occupied(int n) { return game::isOccupied(g(), n); }
 
     // The cues requested since the last call.
     std::vector<std::string> cues() { return std::exchange(audio.log, {}); }
-    // Start a game with every rubble cell left empty (draw 9 for each).
+    // Start a game with every rubble cell (four rows) left empty (draw 9 for each).
     void startEmptyGame() {
-        for (int i = 0; i < 88; ++i) random.push(8);
+        for (int i = 0; i < 4 * game::Columns; ++i) random.push(8);
         key(ui::vk::F1);
     }
 };

@@ -116,7 +116,7 @@ TEST(TitleMenu, StartAfterAQuittedGameDiscardsIt) {
     w.startEmptyGame();
     EXPECT_EQ(w.s().Point->caption(), "0");
     EXPECT_EQ(w.s().LevelText->caption(), "1");
-    EXPECT_FALSE(w.g().occupied(300));
+    EXPECT_FALSE(w.occupied(300));
 }
 
 }  // namespace

@@ -34,7 +34,7 @@ TEST(StartUp, ShowsTheTitleMenuOnABlackMaximisedWindow) {
         EXPECT_EQ(t.timer->enabled(), t.enabled) << t.timer->name();
         EXPECT_EQ(t.timer->interval(), t.interval) << t.timer->name();
     }
-    for (int n = 1; n <= game::Cells; ++n) ASSERT_FALSE(w.g().occupied(n)) << n;
+    for (int n = 1; n <= game::Cells; ++n) ASSERT_FALSE(w.occupied(n)) << n;
     EXPECT_EQ(w.s().Point->caption(), "0");
     EXPECT_EQ(w.s().LevelText->caption(), "1");
     EXPECT_EQ(w.s().VisaPoint->top(), -40);

@@ -13,7 +13,6 @@
 
 #include "../app/GameWindow.h"
 #include "Well.h"
-#include "game/BoardAccess.h"
 #include "game/Catalog.h"
 #include "game/GameContext.h"
 #include "game/Score.h"
@@ -40,7 +39,6 @@ struct Game : apptest::GameWindow {
 
     game::PieceBlock& block(int k) { return g().block(k); }
     game::BoardCell& cell(int n) { return g().cell(n); }
-    bool occupied(int n) { return game::isOccupied(g(), n); }
 
     // A block in cell n, with the picture of b2 or of its kind.
     void put(int n, int kind = game::KindPlain) { putBlock(g(), s(), n, kind); }
