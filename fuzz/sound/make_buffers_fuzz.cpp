@@ -7,6 +7,7 @@
 #include <cstdlib>
 #include <memory>
 
+#include "scene/Cues.h"
 #include "sound/GameAudio.h"
 #include "sound/MemoryStream.h"
 #include "sound/NullAudioDevice.h"
@@ -34,7 +35,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     }
     std::vector<float> period(sound::kPeriodFrames * 2);
     for (int i = 0; i < audio.BufferCount(); ++i) {
-        audio.play(i);
+        audio.play(scene::cueAt(i));
     }
     for (int p = 0; p < 4; ++p) {
         device.pull(period);
