@@ -1,0 +1,24 @@
+#pragma once
+// Virtual gamepads inside the game's own process, for the end-to-end test:
+// SDL's virtual joysticks can only be plugged in from within the program
+// that reads them. A thread reads commands, one a line, from a stream
+// (the test build's standard input) and works the pads:
+//
+//   plug                  plugs in a new pad; pads are numbered 0, 1, ... in the order plugged
+//   unplug N              unplugs pad N
+//   press N BUTTON        holds BUTTON down (a, b, x, y, back, start, up, down, left, right)
+//   release N BUTTON      lets it go
+//   tap N BUTTON          presses it and lets go 80 ms later
+//   stick N X             puts the left stick at X (-32768 .. 32767) sideways
+//
+// Each command is answered on standard error with "pad: COMMAND" once done,
+// or "pad: error ..." when it could not be done.
+
+#include <istream>
+
+namespace e2e {
+
+// Starts the thread; it ends when the stream ends.
+void driveVirtualPads(std::istream& commands);
+
+}  // namespace e2e
