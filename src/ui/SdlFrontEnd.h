@@ -54,6 +54,8 @@ private:
     int displayIndex() const;
     void settle();
     std::optional<Event> translate(const SDL_Event& e);
+    // The wait while gamepads are open: 1 for an event, 0 when the time is up.
+    int waitPolling(SDL_Event& e, long long timeoutMs);
 
     SDL_Window* window_ = nullptr;
     std::array<SDL_Cursor*, 5> cursors_{};
