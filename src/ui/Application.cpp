@@ -231,9 +231,11 @@ void Application::pad(const Event& e) {
     case Event::Type::PadStick:
         padPresses(pads_.stick(e.pad, e.x, now));
         break;
-    default:
+    case Event::Type::PadRemoved:
         pads_.removed(e.pad);
         if (form_->onPadRemoved) guard(form_->onPadRemoved);
+        break;
+    default:
         break;
     }
 }
