@@ -3,18 +3,21 @@
 set -euo pipefail
 
 # What building the game needs: the compiler, SDL2 and SDL2_ttf, FreeType
-# (the pictures are painted at build time) and the font packages.
+# (the pictures are painted at build time), libpng (the desktop icons are
+# written at build time) and the font packages.
 packages=(
   cmake g++ make pkg-config
-  libsdl2-dev libsdl2-ttf-dev libfreetype-dev
+  libsdl2-dev libsdl2-ttf-dev libfreetype-dev libpng-dev
   fonts-comic-neue fonts-kaushanscript fonts-league-mono fonts-liberation2 fonts-gotico-antiqua
 )
 # The tests add GoogleTest and Google Benchmark, the tools that drive the
-# real program under Xvfb, and clang for the fuzzers.
+# real program under Xvfb, the validators of the installed files (desktop
+# entry, AppStream metainfo, manual page), and clang for the fuzzers.
 if [ "${1:-}" != "--play" ]; then
   packages+=(
     libgtest-dev libbenchmark-dev
     xvfb xauth xdotool x11-apps imagemagick libx11-dev
+    desktop-file-utils appstream mandoc
     clang libclang-rt-14-dev
   )
 fi

@@ -3,6 +3,7 @@
 // library until the game's file is read, and GameAudio1 on the SDL device.
 
 #include <memory>
+#include <string>
 
 #include "app/AudioComponents.h"
 #include "sound/GameAudio.h"
@@ -16,15 +17,18 @@ public:
     // Opens the sound device (a silent one on a machine without sound
     // output) and makes buffers for the stored sounds; throws ui::Error
     // with the device's message when a device is there but cannot open.
-    GameSound();
+    // The game's library is read from libraryFile when the window is
+    // activated.
+    explicit GameSound(std::string libraryFile = sound::kGameLibraryFile);
 
     scene::SoundCues& cues() override { return *GameAudio1; }
-    bool loadGameSounds() override { return sound::loadGameSounds(SoundLib1, *GameAudio1); }
+    bool loadGameSounds() override { return sound::loadGameSounds(SoundLib1, *GameAudio1, libraryFile_); }
 
     // The audio component itself, for the output level and for tests.
     [[nodiscard]] sound::GameAudio& gameAudio() { return *GameAudio1; }
 
 private:
+    std::string libraryFile_;
     sound::SoundLib SoundLib1;
     std::unique_ptr<sound::GameAudio> GameAudio1;
 };

@@ -14,7 +14,7 @@
 
 namespace app {
 
-int runGame(scene::Random& random) {
+int runGame(scene::Random& random, const std::string& libraryFile) {
     try {
         ui::SdlFrontEnd frontEnd;
         ui::RealClock clock;
@@ -22,7 +22,7 @@ int runGame(scene::Random& random) {
         application.setTitle("Nightdropper");
         registerFonts(application.text());
 
-        GameSound audio;
+        GameSound audio(libraryFile);
         TMainForm mainForm(application, audio, random, scenePictures(), Settings::load(Settings::defaultPath()));
         application.run(mainForm.form());
         mainForm.keepWindowPlacement();

@@ -1,0 +1,23 @@
+#pragma once
+// The command line. Without arguments the game starts. "--version" and
+// "--help" print their text and end the program before any window opens;
+// any other argument is refused with the usage, status 2.
+
+#include <optional>
+#include <ostream>
+#include <span>
+#include <string>
+
+namespace app {
+
+// "Nightdropper 1.0.0": the program's name and the project's version.
+std::string versionText();
+
+// What the game is, its keys, and the files it reads and writes.
+std::string usageText();
+
+// Answers the arguments (argv without the program's name): the exit status
+// when the program ends here, nothing when the game is to start.
+std::optional<int> answerCommandLine(std::span<const char* const> arguments, std::ostream& out, std::ostream& err);
+
+}  // namespace app
