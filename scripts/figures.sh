@@ -6,13 +6,14 @@ root="$(cd "$(dirname "$0")/.." && pwd)"
 build="${ND_BUILD_DIR:-$root/build}"
 bash "$root/scripts/install-deps.sh"
 cmake -S "$root" -B "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DND_BENCH=ON > /dev/null
-cmake --build "$build" -j"$(nproc)" --target nightdropper window_bench game_bench nd_sound_bench > /dev/null
+cmake --build "$build" -j"$(nproc)" --target nightdropper window_bench first_frame bare_window game_bench nd_sound_bench > /dev/null
 
 echo "== window: start-up, repaint, idle (in process)"
 ND_UNDER_XVFB= xvfb-run -a -s "-screen 0 1920x1080x24" "$build/bench/app/window_bench"
 echo
 echo "== the program as a process"
-bash "$root/bench/app/process_figures.sh" "$build/game/nightdropper"
+bash "$root/bench/app/process_figures.sh" "$build/game/nightdropper" "$build/bench/app/first_frame" \
+  "$build/bench/app/bare_window"
 echo
 echo "== game: tick and whole game"
 "$build/bench/game/game_bench" 500
