@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <chrono>
 #include <cmath>
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <thread>
@@ -35,16 +36,17 @@ double msSince(Clock::time_point start) {
 }
 
 void benchMixer() {
+    // Half the voices mono, half stereo, as the game's sounds are.
     constexpr int kVoices = 16;
     constexpr std::size_t kSoundFrames = sound::kOutputRate * 4;
-    std::vector<float> samples(kSoundFrames * 2);
+    std::vector<std::int16_t> samples(kSoundFrames * 2);
     for (std::size_t i = 0; i < samples.size(); ++i) {
-        samples[i] = static_cast<float>((i * 2654435761u) % 2000) / 4000.0f - 0.25f;
+        samples[i] = static_cast<std::int16_t>(static_cast<int>((i * 2654435761u) % 16000) - 8000);
     }
     std::vector<sound::Voice> voices(kVoices);
     for (int v = 0; v < kVoices; ++v) {
-        voices[static_cast<std::size_t>(v)] =
-            sound::Voice{samples.data(), kSoundFrames, static_cast<std::size_t>(v) * 1000, true, 0.5f, 0.7f};
+        voices[static_cast<std::size_t>(v)] = sound::Voice{samples.data(), 1 + v % 2, kSoundFrames,
+                                                           static_cast<std::size_t>(v) * 1000, true, 0.5f, 0.7f};
     }
     std::vector<float> out(sound::kPeriodFrames * 2);
     // The sum of 16 such voices often rises past the limiter's knee, so the
@@ -65,7 +67,8 @@ void benchMixer() {
         top = std::max(top, std::fabs(out[static_cast<std::size_t>(p * 7) % out.size()]));
     }
     const double perPeriodUs = msSince(start) * 1000.0 / kPeriods;
-    std::printf("mixer with master stage: 16 voices, %zu-frame period: %.2f us per period = %.3f %% of one core"
+    std::printf("mixer with master stage: 16 voices (8 mono, 8 stereo, 16-bit), %zu-frame period: %.2f us per"
+                " period = %.3f %% of one core"
                 " in real time (period %.2f ms; target well under 1 %%; sampled peak %.3f)%s\n",
                 sound::kPeriodFrames, perPeriodUs, 100.0 * perPeriodUs / (kPeriodMs * 1000.0), kPeriodMs,
                 static_cast<double>(top), sink == 12345.0f ? "!" : "");

@@ -26,23 +26,17 @@ SDL_AudioFormat sdlFormatOf(const WaveFormat& f) {
     return f.wBitsPerSample == 8 ? AUDIO_U8 : AUDIO_S16LSB;
 }
 
-// Stored samples as stereo floats at their own rate, scaled as SDL does.
-std::vector<float> decodeStereo(const SoundEntry& sound, const WaveFormat& f, std::size_t frames) {
-    std::vector<float> out(2 * frames);
-    const std::uint8_t* p = sound.Data->data();
+// Stored samples as floats at their own rate and channel count, scaled
+// as SDL does.
+std::vector<float> decode(const SoundEntry& sound, const WaveFormat& f, std::size_t frames) {
     const std::size_t values = frames * f.nChannels;
+    std::vector<float> out(values);
+    const std::uint8_t* p = sound.Data->data();
     for (std::size_t v = 0; v < values; ++v) {
-        float x = 0;
         if (f.wBitsPerSample == 8) {
-            x = static_cast<float>(static_cast<int>(p[v]) - 128) / 128.0f;
+            out[v] = static_cast<float>(static_cast<int>(p[v]) - 128) / 128.0f;
         } else {
-            x = static_cast<float>(le::get<std::int16_t>(p + 2 * v)) / 32768.0f;
-        }
-        if (f.nChannels == 1) {
-            out[2 * v] = x;
-            out[2 * v + 1] = x;
-        } else {
-            out[v] = x;
+            out[v] = static_cast<float>(le::get<std::int16_t>(p + 2 * v)) / 32768.0f;
         }
     }
     return out;
@@ -55,15 +49,17 @@ bool needsSdlResampler(const WaveFormat& format) {
     return rate <= 0 || kOutputRate % rate != 0 || kOutputRate / rate > kMaxUpsampleFactor;
 }
 
-std::vector<float> convertToOutput(const SoundEntry& sound) {
+BufferSamples convertToBuffer(const SoundEntry& sound) {
     const WaveFormat f = sound.wave();
     const SDL_AudioFormat format = sdlFormatOf(f);
     if (!sound.Data) {
         throw ui::Error(kBufferRefused);
     }
+    BufferSamples out;
+    out.channels = f.nChannels;
     const std::size_t wholeFrames = sound.Data->size() / f.nBlockAlign;
     if (wholeFrames == 0) {
-        return {};
+        return out;
     }
     const std::size_t inBytes = wholeFrames * f.nBlockAlign;
     if (inBytes > static_cast<std::size_t>(INT32_MAX / 64)) {
@@ -72,12 +68,14 @@ std::vector<float> convertToOutput(const SoundEntry& sound) {
     // Rates that divide the output rate (11,025 and 22,050 Hz among them)
     // take the fast whole-factor path; any other rate goes through SDL.
     if (!needsSdlResampler(f)) {
-        return upsampleStereo(decodeStereo(sound, f, wholeFrames), kOutputRate / static_cast<int>(f.nSamplesPerSec));
+        out.samples = upsampleTo16(decode(sound, f, wholeFrames), f.nChannels,
+                                   kOutputRate / static_cast<int>(f.nSamplesPerSec));
+        return out;
     }
 
     SDL_AudioCVT cvt;
     if (SDL_BuildAudioCVT(&cvt, format, static_cast<Uint8>(f.nChannels), static_cast<int>(f.nSamplesPerSec),
-                          AUDIO_F32SYS, kOutputChannels, kOutputRate) < 0) {
+                          AUDIO_S16SYS, static_cast<Uint8>(f.nChannels), kOutputRate) < 0) {
         throw ui::Error(kBufferRefused);
     }
     cvt.len = static_cast<int>(inBytes);
@@ -88,11 +86,22 @@ std::vector<float> convertToOutput(const SoundEntry& sound) {
     if (SDL_ConvertAudio(&cvt) != 0) {
         throw ui::Error(kBufferRefused);
     }
-    const std::size_t outFloats = static_cast<std::size_t>(cvt.len_cvt) / sizeof(float);
+    const std::size_t outSamples = static_cast<std::size_t>(cvt.len_cvt) / sizeof(std::int16_t);
     // A very short sound at a high rate can shrink to nothing.
-    std::vector<float> out(outFloats - outFloats % kOutputChannels);
-    if (!out.empty()) {
-        std::memcpy(out.data(), work.data(), out.size() * sizeof(float));
+    out.samples.resize(outSamples - outSamples % f.nChannels);
+    if (!out.samples.empty()) {
+        std::memcpy(out.samples.data(), work.data(), out.samples.size() * sizeof(std::int16_t));
+    }
+    return out;
+}
+
+std::vector<float> convertToOutput(const SoundEntry& sound) {
+    const BufferSamples buffer = convertToBuffer(sound);
+    std::vector<float> out(2 * buffer.frames());
+    for (std::size_t i = 0; i < buffer.frames(); ++i) {
+        const auto at = [&](int c) { return buffer.samples[i * static_cast<std::size_t>(buffer.channels) + static_cast<std::size_t>(c)]; };
+        out[2 * i] = static_cast<float>(at(0)) / 32768.0f;
+        out[2 * i + 1] = static_cast<float>(at(buffer.channels - 1)) / 32768.0f;
     }
     return out;
 }

@@ -1,12 +1,14 @@
 #pragma once
 // Converts a sound's samples once, when its buffer is made, from its own
 // format (8-bit unsigned or 16-bit signed PCM, mono or stereo, any rate
-// from 100 to 200,000 Hz) to the output format. Any other format, or an
+// from 100 to 200,000 Hz) to the output rate, as 16-bit samples with the
+// sound's own channel count; the mixer turns them into float as it plays. Any other format, or an
 // inconsistent one, fails with ui::Error("CreateSoundBuffer Failed").
 // Rates that divide 44,100 Hz by a whole factor up to 8 are upsampled by
 // our own filter; other rates go through SDL_AudioCVT, which converts a
 // whole buffer exactly (SDL_AudioStream would drop the tail of long ones).
 
+#include <cstdint>
 #include <vector>
 
 #include "sound/SoundEntry.h"
@@ -20,8 +22,19 @@ inline constexpr char kBufferRefused[] = "CreateSoundBuffer Failed";
 // so converting it goes through SDL.
 [[nodiscard]] bool needsSdlResampler(const WaveFormat& format);
 
-// Interleaved stereo float frames at the output rate. A trailing partial
-// frame of the input is dropped.
+// What a buffer holds: interleaved 16-bit samples at the output rate, one
+// or two channels a frame.
+struct BufferSamples {
+    int channels = 2;
+    std::vector<std::int16_t> samples;
+    [[nodiscard]] std::size_t frames() const { return samples.size() / static_cast<std::size_t>(channels); }
+};
+
+// The buffer of a sound. A trailing partial frame of the input is dropped.
+[[nodiscard]] BufferSamples convertToBuffer(const SoundEntry& sound);
+
+// The same sound as the mixer plays it at full gain: interleaved stereo
+// float frames at the output rate.
 [[nodiscard]] std::vector<float> convertToOutput(const SoundEntry& sound);
 
 }  // namespace sound

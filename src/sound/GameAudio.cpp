@@ -3,7 +3,7 @@
 #include <new>
 #include <string>
 
-#include "sound/ConvertAll.h"
+#include "sound/Convert.h"
 #include "sound/Gains.h"
 #include "ui/Error.h"
 
@@ -61,6 +61,19 @@ void GameAudio::releaseBuffers() {
     samples_.clear();
 }
 
+namespace {
+
+// One buffer's samples; a device with no room for them refuses the buffer.
+BufferSamples convertForBuffer(const SoundEntry& entry) {
+    try {
+        return convertToBuffer(entry);
+    } catch (const std::bad_alloc&) {
+        throw ui::Error(kBufferRefused);
+    }
+}
+
+}  // namespace
+
 void GameAudio::makeBuffers() {
     SoundTable& table = library_->Sounds();
     // Samples of a library from a file were dropped after the last build.
@@ -70,7 +83,7 @@ void GameAudio::makeBuffers() {
     const auto count = static_cast<std::size_t>(table.FCount());
 
     std::vector<SoundEntry> entries;
-    std::vector<std::vector<float>> samples;
+    std::vector<std::vector<std::int16_t>> samples;
     std::vector<Voice> voices;
     std::vector<SoundBuffer> buffers;
     try {
@@ -84,23 +97,31 @@ void GameAudio::makeBuffers() {
     for (std::size_t i = 0; i < count; ++i) {
         entries.push_back(table.GetSound(static_cast<int>(i)));
     }
-    std::vector<Converted> converted = convertAll(entries);
-    // Checked in library order, as the device would meet them: the format
-    // of a sound, then its pan, then its volume, then the next sound.
-    for (std::size_t i = 0; i < count; ++i) {
-        if (converted[i].error) {
-            std::rethrow_exception(converted[i].error);
+    // A library from a file is read again for the next buffers, so its
+    // samples go as soon as each sound is converted: the entries hold the
+    // only reference to them from here on.
+    const bool dropSamples = library_->HasFile();
+    if (dropSamples) {
+        table.Clear();
+    }
+    // One sound after another, in library order, as the device would meet
+    // them: the format of a sound, then its pan, then its volume, then the
+    // next sound.
+    for (SoundEntry& entry : entries) {
+        BufferSamples made = convertForBuffer(entry);
+        if (dropSamples) {
+            entry.Data.reset();
         }
-        const SoundEntry& entry = entries[i];
         if (entry.Pan < kFullLeft || entry.Pan > kFullRight) {
             throw ui::Error("SetPan Failed");
         }
         if (entry.Volume < kSilenceUnits || entry.Volume > 0) {
             throw ui::Error("SetVolume Failed");
         }
-        const std::vector<float>& made = samples.emplace_back(std::move(converted[i].samples));
         const StereoGain gain = gainsFor(entry.Pan, entry.Volume);
-        voices.push_back(Voice{made.data(), made.size() / 2, 0, false, gain.left, gain.right});
+        const std::size_t frames = made.frames();
+        const std::vector<std::int16_t>& kept = samples.emplace_back(std::move(made.samples));
+        voices.push_back(Voice{kept.data(), made.channels, frames, 0, false, gain.left, gain.right});
     }
     for (Voice& v : voices) {
         buffers.emplace_back(*device_, v);
@@ -112,9 +133,6 @@ void GameAudio::makeBuffers() {
     }
     samples_ = std::move(samples);
     buffers_ = std::move(buffers);
-    if (library_->HasFile()) {
-        table.Clear();
-    }
 }
 
 }  // namespace sound

@@ -30,6 +30,7 @@
 // thread, and every change reaches it under the device lock. Destroy the
 // GameAudio before shutting SDL down.
 
+#include <cstdint>
 #include <memory>
 #include <vector>
 
@@ -75,8 +76,9 @@ private:
 
     std::unique_ptr<AudioDevice> device_;
     sound::SoundLib* library_ = nullptr;
-    // Converted samples, one block per buffer; voices point into them.
-    std::vector<std::vector<float>> samples_;
+    // Converted samples, 16-bit at the output rate, one block per buffer;
+    // voices point into them.
+    std::vector<std::vector<std::int16_t>> samples_;
     // Read and written by the mixer, always under the device lock.
     std::vector<Voice> voices_;
     std::vector<SoundBuffer> buffers_;

@@ -3,6 +3,28 @@
 #include <algorithm>
 
 namespace sound {
+namespace {
+
+// Full scale of a 16-bit sample. A power of two, so scaling the gain by it
+// rounds exactly as scaling the sample would.
+constexpr float kSampleScale = 1.0f / 32768.0f;
+
+void addMono(const std::int16_t* src, std::size_t n, float left, float right, float* out) noexcept {
+    for (std::size_t i = 0; i < n; ++i) {
+        const auto x = static_cast<float>(src[i]);
+        out[2 * i] += x * left;
+        out[2 * i + 1] += x * right;
+    }
+}
+
+void addStereo(const std::int16_t* src, std::size_t n, float left, float right, float* out) noexcept {
+    for (std::size_t i = 0; i < n; ++i) {
+        out[2 * i] += static_cast<float>(src[2 * i]) * left;
+        out[2 * i + 1] += static_cast<float>(src[2 * i + 1]) * right;
+    }
+}
+
+}  // namespace
 
 void mixVoices(std::span<Voice> voices, std::span<float> out) noexcept {
     std::fill(out.begin(), out.end(), 0.0f);
@@ -13,10 +35,14 @@ void mixVoices(std::span<Voice> voices, std::span<float> out) noexcept {
         }
         const std::size_t n = std::min(frames, v.frames - std::min(v.position, v.frames));
         if (n > 0) {
-            const float* src = v.samples + 2 * v.position;
-            for (std::size_t i = 0; i < n; ++i) {
-                out[2 * i] += src[2 * i] * v.gainLeft;
-                out[2 * i + 1] += src[2 * i + 1] * v.gainRight;
+            const float left = v.gainLeft * kSampleScale;
+            const float right = v.gainRight * kSampleScale;
+            const auto channels = static_cast<std::size_t>(v.channels);
+            const std::int16_t* src = v.samples + channels * v.position;
+            if (channels == 1) {
+                addMono(src, n, left, right, out.data());
+            } else {
+                addStereo(src, n, left, right, out.data());
             }
             v.position += n;
         }

@@ -1,15 +1,19 @@
 #pragma once
 // The mixer: one voice per sound, each with its own position, summed into
-// the output period (the master stage after it keeps the sum in range). It
-// never allocates and never blocks, so it can run inside the audio callback.
+// the output period (the master stage after it keeps the sum in range).
+// Voices hold 16-bit samples, mono or stereo, at the output rate; they
+// become float here, as they are mixed. It never allocates and never
+// blocks, so it can run inside the audio callback.
 
 #include <cstddef>
+#include <cstdint>
 #include <span>
 
 namespace sound {
 
 struct Voice {
-    const float* samples = nullptr;  // interleaved stereo at the output rate
+    const std::int16_t* samples = nullptr;  // interleaved, `channels` a frame, at the output rate
+    int channels = 2;                       // 1 (played on both sides) or 2
     std::size_t frames = 0;
     std::size_t position = 0;  // next frame to play
     bool playing = false;

@@ -52,28 +52,27 @@ std::vector<std::vector<float>> polyphaseTaps(int factor) {
     return taps;
 }
 
-// Output for inputs m in [begin, end); every output sample depends only on
-// the input, so ranges can be filled independently.
-void upsampleRange(std::span<const float> frames, std::size_t factor, const std::vector<std::vector<float>>& taps,
-                   std::ptrdiff_t begin, std::ptrdiff_t end, std::vector<float>& out) {
+// Output for inputs m in [begin, end) of a sound of Channels interleaved
+// channels; every output sample depends only on the input, so ranges can
+// be filled independently. store(out, value) writes one output sample.
+template <std::size_t Channels, class Out, class Store>
+void upsampleRange(std::span<const float> in, std::size_t factor, const std::vector<std::vector<float>>& taps,
+                   std::ptrdiff_t begin, std::ptrdiff_t end, Out* out, Store store) {
     const auto z = static_cast<std::ptrdiff_t>(kZeroCrossings);
-    const auto count = static_cast<std::ptrdiff_t>(frames.size() / 2);
+    const auto count = static_cast<std::ptrdiff_t>(in.size() / Channels);
     for (std::ptrdiff_t m = begin; m < end; ++m) {
         // Inputs m - kZeroCrossings … m + kZeroCrossings, clipped to the sound.
         const std::ptrdiff_t first = std::max<std::ptrdiff_t>(0, m - z);
         const std::ptrdiff_t last = std::min<std::ptrdiff_t>(count - 1, m + z);
         for (std::size_t p = 0; p < factor; ++p) {
             const std::vector<float>& h = taps[p];
-            float left = 0.0f;
-            float right = 0.0f;
+            float sum[Channels] = {};
             for (std::ptrdiff_t i = first; i <= last; ++i) {
                 const float w = h[static_cast<std::size_t>(m - i + z)];
-                left += w * frames[static_cast<std::size_t>(2 * i)];
-                right += w * frames[static_cast<std::size_t>(2 * i + 1)];
+                for (std::size_t c = 0; c < Channels; ++c) sum[c] += w * in[Channels * static_cast<std::size_t>(i) + c];
             }
-            const std::size_t o = 2 * (static_cast<std::size_t>(m) * factor + p);
-            out[o] = left;
-            out[o + 1] = right;
+            const std::size_t o = Channels * (static_cast<std::size_t>(m) * factor + p);
+            for (std::size_t c = 0; c < Channels; ++c) store(out[o + c], sum[c]);
         }
     }
 }
@@ -82,6 +81,34 @@ void upsampleRange(std::span<const float> frames, std::size_t factor, const std:
 constexpr std::size_t kFramesPerPart = 65536;
 constexpr std::size_t kMaxParts = 4;
 
+template <std::size_t Channels, class Out, class Store>
+void upsampleInto(std::span<const float> in, std::size_t factor, Out* out, Store store) {
+    const std::size_t n = in.size() / Channels;
+    const auto taps = polyphaseTaps(static_cast<int>(factor));
+    const std::size_t parts = std::clamp<std::size_t>(n / kFramesPerPart, 1, kMaxParts);
+    const std::size_t step = (n + parts - 1) / parts;
+    const auto range = [&](std::size_t part) {
+        const auto begin = static_cast<std::ptrdiff_t>(std::min(n, part * step));
+        const auto end = static_cast<std::ptrdiff_t>(std::min(n, (part + 1) * step));
+        upsampleRange<Channels>(in, factor, taps, begin, end, out, store);
+    };
+    std::vector<std::jthread> helpers;
+    for (std::size_t part = 1; part < parts; ++part) {
+        try {
+            helpers.emplace_back(range, part);
+        } catch (const std::system_error&) {
+            range(part);  // no thread to spare: do it here
+        }
+    }
+    range(0);
+    // The helpers join as they go out of scope.
+}
+
+std::int16_t to16(float v) {
+    const float scaled = std::nearbyint(v * 32768.0f);
+    return static_cast<std::int16_t>(std::clamp(scaled, -32768.0f, 32767.0f));
+}
+
 }  // namespace
 
 std::vector<float> upsampleStereo(std::span<const float> frames, int factor) {
@@ -89,24 +116,25 @@ std::vector<float> upsampleStereo(std::span<const float> frames, int factor) {
     if (factor <= 1) {
         return {frames.begin(), frames.begin() + static_cast<std::ptrdiff_t>(2 * n)};
     }
-    const auto taps = polyphaseTaps(factor);
     const auto f = static_cast<std::size_t>(factor);
     std::vector<float> out(2 * n * f);
-    const std::size_t parts = std::clamp<std::size_t>(n / kFramesPerPart, 1, kMaxParts);
-    const std::size_t step = (n + parts - 1) / parts;
-    {
-        std::vector<std::jthread> helpers;
-        for (std::size_t part = 1; part < parts; ++part) {
-            const auto begin = static_cast<std::ptrdiff_t>(part * step);
-            const auto end = static_cast<std::ptrdiff_t>(std::min(n, (part + 1) * step));
-            try {
-                helpers.emplace_back([&, begin, end] { upsampleRange(frames, f, taps, begin, end, out); });
-            } catch (const std::system_error&) {
-                upsampleRange(frames, f, taps, begin, end, out);  // no thread to spare: do it here
-            }
-        }
-        upsampleRange(frames, f, taps, 0, static_cast<std::ptrdiff_t>(std::min(n, step)), out);
-    }  // joins the helpers
+    upsampleInto<2>(frames.first(2 * n), f, out.data(), [](float& o, float v) { o = v; });
+    return out;
+}
+
+std::vector<std::int16_t> upsampleTo16(std::span<const float> samples, int channels, int factor) {
+    const auto c = static_cast<std::size_t>(channels == 1 ? 1 : 2);
+    const std::size_t n = samples.size() / c;
+    const auto f = static_cast<std::size_t>(std::max(factor, 1));
+    std::vector<std::int16_t> out(c * n * f);
+    const auto store = [](std::int16_t& o, float v) { o = to16(v); };
+    if (f == 1) {
+        for (std::size_t i = 0; i < out.size(); ++i) out[i] = to16(samples[i]);
+    } else if (c == 1) {
+        upsampleInto<1>(samples.first(n), f, out.data(), store);
+    } else {
+        upsampleInto<2>(samples.first(2 * n), f, out.data(), store);
+    }
     return out;
 }
 

@@ -4,6 +4,7 @@
 // sinc filter. Several times faster than a general resampler, which
 // matters for the long pieces of music made into buffers at start-up.
 
+#include <cstdint>
 #include <span>
 #include <vector>
 
@@ -14,5 +15,9 @@ inline constexpr int kMaxUpsampleFactor = 8;
 // factor in 1 … kMaxUpsampleFactor; the result has factor times as many
 // frames as the input.
 [[nodiscard]] std::vector<float> upsampleStereo(std::span<const float> frames, int factor);
+
+// The same for interleaved samples of 1 or 2 channels, each output sample
+// rounded to 16 bits (full scale is 1.0, as 32768) and clipped.
+[[nodiscard]] std::vector<std::int16_t> upsampleTo16(std::span<const float> samples, int channels, int factor);
 
 }  // namespace sound

@@ -121,5 +121,67 @@ TEST(Convert, RefusesFormatsTheDeviceCannotTake) {
     }
 }
 
+TEST(ConvertToBuffer, KeepsEachSoundsOwnChannelsAsSixteenBitSamples) {
+    struct Case {
+        const char* what;
+        int channels;
+        int rate;
+        int bits;
+        std::vector<std::uint8_t> data;
+        std::size_t frames;                      // expected at the output rate (0: not checked)
+        std::vector<std::int16_t> firstSamples;  // expected exactly
+    };
+    const std::vector<std::uint8_t> constant22k = [] {
+        std::vector<std::uint8_t> d;
+        for (int i = 0; i < 2205; ++i) {
+            const auto v = s16({8192});
+            d.insert(d.end(), v.begin(), v.end());
+        }
+        return d;
+    }();
+    const Case cases[] = {
+        {"8-bit mono", 1, kOutputRate, 8, {128, 255, 0}, 3, {0, 32512, -32768}},
+        {"16-bit stereo", 2, kOutputRate, 16, s16({100, -200, 300, -400}), 2, {100, -200, 300, -400}},
+        {"16-bit mono at 22,050 Hz", 1, 22050, 16, constant22k, 4410, {}},
+        {"16-bit stereo at 48,000 Hz (SDL)", 2, 48000, 16, s16({1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12}), 0, {}},
+    };
+    for (const Case& c : cases) {
+        const BufferSamples b = convertToBuffer(pcm(c.channels, c.rate, c.bits, c.data));
+        EXPECT_EQ(b.channels, c.channels) << c.what;
+        EXPECT_EQ(b.samples.size() % static_cast<std::size_t>(c.channels), 0u) << c.what;
+        if (c.frames > 0) {
+            EXPECT_EQ(b.frames(), c.frames) << c.what;
+        }
+        for (std::size_t i = 0; i < c.firstSamples.size(); ++i) {
+            EXPECT_EQ(b.samples.at(i), c.firstSamples[i]) << c.what << " sample " << i;
+        }
+    }
+    const BufferSamples up = convertToBuffer(pcm(1, 22050, 16, constant22k));
+    EXPECT_NEAR(up.samples[up.samples.size() / 2], 8192, 2) << "a constant stays that constant";
+}
+
+TEST(ConvertToBuffer, ResamplingAFullScaleSoundClipsInsteadOfWrappingAround) {
+    // Blocks of full positive and full negative samples: the filter rings
+    // past full scale at every edge.
+    std::vector<int> values;
+    for (int block = 0; block < 8; ++block) {
+        for (int i = 0; i < 50; ++i) values.push_back(block % 2 == 0 ? 32767 : -32768);
+    }
+    test::LibraryBytes data;
+    for (int v : values) data.u16(static_cast<std::uint16_t>(static_cast<std::int16_t>(v)));
+    const BufferSamples b = convertToBuffer(pcm(1, 11025, 16, data.bytes()));
+    ASSERT_EQ(b.frames(), values.size() * 4);
+    for (std::size_t block = 0; block < 8; ++block) {
+        // The middle of each block keeps its sign and its full level.
+        for (std::size_t i = block * 200 + 60; i < block * 200 + 140; ++i) {
+            if (block % 2 == 0) {
+                ASSERT_GT(b.samples[i], 32000) << i;
+            } else {
+                ASSERT_LT(b.samples[i], -32000) << i;
+            }
+        }
+    }
+}
+
 }  // namespace
 }  // namespace sound
