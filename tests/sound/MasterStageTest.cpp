@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdint>
 #include <vector>
 
 #include "sound/MasterStage.h"
@@ -42,15 +43,16 @@ TEST(MasterStage, ManyFullScaleVoicesNeverGoPastTheCeiling) {
     // Sixteen voices of full-scale square waves in and out of phase: sums
     // of up to 16 times full scale, with steps at every edge.
     constexpr std::size_t kFrames = 20000;
-    std::vector<std::vector<float>> sounds(16, std::vector<float>(2 * kFrames));
+    std::vector<std::vector<std::int16_t>> sounds(16, std::vector<std::int16_t>(2 * kFrames));
     std::vector<Voice> voices;
     for (std::size_t s = 0; s < sounds.size(); ++s) {
         for (std::size_t i = 0; i < kFrames; ++i) {
-            const float sign = (i / (7 + s * 13)) % 2 == 0 ? 1.0f : -1.0f;
-            sounds[s][2 * i] = sign;
-            sounds[s][2 * i + 1] = s % 2 == 0 ? sign : -sign;
+            const bool up = (i / (7 + s * 13)) % 2 == 0;
+            const bool rightUp = s % 2 == 0 ? up : !up;
+            sounds[s][2 * i] = up ? 32767 : -32768;
+            sounds[s][2 * i + 1] = rightUp ? 32767 : -32768;
         }
-        voices.push_back(Voice{sounds[s].data(), kFrames, 0, true, 1.0f, 1.0f});
+        voices.push_back(Voice{sounds[s].data(), 2, kFrames, 0, true, 1.0f, 1.0f});
     }
     MasterStage stage;
     std::vector<float> period(2 * 512);
