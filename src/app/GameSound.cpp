@@ -1,5 +1,7 @@
 #include "app/GameSound.h"
 
+#include <malloc.h>
+
 #include <utility>
 
 #include "sound/StoredSounds.h"
@@ -10,6 +12,12 @@ GameSound::GameSound(std::string libraryFile) : libraryFile_(std::move(libraryFi
     SoundLib1.SetSounds(sound::storedSceneSounds());
     GameAudio1 = sound::openGameAudio();
     GameAudio1->SetSoundLibrary(&SoundLib1);
+}
+
+bool GameSound::loadGameSounds() {
+    const bool ok = sound::loadGameSounds(SoundLib1, *GameAudio1, libraryFile_);
+    malloc_trim(0);
+    return ok;
 }
 
 }  // namespace app

@@ -22,7 +22,9 @@ public:
     explicit GameSound(std::string libraryFile = sound::kGameLibraryFile);
 
     scene::SoundCues& cues() override { return *GameAudio1; }
-    bool loadGameSounds() override { return sound::loadGameSounds(SoundLib1, *GameAudio1, libraryFile_); }
+    // Also hands back to the system the memory that reading the file and
+    // making the buffers used for a moment.
+    bool loadGameSounds() override;
 
     // The audio component itself, for the output level and for tests.
     [[nodiscard]] sound::GameAudio& gameAudio() { return *GameAudio1; }

@@ -48,6 +48,12 @@ void TMainForm::bindEvents() {
     s_.TimerCool->onTimer = [this] { TimerCoolTimer(); };
     s_.TimerStartMusic->onTimer = [this] { TimerStartMusicTimer(); };
     s_.Timersnd->onTimer = [this] { TimersndTimer(); };
+    // Ticks nobody could notice are slept through by the waiting loop
+    // (ui/Timer.h): the white mark of a hidden high-score table catches up
+    // before the panel is painted, and the title music's keep-alive lets the
+    // ticks pass that would find the music still playing.
+    s_.TimerHigh->unseen = [this] { return !s_.HighPanel->visible(); };
+    s_.TimerCool->quietUntil = [this] { return app_.clock().now() + cues_.playingFor(scene::Cue::TitleMusic); };
 }
 
 void TMainForm::FormCreate() {

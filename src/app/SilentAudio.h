@@ -1,11 +1,16 @@
 #pragma once
 // Sound components that play nothing: every request is accepted and kept in
-// order, so that a test can read which cues the game asked for.
+// order, so that a test can read which cues the game asked for. Given a
+// clock and a length, the title music also keeps time as a buffer would: a
+// play that finds it ended starts it again, and playingFor tells how long
+// it has left.
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
 #include "app/AudioComponents.h"
+#include "ui/Clock.h"
 #include "ui/Error.h"
 
 namespace app {
@@ -18,9 +23,22 @@ public:
         attached = true;  // attached even after a failed load, with what it holds
         return loaded && !failAttach;
     }
-    void play(scene::Cue cue) override { request("play", cue); }
-    void replay(scene::Cue cue) override { request("replay", cue); }
-    void stop(scene::Cue cue) override { request("stop", cue); }
+    void play(scene::Cue cue) override {
+        request("play", cue);
+        if (timed(cue) && playingFor(cue) == 0) titleMusicStarts.push_back(clock->now());
+    }
+    void replay(scene::Cue cue) override {
+        request("replay", cue);
+        if (timed(cue)) titleMusicStarts.push_back(clock->now());
+    }
+    void stop(scene::Cue cue) override {
+        request("stop", cue);
+        if (timed(cue)) titleMusicStarts.clear();  // (stopping and resuming is not modelled)
+    }
+    long long playingFor(scene::Cue cue) override {
+        if (!timed(cue) || failPlay || !attached || !loaded || titleMusicStarts.empty()) return 0;
+        return std::max(0LL, titleMusicStarts.back() + titleMusicMs - clock->now());
+    }
 
     std::vector<std::string> log;  // "play TitleMusic", "stop GameOverSting", ...
     bool loaded = false;
@@ -29,8 +47,12 @@ public:
     bool failAttach = false;
     bool failPlay = false;  // every request fails as with no buffers
     int sounds = scene::CueCount;  // how many sounds the library holds
+    const ui::Clock* clock = nullptr;
+    long long titleMusicMs = 0;
+    std::vector<long long> titleMusicStarts;  // when each play or replay (re)started it
 
 private:
+    bool timed(scene::Cue cue) const { return clock && titleMusicMs > 0 && cue == scene::Cue::TitleMusic; }
     void request(const char* op, scene::Cue cue) {
         if (failPlay || !attached || !loaded) throw ui::Error("A library must be assigned to SoundLibrary");
         const int n = scene::cueNumber(cue);

@@ -16,6 +16,10 @@ public:
     virtual void replay(Cue cue) = 0;
     // Stop the sound and keep its position.
     virtual void stop(Cue cue) = 0;
+    // How long from now the sound goes on playing if nothing stops it, in
+    // milliseconds, never more; 0 when it is not playing or there is no
+    // telling. Never fails.
+    virtual long long playingFor(Cue) { return 0; }
 };
 
 }  // namespace scene

@@ -1,10 +1,12 @@
 #include "sound/GameAudio.h"
 
+#include <algorithm>
 #include <new>
 #include <string>
 
 #include "sound/Convert.h"
 #include "sound/Gains.h"
+#include "sound/OutputFormat.h"
 #include "ui/Error.h"
 
 namespace sound {
@@ -44,6 +46,23 @@ void GameAudio::SetMasterGain(float gain) {
 float GameAudio::MasterGain() const {
     DeviceLock lock(*device_);
     return master_.gain();
+}
+
+long long GameAudio::playingFor(scene::Cue cue) {
+    const int index = scene::cueNumber(cue);
+    if (index < 0 || index >= BufferCount()) return 0;
+    std::size_t left = 0;
+    {
+        DeviceLock lock(*device_);
+        const Voice& v = voices_[static_cast<std::size_t>(index)];
+        if (v.playing) left = v.frames - std::min(v.position, v.frames);
+    }
+    // The device mixes a period ahead of what is heard, and its periods
+    // come when its thread gets to them: the voice may end up to two
+    // periods sooner than its frames say.
+    const std::size_t early = 2 * kPeriodFrames;
+    if (left <= early) return 0;
+    return static_cast<long long>((left - early) * 1000 / kOutputRate);
 }
 
 void GameAudio::render(std::span<float> out) noexcept {

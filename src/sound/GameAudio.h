@@ -68,6 +68,7 @@ public:
     void play(scene::Cue cue) override { Buffer(scene::cueNumber(cue)).Play(); }
     void replay(scene::Cue cue) override { Buffer(scene::cueNumber(cue)).Replay(); }
     void stop(scene::Cue cue) override { Buffer(scene::cueNumber(cue)).Stop(); }
+    long long playingFor(scene::Cue cue) override;
 
 private:
     void render(std::span<float> out) noexcept override;

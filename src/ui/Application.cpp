@@ -43,7 +43,8 @@ void Application::pumpOnce() {
     updatePointer();
     paint();
     if (!form_ || form_->closed()) return;
-    const long long due = nextDue();
+    letQuietTimersSleep();
+    const long long due = nextDue(true);
     const long long timeout = due == Never ? -1 : std::max(0LL, due - clock_.now());
     if (auto e = frontEnd_.waitEvent(timeout)) deliver(*e);
 }
@@ -67,16 +68,29 @@ void Application::advance(ManualClock& clock, long long ms) {
     paint();
 }
 
-long long Application::nextTimerDue() const {
+void Application::letQuietTimersSleep() {
+    for (const auto& t : form_->timers()) {
+        if (!t->armed() || t->running) continue;
+        if (t->unseen && t->unseen()) {
+            t->asleep = true;
+        } else if (t->quietUntil) {
+            t->skipTo(t->quietUntil());
+        }
+    }
+}
+
+long long Application::nextTimerDue(bool skipSleeping) const {
     long long next = Never;
     if (!form_) return next;
-    for (const auto& t : form_->timers())
-        if (t->armed() && !t->running) next = std::min(next, t->due());
+    for (const auto& t : form_->timers()) {
+        const bool sleeping = skipSleeping && t->unseen && t->unseen();
+        if (t->armed() && !t->running && !sleeping) next = std::min(next, t->due());
+    }
     return std::min(next, pads_.nextRepeat());
 }
 
-long long Application::nextDue() const {
-    long long next = nextTimerDue();
+long long Application::nextDue(bool skipSleeping) const {
+    long long next = nextTimerDue(skipSleeping);
     if (form_ && !pointerHidden_ && form_->pointerMayHide && form_->pointerMayHide())
         next = std::min(next, lastMotion_ + form_->pointerHideAfter);
     return next;
@@ -114,9 +128,15 @@ void Application::fireDueTimers() {
         }
         if (!next || form_->closed()) return;
         fired.push_back(next);
-        next->fired(now);
+        // A timer the loop slept through runs every tick it missed, on its beat.
+        long long ticks = 1;
+        if (std::exchange(next->asleep, false))
+            ticks = next->catchUp(now);
+        else
+            next->fired(now);
         next->running = true;
-        if (next->onTimer) guard(next->onTimer);
+        for (long long i = 0; i < ticks && next->armed() && !form_->closed(); ++i)
+            if (next->onTimer) guard(next->onTimer);
         next->running = false;
     }
 }

@@ -73,13 +73,17 @@ public:
 
 private:
     void fireDueTimers();
-    long long nextTimerDue() const;
+    // Before the loop waits: timers whose next ticks nobody would notice
+    // sleep through them (see Timer).
+    void letQuietTimersSleep();
+    // The earliest tick due; the waiting loop leaves sleeping timers out.
+    long long nextTimerDue(bool skipSleeping) const;
     void runModal(MessageBox& box);
     void keyDown(int key, bool alt, bool repeat);
     void pad(const Event& e);
     void padPresses(const std::vector<PadPress>& presses);
     // The earliest of the next timer and the moment the pointer hides.
-    long long nextDue() const;
+    long long nextDue(bool skipSleeping = false) const;
     // Hides the pointer when it may and has not moved for a while; shows it
     // when it may no longer hide.
     void updatePointer();

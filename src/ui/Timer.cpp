@@ -19,4 +19,16 @@ void Timer::setEnabled(bool v) {
     if (v) restart();
 }
 
+void Timer::skipTo(long long t) {
+    if (interval_ <= 0 || t <= due_) return;
+    due_ += (t - due_ + interval_ - 1) / interval_ * interval_;
+}
+
+long long Timer::catchUp(long long now) {
+    if (interval_ <= 0 || now < due_) return 0;
+    const long long ticks = (now - due_) / interval_ + 1;
+    due_ += ticks * interval_;
+    return ticks;
+}
+
 }  // namespace ui

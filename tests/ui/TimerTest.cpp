@@ -76,4 +76,60 @@ TEST(Timer, LateTimerFiresOnceAndDoesNotCatchUp) {
     EXPECT_EQ(ticks, 2);
 }
 
+// The waiting loop, as the real program runs it, until the clock reaches
+// `until`; returns how many times it woke.
+int waitingLoop(Window& w, long long until) {
+    ui::Event nothing;
+    nothing.type = ui::Event::Type::MouseMove;
+    w.frontEnd.queue(nothing, until);
+    int wakeups = 0;
+    while (w.clock.now() < until) {
+        w.app.pumpOnce();
+        ++wakeups;
+    }
+    return wakeups;
+}
+
+TEST(Timer, AnUnseenTimerIsSleptThroughAndCatchesUpOnItsBeatBeforeThePaint) {
+    Window w;
+    bool seen = false;
+    std::vector<long long> ticks;
+    ui::Timer& t = w.form.addTimer("T", 100, true);
+    t.onTimer = [&] { ticks.push_back(w.clock.now()); };
+    t.unseen = [&] { return !seen; };
+    ui::Timer& other = w.form.addTimer("other", 450, true);
+    w.start();
+    EXPECT_EQ(waitingLoop(w, 1000), 3) << "woken by the other timer and the end only";
+    EXPECT_EQ(ticks.size(), 9u) << "every tick up to 900 ran when the loop woke at 450 and 900";
+    seen = true;
+    ticks.clear();
+    waitingLoop(w, 1001);  // the next round fires what is due before it paints
+    EXPECT_EQ(ticks, (std::vector<long long>{1000})) << "the tick the loop slept through at 1000";
+    ticks.clear();
+    waitingLoop(w, 1250);
+    EXPECT_EQ(ticks, (std::vector<long long>{1100, 1200})) << "seen again, it keeps its beat";
+    other.setEnabled(false);
+}
+
+TEST(Timer, AQuietTimersTicksPassUntilItHasWorkAgain) {
+    Window w;
+    long long quietUntil = 0;
+    std::vector<long long> ticks;
+    ui::Timer& t = w.form.addTimer("T", 100, true);
+    t.onTimer = [&] { ticks.push_back(w.clock.now()); };
+    t.quietUntil = [&] { return quietUntil; };
+    w.start();
+    waitingLoop(w, 250);
+    EXPECT_EQ(ticks, (std::vector<long long>{100, 200}));
+    quietUntil = 1234;
+    ticks.clear();
+    EXPECT_EQ(waitingLoop(w, 1450), 3) << "no wakeup before 1300";
+    EXPECT_EQ(ticks, (std::vector<long long>{1300, 1400})) << "the first tick on the beat after the quiet time";
+    // Stepping the manual clock tick by tick fires every tick all the same.
+    ticks.clear();
+    quietUntil = 5000;
+    w.advance(300);
+    EXPECT_EQ(ticks, (std::vector<long long>{1500, 1600, 1700}));
+}
+
 }  // namespace
