@@ -28,10 +28,10 @@ struct GameWindow : uitest::Headless {
     scene::ScriptedRandom random;
     std::unique_ptr<app::TMainForm> main;
 
-    explicit GameWindow(int w = 1920, int h = 1080, bool start = true) : Headless(w, h) {
+    explicit GameWindow(int w = 1920, int h = 1080, bool start = true, app::Settings settings = {}) : Headless(w, h) {
         app.setTitle("Nightdropper");
         app::registerFonts(app.text());
-        main = std::make_unique<app::TMainForm>(app, audio, random, pictures());
+        main = std::make_unique<app::TMainForm>(app, audio, random, pictures(), std::move(settings));
         if (start) app.start(main->form());
     }
 

@@ -21,6 +21,10 @@ struct Headless {
         frontEnd.key(vk);
         advance(0);
     }
+    void altKey(int vk) {
+        frontEnd.key(vk, 0, true);
+        advance(0);
+    }
     void type(const std::string& utf8) {
         frontEnd.text(utf8);
         advance(0);

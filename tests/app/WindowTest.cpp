@@ -1,0 +1,267 @@
+// The window on the player's desktop: the scale and the logical size the
+// layout sees, clicks on a scaled screen, the pause when the player looks
+// away, F11 / Alt+Enter and the settings that keep the choice, and the
+// mouse pointer during play.
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <sstream>
+
+#include "../support/TempFolder.h"
+#include "../app/ScratchDirectory.h"
+#include "GameWindow.h"
+#include "scene/ScreenStates.h"
+
+namespace {
+
+using apptest::GameWindow;
+
+TEST(WindowScale, TheLayoutSeesTheScreenDividedByTheScale) {
+    struct Case {
+        int w, h, k, logicalW, logicalH;
+    };
+    const Case cases[] = {{1280, 720, 1, 1280, 720},   {1366, 768, 1, 1366, 768},   {1920, 1080, 1, 1920, 1080},
+                          {2560, 1440, 1, 2560, 1440}, {3840, 2160, 2, 1920, 1080}, {5120, 2880, 3, 1706, 960}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.w << " x " << c.h);
+        GameWindow w(c.w, c.h);
+        EXPECT_EQ(w.frontEnd.scale().k, c.k);
+        EXPECT_EQ(w.form().width(), c.logicalW);
+        EXPECT_EQ(w.form().height(), c.logicalH);
+        EXPECT_EQ(w.app.framebuffer().width(), c.logicalW) << "composed at the logical size";
+        // The layout pass centres on the logical size (halving each operand).
+        EXPECT_EQ(w.s().PanelIntro->left(), c.logicalW / 2 - 640);
+        EXPECT_EQ(w.s().PanelIntro->top(), c.logicalH / 2 - 384);
+        EXPECT_EQ(w.s().PanelSpel->left(), c.logicalW / 2 - 220);
+    }
+}
+
+// The Start hot spot lies at 415, 134 in the title menu (450 wide): on a 4K
+// screen the menu sits at 320, 156 logical, so the spot begins at screen
+// pixel 2 x 735 = 1470 across and 2 x 290 = 580 down.
+TEST(WindowScale, ClicksAtScaledPositionsReachTheHotSpots) {
+    {
+        GameWindow w(3840, 2160);
+        w.move(1470 + 10, 580 + 10);
+        EXPECT_EQ(w.frontEnd.cursor(), ui::Cursor::Hand);
+        w.move(1468, 580 + 10);  // logical 734: one pixel left of the spot
+        EXPECT_NE(w.frontEnd.cursor(), ui::Cursor::Hand);
+        w.click(1468, 590);
+        EXPECT_TRUE(scene::onTitleMenu(w.s()));
+        w.startEmptyGame();  // F1 queues the rubble draws; the click is what starts
+        EXPECT_FALSE(scene::onTitleMenu(w.s()));
+    }
+    {
+        GameWindow w(3840, 2160);
+        for (int i = 0; i < 88; ++i) w.random.push(8);
+        w.click(1470, 580);
+        EXPECT_FALSE(scene::onTitleMenu(w.s())) << "the spot's top-left screen pixel starts a game";
+    }
+    {
+        // k = 3 with one spare column on the left: the menu at 213, 96
+        // logical, Quit at 440, 334 inside it.
+        GameWindow w(5120, 2880);
+        ASSERT_EQ(w.s().PanelIntro->left(), 213);
+        const int qx = 1 + 3 * (213 + 440 + 5), qy = 3 * (96 + 334 + 5);
+        w.click(qx, qy);
+        EXPECT_TRUE(w.form().closed()) << "Quit on the menu ends the program";
+    }
+}
+
+// What item by item the pause when the player looks away may change.
+struct Snapshot {
+    bool paused, timerOn, menu, panel;
+    int interval;
+    const ui::Control* focus;
+    std::string name;
+    int cell;
+    bool operator==(const Snapshot&) const = default;
+};
+
+Snapshot snapshot(GameWindow& w) {
+    return {scene::paused(w.s()),       w.s().TimerSpel->enabled(),  scene::onTitleMenu(w.s()),
+            scene::highScoresShown(w.s()), w.s().TimerSpel->interval(), w.form().focused(),
+            w.s().Hightext->text(),     w.g().block(1).Cell};
+}
+
+enum class State { Playing, FastDrop, Paused, Menu, HighScores, NameEntry };
+
+void reach(GameWindow& w, State s) {
+    w.random.setFallback(0);
+    if (s == State::Menu) return;
+    if (s == State::HighScores) {
+        w.key(ui::vk::F2);
+        return;
+    }
+    w.startEmptyGame();
+    w.advance(500);
+    if (s == State::FastDrop) w.key(ui::vk::Down);
+    if (s == State::Paused) w.key(ui::vk::P);
+    if (s == State::NameEntry) {
+        w.s().TimerSpel->setEnabled(false);
+        w.s().Point->setCaption("450");
+        w.main->EndGame();
+        ASSERT_TRUE(scene::nameEntryPending(w.s()));
+    }
+}
+
+TEST(AwayPause, FocusLossOrMinimisePausesARunningGameAsPDoesAndNothingElse) {
+    const struct {
+        State state;
+        const char* name;
+        bool pauses;
+    } cases[] = {{State::Playing, "playing", true},      {State::FastDrop, "fast drop", true},
+                 {State::Paused, "paused", false},       {State::Menu, "menu", false},
+                 {State::HighScores, "high scores", false}, {State::NameEntry, "name entry", false}};
+    for (const auto& c : cases)
+        for (ui::Event::Type how : {ui::Event::Type::FocusLost, ui::Event::Type::Minimized}) {
+            SCOPED_TRACE(testing::Message() << c.name << (how == ui::Event::Type::FocusLost ? ", focus lost" : ", minimised"));
+            scoretest::ScratchDirectory dir;
+            GameWindow w;
+            reach(w, c.state);
+            const Snapshot before = snapshot(w);
+            w.cues();
+            w.frontEnd.window(how);
+            w.advance(0);
+            EXPECT_TRUE(w.cues().empty()) << "the pause plays nothing, as P";
+            Snapshot expected = before;
+            if (c.pauses) {
+                expected.paused = true;
+                expected.timerOn = false;  // the interval stays: a fast drop goes on after P
+            }
+            EXPECT_EQ(snapshot(w), expected);
+            if (!c.pauses) continue;
+            // The board is still, and stays paused when the player comes back.
+            const int cell = w.g().block(1).Cell;
+            w.advance(2000);
+            w.frontEnd.window(how);  // a second loss changes nothing either
+            w.advance(2000);
+            EXPECT_EQ(w.g().block(1).Cell, cell);
+            EXPECT_TRUE(scene::paused(w.s()));
+            w.key(ui::vk::P);
+            EXPECT_FALSE(scene::paused(w.s()));
+            EXPECT_TRUE(w.s().TimerSpel->enabled());
+            EXPECT_EQ(w.s().TimerSpel->interval(), before.interval);
+        }
+}
+
+struct WindowMode : ::testing::Test {
+    testsupport::TempFolder folder{"nd-window"};
+    std::filesystem::path file = folder / "settings.ini";
+    std::unique_ptr<GameWindow> open(int w = 1920, int h = 1080) {
+        return std::make_unique<GameWindow>(w, h, true, app::Settings::load(file));
+    }
+    std::string saved() {
+        std::ifstream in(file);
+        std::stringstream text;
+        text << in.rdbuf();
+        return text.str();
+    }
+};
+
+TEST_F(WindowMode, F11AndAltEnterSwitchAndTheChoiceIsKeptForTheNextStart) {
+    {
+        auto w = open(3840, 2160);
+        EXPECT_TRUE(w->frontEnd.placement().fullscreen);
+        w->cues();
+        w->key(ui::vk::F11);
+        const ui::WindowPlacement p = w->frontEnd.placement();
+        EXPECT_FALSE(p.fullscreen);
+        EXPECT_EQ(p.windowW, 2560) << "first time: the scene at the screen's scale";
+        EXPECT_EQ(p.windowH, 1536);
+        EXPECT_EQ(w->form().width(), 1280);
+        EXPECT_EQ(w->form().height(), 768);
+        EXPECT_EQ(w->s().PanelIntro->left(), 0) << "the layout pass ran for the new size";
+        EXPECT_EQ(w->s().PanelSpel->left(), 420);
+        EXPECT_EQ(w->cues(), (std::vector<std::string>{"play TitleMusic"})) << "as every resize";
+        EXPECT_NE(saved().find("window=windowed"), std::string::npos) << saved();
+        // The player drags the window larger: the layout follows, and the
+        // size is kept when the program ends.
+        w->frontEnd.resize(3000, 1700);
+        w->advance(0);
+        EXPECT_EQ(w->form().width(), 1500);
+        EXPECT_EQ(w->s().PanelIntro->left(), 750 - 640);
+        w->main->keepWindowPlacement();
+    }
+    EXPECT_NE(saved().find("window_width=3000"), std::string::npos) << saved();
+    {
+        auto w = open(3840, 2160);
+        const ui::WindowPlacement p = w->frontEnd.placement();
+        EXPECT_FALSE(p.fullscreen) << "the next start opens the window";
+        EXPECT_EQ(p.windowW, 3000);
+        EXPECT_EQ(p.windowH, 1700);
+        EXPECT_EQ(w->form().width(), 1500);
+        w->altKey(ui::vk::Return);
+        EXPECT_TRUE(w->frontEnd.placement().fullscreen);
+        EXPECT_EQ(w->form().width(), 1920);
+        EXPECT_EQ(w->s().PanelIntro->left(), 320);
+        w->altKey(ui::vk::Return);
+        EXPECT_EQ(w->frontEnd.placement().windowW, 3000) << "back to the same window";
+        w->key(ui::vk::F11);
+    }
+    auto w = open(3840, 2160);
+    EXPECT_TRUE(w->frontEnd.placement().fullscreen);
+    EXPECT_EQ(w->form().width(), 1920);
+}
+
+TEST_F(WindowMode, TheKeysWorkInTheNameFieldAndTypeNothing) {
+    scoretest::ScratchDirectory dir;
+    auto w = open();
+    reach(*w, State::NameEntry);
+    w->key(ui::vk::F11);
+    w->altKey(ui::vk::Return);
+    EXPECT_TRUE(w->frontEnd.placement().fullscreen);
+    EXPECT_TRUE(scene::nameEntryPending(w->s())) << "Alt+Enter is not the Enter that leaves the field";
+    EXPECT_EQ(w->s().Hightext->text(), "YourName");
+    w->key(ui::vk::Return);
+    EXPECT_FALSE(scene::nameEntryPending(w->s()));
+}
+
+TEST_F(WindowMode, ASettingsFileThatDoesNotReadStartsFullscreen) {
+    {
+        std::ofstream out(file);
+        out << "window=sideways\nwindow_width=-5\nwindow_height=banana\n";
+    }
+    auto w = open();
+    EXPECT_TRUE(w->frontEnd.placement().fullscreen);
+    w->key(ui::vk::F11);
+    EXPECT_EQ(w->frontEnd.placement().windowW, 1280) << "bad sizes are ignored";
+    EXPECT_EQ(w->frontEnd.placement().windowH, 768);
+}
+
+TEST(Pointer, HidesAfterTwoSecondsStillDuringPlayOnly) {
+    scoretest::ScratchDirectory dir;
+    GameWindow w;
+    w.random.setFallback(0);
+    w.advance(5000);
+    EXPECT_TRUE(w.frontEnd.pointerVisible()) << "the menu keeps its pointer";
+    w.startEmptyGame();
+    EXPECT_FALSE(w.frontEnd.pointerVisible()) << "no motion for over 2 s when the game starts";
+    w.move(100, 100);
+    EXPECT_TRUE(w.frontEnd.pointerVisible()) << "the first motion shows it";
+    w.advance(1999);
+    EXPECT_TRUE(w.frontEnd.pointerVisible());
+    w.advance(1);
+    EXPECT_FALSE(w.frontEnd.pointerVisible());
+    w.key(ui::vk::P);
+    w.move(101, 100);
+    w.advance(2000);
+    EXPECT_FALSE(w.frontEnd.pointerVisible()) << "paused, the game is still on the screen";
+    w.key(ui::vk::P);
+    w.key(ui::vk::Escape);
+    EXPECT_TRUE(w.frontEnd.pointerVisible()) << "back on the menu it shows at once";
+    w.advance(5000);
+    EXPECT_TRUE(w.frontEnd.pointerVisible());
+    // Over the high-score panel at game over.
+    w.startEmptyGame();
+    EXPECT_FALSE(w.frontEnd.pointerVisible());
+    w.s().TimerSpel->setEnabled(false);
+    w.main->EndGame();
+    w.advance(0);
+    EXPECT_TRUE(w.frontEnd.pointerVisible());
+    w.advance(5000);
+    EXPECT_TRUE(w.frontEnd.pointerVisible());
+}
+
+}  // namespace
