@@ -2,21 +2,24 @@
 # Installs the Debian packages the game and its tests need, when missing.
 set -euo pipefail
 
-# What building the game needs: the compiler, SDL2 and SDL2_ttf, FreeType
-# (the pictures are painted at build time), libpng (the desktop icons are
-# written at build time) and the font packages.
+# What building the game needs: the compiler, SDL2 and SDL2_ttf, Xlib (the
+# window asks the X server whether a window manager runs), FreeType (the
+# pictures are painted at build time), libpng (the desktop icons are written
+# at build time) and the font packages.
 packages=(
   cmake g++ make pkg-config
-  libsdl2-dev libsdl2-ttf-dev libfreetype-dev libpng-dev
+  libsdl2-dev libsdl2-ttf-dev libx11-dev libfreetype-dev libpng-dev
   fonts-comic-neue fonts-kaushanscript fonts-league-mono fonts-liberation2 fonts-gotico-antiqua
 )
 # The tests add GoogleTest and Google Benchmark, the tools that drive the
-# real program under Xvfb, the validators of the installed files (desktop
-# entry, AppStream metainfo, manual page), and clang for the fuzzers.
+# real program under Xvfb (with the openbox window manager, xprop and
+# xwininfo to read the window's state, wmctrl to close it as its title bar
+# does), the validators of the installed files (desktop entry, AppStream
+# metainfo, manual page), and clang for the fuzzers.
 if [ "${1:-}" != "--play" ]; then
   packages+=(
     libgtest-dev libbenchmark-dev
-    xvfb xauth xdotool x11-apps imagemagick libx11-dev
+    xvfb xauth xdotool x11-apps x11-utils openbox wmctrl imagemagick
     desktop-file-utils appstream mandoc
     clang libclang-rt-14-dev
   )

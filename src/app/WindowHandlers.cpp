@@ -57,8 +57,9 @@ void TMainForm::keepWindowPlacement() {
     const ui::WindowPlacement p = app_.windowPlacement();
     const char* mode = p.fullscreen ? kFullscreen : kWindowed;
     const bool sized = p.windowW > 0 && p.windowH > 0;
-    // Nothing is written when the file already says so.
-    if (settings_.get(kModeKey) == mode &&
+    // Nothing is written when the file already says so (no word is
+    // fullscreen, the first start's mode).
+    if (settings_.get(kModeKey).value_or(kFullscreen) == mode &&
         (!sized || (settings_.getInt(kWidthKey, 0, 1, kLargestWindow) == p.windowW &&
                     settings_.getInt(kHeightKey, 0, 1, kLargestWindow) == p.windowH)))
         return;

@@ -6,6 +6,8 @@
 //   shot_check loud AUDIO.raw                          RMS of recorded 32-bit float samples
 //   shot_check changed A.ppm B.ppm X Y W H             share of the region that differs between two shots
 //   shot_check colour SHOT.ppm X Y W H R G B           share of the region in exactly that colour
+//   shot_check scaled SHOT.ppm PICTURE LEFT TOP K      share of the picture's pixels seen as whole K x K
+//                                                      squares of their colour, the picture's top-left at LEFT, TOP
 //
 // Prints the share as a number from 0 to 1.
 //
@@ -114,6 +116,20 @@ int main(int argc, char** argv) {
             const int l = std::stoi(a[3]), t = std::stoi(a[4]);
             std::printf("%.4f\n", share({0, 0, p.width, p.height}, [&](int x, int y) { return s.inside(l + x, t + y); },
                                          [&](int x, int y) { return s.at(l + x, t + y) == p.at(x, y); }));
+            return 0;
+        }
+        if (a.size() == 6 && a[0] == "scaled") {
+            const Shot s = readPpm(a[1]);
+            const ui::Bitmap p = picture(a[2]);
+            const int l = std::stoi(a[3]), t = std::stoi(a[4]), k = std::stoi(a[5]);
+            const auto square = [&](int x, int y) {
+                for (int dy = 0; dy < k; ++dy)
+                    for (int dx = 0; dx < k; ++dx)
+                        if (!s.inside(l + x * k + dx, t + y * k + dy) || s.at(l + x * k + dx, t + y * k + dy) != p.at(x, y))
+                            return false;
+                return true;
+            };
+            std::printf("%.4f\n", share({0, 0, p.width, p.height}, [](int, int) { return true; }, square));
             return 0;
         }
         if (a.size() == 9 && a[0] == "differ") {

@@ -1,0 +1,156 @@
+#!/usr/bin/env bash
+# The real program on a desktop: under Xvfb with the openbox window manager
+# (started here) at 1920 x 1080, the window is fullscreen as far as the
+# window manager knows; F11 and Alt+Enter give a decorated window and back;
+# the title bar's close ends the program; a focus change to another window
+# pauses a running game (the notice shows, the board stands still). Then on
+# a 3840 x 2160 screen the title picture shows doubled, pixel for pixel.
+# Screenshots are kept in the artifacts folder for a person to look at.
+set -euo pipefail
+source "$(dirname "$0")/../../scripts/lib/game-under-xvfb.sh"
+game="$1"; check="$2"; out="$3"; size="${4:-1920x1080}"
+self="$(cd "$(dirname "$0")" && pwd)/$(basename "$0")"
+nd_under_xvfb "$size" "$self" "$@"
+mkdir -p "$out"
+rundir="$(mktemp -d)"
+trap 'kill "${wm:-}" "${other:-}" 2>/dev/null || true; rm -rf "$rundir"' EXIT
+cp "$game" "$rundir/nightdropper"
+[ -d "$(dirname "$game")/dat" ] && cp -r "$(dirname "$game")/dat" "$rundir/"
+# The player's settings live in the run's own folder, never in the home.
+export XDG_CONFIG_HOME="$rundir/config" SDL_AUDIODRIVER=dummy
+
+fail() { echo "FAIL: $*"; exit 1; }
+at_least() { awk -v v="$1" -v m="$2" 'BEGIN { exit !(v >= m) }' || fail "$3: $1 < $2"; }
+at_most() { awk -v v="$1" -v m="$2" 'BEGIN { exit !(v <= m) }' || fail "$3: $1 > $2"; }
+
+shot() {
+  xwd -root -silent | convert xwd:- "$out/$1.png"
+  convert "$out/$1.png" "$rundir/$1.ppm"
+}
+state() { xprop -id "$wid" _NET_WM_STATE; }
+fullscreen() { state | grep -q _NET_WM_STATE_FULLSCREEN; }
+# The window's client size and the frame the window manager drew around it.
+geometry() { xwininfo -id "$wid" | awk '/Width:/ { w = $2 } /Height:/ { h = $2 } END { print w "x" h }'; }
+frame_top() { xprop -id "$wid" _NET_FRAME_EXTENTS | awk -F', ' '{ print $3 + 0 }'; }
+# The cells of the board (22 x 28, '#' a block, '.' empty) in two shots that
+# differ where both are sure; '?' (a cell half covered by a passing effect)
+# counts for neither.
+board_moves() {
+  paste -d '' <("$check" board "$rundir/$1.ppm" 740 260 | fold -w1) <("$check" board "$rundir/$2.ppm" 740 260 | fold -w1) |
+    awk 'length($0) == 2 && $0 !~ /\?/ && substr($0, 1, 1) != substr($0, 2, 1) { n++ } END { print n + 0 }'
+}
+# Waits up to 5 s for a condition.
+until_true() { for _ in $(seq 50); do "$@" && return 0; sleep 0.1; done; return 1; }
+
+start_wm() {
+  # Openbox runs its start-up command once it manages windows; a window
+  # mapped before that may never be.
+  rm -f "$rundir/wm-ready"
+  openbox --startup "touch $rundir/wm-ready" > "$out/openbox.log" 2>&1 &
+  wm=$!
+  until_true test -e "$rundir/wm-ready" || fail "openbox did not start"
+}
+
+start_game() {
+  cd "$rundir"
+  ./nightdropper > "$out/game-$1.log" 2>&1 &
+  pid=$!
+  nd_wait_window || { xwininfo -root -tree | grep -i nightdropper; fail "no window appeared"; }
+  sleep 1.5
+}
+
+wait_end() {
+  for _ in $(seq 50); do kill -0 "$pid" 2>/dev/null || break; sleep 0.1; done
+  kill -0 "$pid" 2>/dev/null && { kill "$pid"; fail "the program did not end after $1"; }
+  status=0
+  wait "$pid" || status=$?
+  [ "$status" -eq 0 ] || fail "exit status $status after $1"
+}
+
+desktop() {
+  start_wm
+  start_game desktop
+  fullscreen || fail "the window manager does not know the window is fullscreen: $(state)"
+  [ "$(geometry)" = 1920x1080 ] || fail "fullscreen window is $(geometry)"
+  shot desktop-fullscreen
+  at_least "$("$check" same "$rundir/desktop-fullscreen.ppm" Img0 320 156)" 0.99 "title picture at 320,156"
+
+  xdotool key --window "$wid" F11
+  until_true sh -c "! xprop -id $wid _NET_WM_STATE | grep -q FULLSCREEN" || fail "F11 left it fullscreen"
+  sleep 0.5
+  [ "$(geometry)" = 1280x768 ] || fail "the first window is $(geometry), not 1280x768"
+  at_least "$(frame_top)" 1 "a title bar above the window"
+  shot desktop-window
+  # The scene is laid out for 1280 x 768: the title picture at the window's
+  # top-left corner, wherever the window manager put it.
+  read -r wx wy < <(xwininfo -id "$wid" | awk '/Absolute upper-left X/ { x = $4 } /Absolute upper-left Y/ { y = $4 } END { print x, y }')
+  at_least "$("$check" same "$rundir/desktop-window.ppm" Img0 "$wx" "$wy")" 0.99 "title picture fills the window"
+  grep -q "window=windowed" "$XDG_CONFIG_HOME/nightdropper/settings.ini" || fail "the window mode was not kept"
+
+  xdotool key --window "$wid" F11
+  until_true fullscreen || fail "F11 did not go back to fullscreen"
+  sleep 0.5
+  xdotool key --window "$wid" alt+Return
+  until_true sh -c "! xprop -id $wid _NET_WM_STATE | grep -q FULLSCREEN" || fail "Alt+Enter left it fullscreen"
+  sleep 0.5
+  xdotool key --window "$wid" alt+Return
+  until_true fullscreen || fail "Alt+Enter did not go back to fullscreen"
+  sleep 0.5
+
+  # A running game, then the focus goes to another window.
+  # The first piece is the cloud bonus, too faint to tell on the board: a
+  # fast drop lands it, and the next piece falls as plain blocks.
+  xdotool key --window "$wid" F1
+  sleep 0.3
+  xdotool key --window "$wid" Down
+  sleep 2.5
+  shot play-1
+  sleep 1.2
+  shot play-2
+  at_least "$(board_moves play-1 play-2)" 1 "the piece falls while the game runs"
+  xclock -geometry 150x150+0+0 > /dev/null 2>&1 &
+  other=$!
+  owid=$(timeout 10 xdotool search --sync --onlyvisible --class xclock | head -1)
+  # The keyboard focus moves to it, as a click on it would do (openbox
+  # keeps a fullscreen window's focus against xdotool's activation request).
+  xdotool windowfocus --sync "$owid"
+  sleep 0.5
+  shot away-1
+  sleep 2
+  shot away-2
+  at_least "$("$check" differ "$rundir/away-1.ppm" Imageback 320 156 594 75 92 24)" 0.1 "the pause notice shows"
+  at_most "$(board_moves away-1 away-2)" 0 "the board stood still for 2 s"
+  kill "$other"; other=
+
+  # Back to the game: still paused until P. Then a window closed by its
+  # title bar (the window manager's close) ends the program.
+  xdotool windowfocus --sync "$wid"
+  sleep 0.5
+  shot back
+  at_most "$(board_moves away-2 back)" 0 "no resume on return"
+  xdotool key --window "$wid" Escape
+  xdotool key --window "$wid" F11
+  sleep 1
+  wmctrl -c Nightdropper
+  wait_end "the title bar's close"
+  echo "PASS: fullscreen state, F11 and Alt+Enter, a pause when the focus goes, the title bar's close"
+}
+
+doubled() {
+  start_wm
+  start_game 4k
+  shot 4k-title
+  fullscreen || fail "not fullscreen at 3840 x 2160"
+  at_least "$("$check" scaled "$rundir/4k-title.ppm" Img0 640 312 2)" 1 "title picture doubled pixel for pixel"
+  at_least "$("$check" black "$rundir/4k-title.ppm" 0 0 3840 300)" 0.99 "black above the title"
+  xdotool key --window "$wid" Escape
+  wait_end "Esc on the 4K menu"
+  echo "PASS: the title picture doubled on a 3840 x 2160 screen"
+}
+
+if [ "$size" = 3840x2160 ]; then
+  doubled
+else
+  desktop
+  ND_UNDER_XVFB= bash "$self" "$game" "$check" "$out" 3840x2160
+fi
