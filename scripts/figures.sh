@@ -15,6 +15,9 @@ echo "== the program as a process"
 bash "$root/bench/app/process_figures.sh" "$build/game/nightdropper" "$build/bench/app/first_frame" \
   "$build/bench/app/bare_window"
 echo
+echo "== the window at the screen's scale: CPU of the program and the X server"
+bash "$root/bench/app/scale_figures.sh" "$build/game/nightdropper"
+echo
 echo "== game: tick and whole game"
 "$build/bench/game/game_bench" 500
 echo

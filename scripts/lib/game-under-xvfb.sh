@@ -24,7 +24,8 @@ nd_start_game() {
   run="$(mktemp -d)"
   cp "$1" "$run/nightdropper"
   cp -r "$(dirname "$1")/dat" "$run/"
-  (cd "$run" && SDL_AUDIODRIVER=dummy exec ./nightdropper) &
+  # The player's own settings stay out of it: the game starts fullscreen.
+  (cd "$run" && XDG_CONFIG_HOME="$run/config" SDL_AUDIODRIVER=dummy exec ./nightdropper) &
   pid=$!
   nd_wait_window || { echo "no window appeared" >&2; return 1; }
   sleep 2

@@ -1,0 +1,50 @@
+#!/usr/bin/env bash
+# What the window costs at the scale the screen asks for: CPU of the program
+# and of the X server over 10 s idle on the title menu and over 10 s of play
+# (a key every 150 ms), on a 1920 x 1080 screen (k = 1, the scene composed
+# straight into the window's buffer) and on a 3840 x 2160 screen (k = 2, the
+# scene composed at 1920 x 1080 and each changed rectangle doubled into the
+# window's buffer).
+#
+#   scale_figures.sh GAME [SIZE]   (without SIZE: both sizes, one X server each)
+set -euo pipefail
+self="$(cd "$(dirname "$0")" && pwd)/$(basename "$0")"
+game="$1"
+if [ -z "${2:-}" ]; then
+  printf "%-52s %9s %9s   %s\n" "figure" "1920x1080" "3840x2160" "target"
+  a=$(ND_UNDER_XVFB= bash "$self" "$game" 1920x1080)
+  b=$(ND_UNDER_XVFB= bash "$self" "$game" 3840x2160)
+  paste -d' ' <(echo "$a") <(echo "$b") | while read -r label1 p1 x1 label2 p2 x2; do
+    name="idle on the title menu"; [ "$label1" = play ] && name="play, a key every 150 ms"
+    target="k=2 no more than k=1 plus the extra pixels"
+    printf "%-52s %9s %9s\n" "CPU $name, program" "$p1 %" "$p2 %"
+    printf "%-52s %9s %9s   %s\n" "CPU $name, X server" "$x1 %" "$x2 %" "$target"
+  done
+  exit 0
+fi
+source "$(dirname "$self")/../../scripts/lib/game-under-xvfb.sh"
+nd_under_xvfb "$2" "$self" "$@"
+nd_start_game "$game"
+trap nd_stop_game EXIT
+xpid=$(ps -eo pid=,args= | awk -v d="Xvfb ${DISPLAY} " 'index($0 " ", d) { print $1; exit }')
+[ -n "$xpid" ] || { echo "no X server for $DISPLAY" >&2; exit 1; }
+hz=$(getconf CLK_TCK)
+ticks() { awk '{ print $14 + $15 }' "/proc/$1/stat"; }
+percent() { awk -v a="$1" -v b="$2" -v hz="$hz" 'BEGIN { printf "%.2f", (b - a) / hz / 10 * 100 }'; }
+
+p0=$(ticks "$pid"); x0=$(ticks "$xpid"); sleep 10; p1=$(ticks "$pid"); x1=$(ticks "$xpid")
+echo "idle $(percent "$p0" "$p1") $(percent "$x0" "$x1")"
+
+xdotool key --window "$wid" F1
+sleep 1
+p0=$(ticks "$pid"); x0=$(ticks "$xpid")
+end=$((SECONDS + 10))
+keys=(Left Right Up Left Up Right)
+i=0
+while [ $SECONDS -lt $end ]; do
+  xdotool key --window "$wid" "${keys[$((i % ${#keys[@]}))]}"
+  i=$((i + 1))
+  sleep 0.15
+done
+p1=$(ticks "$pid"); x1=$(ticks "$xpid")
+echo "play $(percent "$p0" "$p1") $(percent "$x0" "$x1")"
