@@ -18,5 +18,7 @@ run() {
   rm -rf "$work"
 }
 run "$build/fuzz/sound/nd_sound_fuzz_library" "$root/fuzz/sound/corpus" -rss_limit_mb=512 -malloc_limit_mb=64
-run "$build/fuzz/sound/nd_sound_fuzz_buffers" "$root/fuzz/sound/corpus" -rss_limit_mb=1024 -malloc_limit_mb=256
+# A sound's conversion may take at most 64 MB (kMaxConvertedBytes): any
+# single allocation past 80 MB is a conversion that ballooned.
+run "$build/fuzz/sound/nd_sound_fuzz_buffers" "$root/fuzz/sound/corpus" -rss_limit_mb=1024 -malloc_limit_mb=80
 run "$build/fuzz/score/nd_score_fuzz_reader" "$root/fuzz/score/corpus" -rss_limit_mb=512 -malloc_limit_mb=64

@@ -78,6 +78,7 @@ void TMainForm::FormActivate() {
 }
 
 void TMainForm::fatalSoundError(const char* message) {
+    exitStatus_ = 1;
     // The program is ending: no timer may raise a second message meanwhile.
     for (const auto& t : form_.timers()) t->setEnabled(false);
     app_.showMessage(message);

@@ -53,6 +53,9 @@ public:
     game::GameState& state() { return g_; }
     score::HighScoreTable& highScores() { return high_; }
     Settings& settings() { return settings_; }
+    // What the program ends with once the window has closed: 0 after Quit
+    // or a close, 1 after a sound failure ended it.
+    int exitStatus() const { return exitStatus_; }
 
     // Event handlers, bound in the constructor (FormCreate is run by it).
     void FormCreate();
@@ -106,6 +109,7 @@ private:
     Settings settings_;
     bool libraryAttached_ = false;
     bool windowPlaced_ = false;
+    int exitStatus_ = 0;
 };
 
 }  // namespace app

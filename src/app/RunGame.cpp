@@ -15,6 +15,7 @@
 namespace app {
 
 int runGame(scene::Random& random, const std::string& libraryFile) {
+    int status = 0;
     try {
         ui::SdlFrontEnd frontEnd;
         ui::RealClock clock;
@@ -26,6 +27,7 @@ int runGame(scene::Random& random, const std::string& libraryFile) {
         TMainForm mainForm(application, audio, random, scenePictures(), Settings::load(Settings::defaultPath()));
         application.run(mainForm.form());
         mainForm.keepWindowPlacement();
+        status = mainForm.exitStatus();
     } catch (const std::exception& e) {
         // The sound device or the display could not be opened: there is no
         // window to show it in.
@@ -35,7 +37,7 @@ int runGame(scene::Random& random, const std::string& libraryFile) {
         return 1;
     }
     SDL_Quit();
-    return 0;
+    return status;
 }
 
 }  // namespace app

@@ -2,6 +2,7 @@
 
 #include <SDL.h>
 
+#include <algorithm>
 #include <cstring>
 
 #include "sound/ByteOrder.h"
@@ -42,6 +43,21 @@ std::vector<float> decode(const SoundEntry& sound, const WaveFormat& f, std::siz
     return out;
 }
 
+// Refuses a sound whose converted form, or a buffer on the way to it, would
+// take more than the budget. Sizes are reckoned in 64 bits from the frame
+// count, so no stored size can overflow them.
+void checkBudget(std::uint64_t bytes) {
+    if (bytes > kMaxConvertedBytes) {
+        throw ui::Error(kBufferRefused);
+    }
+}
+
+// The bytes of a sound of this many frames once at the output rate and format.
+std::uint64_t convertedBytes(const WaveFormat& f, std::uint64_t frames) {
+    const std::uint64_t outFrames = frames * kOutputRate / f.nSamplesPerSec + 1;
+    return outFrames * kOutputChannels * sizeof(float);
+}
+
 }  // namespace
 
 bool needsSdlResampler(const WaveFormat& format) {
@@ -61,10 +77,8 @@ BufferSamples convertToBuffer(const SoundEntry& sound) {
     if (wholeFrames == 0) {
         return out;
     }
+    checkBudget(convertedBytes(f, wholeFrames));
     const std::size_t inBytes = wholeFrames * f.nBlockAlign;
-    if (inBytes > static_cast<std::size_t>(INT32_MAX / 64)) {
-        throw ui::Error(kBufferRefused);
-    }
     // Rates that divide the output rate (11,025 and 22,050 Hz among them)
     // take the fast whole-factor path; any other rate goes through SDL.
     if (!needsSdlResampler(f)) {
@@ -78,8 +92,10 @@ BufferSamples convertToBuffer(const SoundEntry& sound) {
                           AUDIO_S16SYS, static_cast<Uint8>(f.nChannels), kOutputRate) < 0) {
         throw ui::Error(kBufferRefused);
     }
+    // SDL converts in place in a buffer big enough for every stage; within
+    // the budget its sizes also fit SDL's int.
+    checkBudget(std::uint64_t{inBytes} * static_cast<std::uint64_t>(std::max(cvt.len_mult, 1)));
     cvt.len = static_cast<int>(inBytes);
-    // SDL converts in place in a buffer big enough for every stage.
     std::vector<Uint8> work(inBytes * static_cast<std::size_t>(cvt.len_mult));
     std::memcpy(work.data(), sound.Data->data(), inBytes);
     cvt.buf = work.data();

@@ -18,6 +18,13 @@ namespace sound {
 // What a sound the device cannot take fails with.
 inline constexpr char kBufferRefused[] = "CreateSoundBuffer Failed";
 
+// The most one sound may take once converted (and while converting): far
+// above the game's longest music (under 9 MB), far below what would strain
+// the memory. A sound whose converted form would be larger, a library's
+// 100 Hz sound of a few hundred kilobytes for one, is refused before
+// anything is allocated for it.
+inline constexpr std::uint64_t kMaxConvertedBytes = std::uint64_t{64} << 20;
+
 // True when the sound's rate is not a whole fraction of the output rate,
 // so converting it goes through SDL.
 [[nodiscard]] bool needsSdlResampler(const WaveFormat& format);

@@ -1,23 +1,43 @@
 #include "sound/FileStream.h"
 
+#include <fcntl.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include "ui/Error.h"
 
 namespace sound {
 
-FileStream::FileStream(const std::string& fileName, Mode mode)
-    : file_(std::fopen(fileName.c_str(), mode == Mode::Read ? "rb" : "wb")) {
+namespace {
+
+// Opens a file for reading without waiting on it (a FIFO with no writer, a
+// device) and only when it is a regular file; nullptr otherwise.
+std::FILE* openRegularFile(const std::string& fileName, std::uint64_t& size) {
+    const int fd = ::open(fileName.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0) return nullptr;
+    struct stat info {};
+    if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
+        ::close(fd);
+        return nullptr;
+    }
+    ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK);
+    std::FILE* file = ::fdopen(fd, "rb");
+    if (!file) {
+        ::close(fd);
+        return nullptr;
+    }
+    size = static_cast<std::uint64_t>(info.st_size);
+    return file;
+}
+
+}  // namespace
+
+FileStream::FileStream(const std::string& fileName, Mode mode) {
+    std::uint64_t size = 0;
+    file_.reset(mode == Mode::Read ? openRegularFile(fileName, size) : std::fopen(fileName.c_str(), "wb"));
+    size_ = size;
     if (!file_) {
         throw ui::Error("Cannot open file " + fileName);
-    }
-    if (mode == Mode::Read) {
-        struct stat info {};
-        // A directory opens on Linux but is no file to read from.
-        if (fstat(fileno(file_.get()), &info) != 0 || !S_ISREG(info.st_mode)) {
-            throw ui::Error("Cannot open file " + fileName);
-        }
-        size_ = static_cast<std::uint64_t>(info.st_size);
     }
 }
 

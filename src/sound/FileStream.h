@@ -1,6 +1,8 @@
 #pragma once
 // A stream over a file on disk, opened for reading only or created for
-// writing. Opening fails with ui::Error("Cannot open file <name>").
+// writing. Opening fails with ui::Error("Cannot open file <name>"); a file
+// to read is opened without waiting on it and must be a regular file, so a
+// FIFO, a device or a folder fails the same way as a missing file.
 
 #include <cstdio>
 #include <memory>

@@ -65,6 +65,7 @@ TEST(TitleMenu, QuitHotSpotEndsTheProgram) {
     GameWindow w;
     w.click(QuitX, QuitY);
     EXPECT_TRUE(w.form().closed());
+    EXPECT_EQ(w.main->exitStatus(), 0) << "a normal Quit";
 }
 
 TEST(TitleMenu, MenuKeysDoNothingDuringAGameAndF8NothingAnywhere) {

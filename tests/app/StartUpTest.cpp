@@ -79,6 +79,7 @@ TEST_F(FatalSound, UnreadableLibraryShowsOneMessageAndEnds) {
     EXPECT_EQ(shown, (std::vector<std::string>{"SFX-error. Reinstall!"}));
     EXPECT_TRUE(w.form().closed());
     EXPECT_TRUE(w.cues().empty());
+    EXPECT_EQ(w.main->exitStatus(), 1) << "the program ends with a failure";
 }
 
 TEST_F(FatalSound, LibraryThatCannotBeAttachedEndsTheSameWay) {
@@ -87,6 +88,7 @@ TEST_F(FatalSound, LibraryThatCannotBeAttachedEndsTheSameWay) {
     w.app.start(w.form());
     EXPECT_EQ(shown, (std::vector<std::string>{"SFX-error. Reinstall!"}));
     EXPECT_TRUE(w.form().closed());
+    EXPECT_EQ(w.main->exitStatus(), 1);
 }
 
 TEST_F(FatalSound, TitleMusicThatCannotPlayEndsAtTheFirstTick) {
@@ -97,6 +99,7 @@ TEST_F(FatalSound, TitleMusicThatCannotPlayEndsAtTheFirstTick) {
     EXPECT_EQ(shown, (std::vector<std::string>{"Files missing. Reinstall game"}));
     EXPECT_TRUE(w.form().closed());
     EXPECT_FALSE(w.s().TimerCool->enabled());
+    EXPECT_EQ(w.main->exitStatus(), 1);
 }
 
 TEST(StartUp, CloseRequestEndsTheProgramAtOnce) {
@@ -106,6 +109,7 @@ TEST(StartUp, CloseRequestEndsTheProgramAtOnce) {
     w.frontEnd.queueNow(close);
     w.advance(0);
     EXPECT_TRUE(w.form().closed());
+    EXPECT_EQ(w.main->exitStatus(), 0);
 }
 
 }  // namespace

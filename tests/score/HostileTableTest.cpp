@@ -8,12 +8,12 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include <csignal>
 #include <filesystem>
 #include <functional>
 
 #include "../app/GameWindow.h"
 #include "../app/ScratchDirectory.h"
+#include "../support/Watchdog.h"
 #include "score/DisplayLine.h"
 #include "score/HighScoreFile.h"
 
@@ -29,23 +29,6 @@ std::string tableOf(int level) {
     for (int i = 0; i < 9; ++i) out += std::to_string(level) + " L     100 P Old\r\n";
     return out;
 }
-
-// A start that would wait on a file never comes back: the test process is
-// ended with a message instead of hanging the suite.
-class Watchdog {
-public:
-    explicit Watchdog(unsigned seconds) {
-        std::signal(SIGALRM, [](int) {
-            const char text[] = "a file held the game up: the start waited on it\n";
-            (void)!::write(2, text, sizeof text - 1);
-            ::_exit(3);
-        });
-        ::alarm(seconds);
-    }
-    ~Watchdog() { ::alarm(0); }
-    Watchdog(const Watchdog&) = delete;
-    Watchdog& operator=(const Watchdog&) = delete;
-};
 
 // The game started in the scratch folder, every box it raises closed by
 // the player after a moment.
@@ -136,7 +119,7 @@ TEST(HostileTable, IsReportedKeptAsideBeforeTheFirstSaveAndNeverLost) {
         c.plant();
         std::unique_ptr<Game> g;
         {
-            Watchdog dog(10);
+            testsupport::Watchdog dog(10);
             g = std::make_unique<Game>();
         }
         EXPECT_EQ(g->shown, c.reported.empty() ? std::vector<std::string>{} : std::vector<std::string>{c.reported});

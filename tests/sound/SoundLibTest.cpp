@@ -1,10 +1,12 @@
 // Loading libraries from files, reloading them, and copying tables.
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <filesystem>
 
 #include "../support/TempFolder.h"
+#include "../support/Watchdog.h"
 #include "ErrorOf.h"
 #include "LibraryBytes.h"
 #include "sound/MemoryStream.h"
@@ -55,9 +57,22 @@ TEST_F(LibraryFile, MissingFileNamesItselfAndLeavesTheTableAsItWas) {
     EXPECT_EQ(errorOf([&] { lib.Reload(); }), "LoadFromFile must be called first");
 }
 
-TEST_F(LibraryFile, DirectoryCannotBeOpened) {
-    SoundLib lib;
-    EXPECT_EQ(errorOf([&] { lib.LoadFromFile(dir_.string()); }), "Cannot open file " + dir_.string());
+// Only a regular file is read, and opening one never waits: a FIFO with no
+// writer, a device or a folder fails at once like a missing file.
+TEST_F(LibraryFile, WhatIsNoRegularFileFailsAtOnceLikeAMissingFile) {
+    const std::string fifo = (dir_ / "fifo.sdl").string();
+    ASSERT_EQ(::mkfifo(fifo.c_str(), 0644), 0);
+    const std::string device = (dir_ / "device.sdl").string();
+    std::filesystem::create_symlink("/dev/zero", device);
+    for (const std::string& path : {fifo, device, dir_.string()}) {
+        SCOPED_TRACE(path);
+        SoundLib lib;
+        lib.LoadFromFile(write("snd.sdl", oneSound(9, 3)));
+        testsupport::Watchdog dog(10);
+        EXPECT_EQ(errorOf([&] { lib.LoadFromFile(path); }), "Cannot open file " + path);
+        EXPECT_EQ(lib.Sounds().FCount(), 1) << "the table stays as it was";
+        EXPECT_FALSE(lib.HasFile());
+    }
 }
 
 TEST_F(LibraryFile, BrokenFileEmptiesTheTableAndForgetsTheName) {
