@@ -14,6 +14,17 @@
 
 namespace app {
 
+namespace {
+
+// Ends SDL. A front end whose display output went away leaves the video
+// system open, since closing it then would crash inside SDL; the process
+// ends just after.
+void quitSdl() {
+    if (!SDL_WasInit(SDL_INIT_VIDEO)) SDL_Quit();
+}
+
+}  // namespace
+
 int runGame(scene::Random& random, const std::string& libraryFile) {
     int status = 0;
     try {
@@ -33,10 +44,10 @@ int runGame(scene::Random& random, const std::string& libraryFile) {
         // window to show it in.
         std::fprintf(stderr, "Nightdropper: %s\n", e.what());
         SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, "Nightdropper", e.what(), nullptr);
-        SDL_Quit();
+        quitSdl();
         return 1;
     }
-    SDL_Quit();
+    quitSdl();
     return status;
 }
 

@@ -126,21 +126,22 @@ void Edit::paint(PaintContext& ctx, const Rect& area, const Rect& clip) const {
     const Rect inner = intersect(c, {area.x + 2, area.y + 2, area.w - 4, area.h - 4});
     const Rgb textColor = enabled() ? font_.color : color::Grey;
     const int x0 = area.x + 4;
-    const AlphaMask& whole = ctx.text.render(font_, text_);
-    const int y = area.y + (area.h - (whole.height > 0 ? whole.height : font_.height)) / 2;
     const auto prefixWidth = [&](int n) {
         return n <= 0 ? 0 : ctx.text.measure(font_, text_.substr(0, static_cast<std::size_t>(n))).w;
     };
+    // Measured before the whole text is rendered: a rendering lasts only
+    // until the renderer's next call.
+    const int sx = focused ? x0 + prefixWidth(selStart_) : x0;
+    const int ex = focused && selLength_ > 0 ? x0 + prefixWidth(selStart_ + selLength_) : sx;
+    const AlphaMask& whole = ctx.text.render(font_, text_);
+    const int y = area.y + (area.h - (whole.height > 0 ? whole.height : font_.height)) / 2;
     cv.blend(whole, x0, y, textColor, inner);
     if (focused && selLength_ > 0) {
-        const int sx = x0 + prefixWidth(selStart_);
-        const int ex = x0 + prefixWidth(selStart_ + selLength_);
         const Rect sel = intersect(inner, {sx, area.y + 3, ex - sx, area.h - 6});
         cv.fill(sel, color::Navy, inner);
         cv.blend(whole, x0, y, color::White, sel);
     } else if (focused) {
-        const int cx = x0 + prefixWidth(selStart_);
-        cv.fill({cx, area.y + 3, 1, area.h - 6}, color::Black, inner);
+        cv.fill({sx, area.y + 3, 1, area.h - 6}, color::Black, inner);
     }
 }
 

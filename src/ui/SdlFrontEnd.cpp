@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <stdexcept>
 #include <string>
+#include <string_view>
 #include <utility>
 
 #include "ui/Keys.h"
@@ -17,6 +18,39 @@ namespace {
 // The window's buffer holds pixels as 0x00RRGGBB, as our canvas does.
 bool sameLayout(const SDL_Surface* s) { return s->format->format == SDL_PIXELFORMAT_RGB888 && s->pitch % 4 == 0; }
 
+// SDL's video drivers that show nothing on any screen.
+bool invisible(std::string_view driver) { return driver == "offscreen" || driver == "dummy" || driver == "evdev"; }
+
+std::string environment(const char* name) {
+    const char* value = SDL_getenv(name);
+    return value && *value ? std::string(name) + "=" + value : std::string(name) + " is not set";
+}
+
+// Opens SDL's video on a driver that shows the window on a screen. When no
+// display answers, SDL would otherwise fall back to its offscreen or dummy
+// driver, and the game would run unseen; those are used only when
+// SDL_VIDEODRIVER names them (as tests may).
+void openVisibleVideo() {
+    const char* asked = SDL_getenv("SDL_VIDEODRIVER");
+    if (asked && *asked) {
+        if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0)
+            throw std::runtime_error(std::string("cannot open the display: ") + SDL_GetError());
+        return;
+    }
+    std::string visible;
+    for (int i = 0; i < SDL_GetNumVideoDrivers(); ++i) {
+        const char* driver = SDL_GetVideoDriver(i);
+        if (invisible(driver)) continue;
+        if (!visible.empty()) visible += ',';
+        visible += driver;
+    }
+    if (visible.empty()) throw std::runtime_error("cannot open the display: SDL has no driver that shows a window");
+    SDL_SetHint(SDL_HINT_VIDEODRIVER, visible.c_str());
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0)
+        throw std::runtime_error("cannot open the display: none of " + visible + " answers (" + environment("DISPLAY") +
+                                 ", " + environment("WAYLAND_DISPLAY") + ")");
+}
+
 }  // namespace
 
 SdlFrontEnd::SdlFrontEnd() {
@@ -24,8 +58,7 @@ SdlFrontEnd::SdlFrontEnd() {
     // which costs a hundred megabytes on a machine without a GPU.
     SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
     SDL_SetHint(SDL_HINT_VIDEO_MINIMIZE_ON_FOCUS_LOSS, "0");
-    if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0)
-        throw std::runtime_error(std::string("cannot open the display: ") + SDL_GetError());
+    openVisibleVideo();
     // Without gamepads the game is played with the keyboard as ever.
     pads_ = SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER) == 0;
 }
@@ -36,6 +69,12 @@ SdlFrontEnd::~SdlFrontEnd() {
     for (SDL_Cursor* c : cursors_)
         if (c) SDL_FreeCursor(c);
     direct_.borrow(nullptr, 0, 0, 0);
+    // Once the last display output has gone (a monitor unplugged, an output
+    // switched off), SDL 2 reads the window's display, which is no more,
+    // when it destroys the window, here or in SDL_Quit, and crashes. The
+    // window and the video system are then left to the end of the process,
+    // which closes the connection to the display server.
+    if (window_ && SDL_GetNumVideoDisplays() < 1) return;
     if (window_) SDL_DestroyWindow(window_);
     SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
 }

@@ -61,7 +61,6 @@ const AlphaMask& TextRenderer::render(const Font& font, const std::string& text)
     if (text.empty()) return empty_;
     const TextKey key{font.face, font.bold, font.italic, font.height, text};
     if (auto it = texts_.find(key); it != texts_.end()) return it->second;
-    if (texts_.size() > 2048) texts_.clear();
 
     AlphaMask mask;
     if (TTF_Font* f = open(font)) {
@@ -86,6 +85,12 @@ const AlphaMask& TextRenderer::render(const Font& font, const std::string& text)
             }
         }
     }
+    const std::size_t cost = mask.alpha.size() + text.size();
+    if (texts_.size() >= MaxCachedTexts || cachedBytes_ + cost > MaxCachedBytes) {
+        texts_.clear();
+        cachedBytes_ = 0;
+    }
+    cachedBytes_ += cost;
     return texts_.emplace(key, std::move(mask)).first->second;
 }
 

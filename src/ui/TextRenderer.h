@@ -33,7 +33,15 @@ public:
 
     // text is single-byte (Latin-1) text, as captions are held.
     TextSize measure(const Font& font, const std::string& text);
+    // The mask lasts until the next call to render or measure.
     const AlphaMask& render(const Font& font, const std::string& text);
+
+    // The kept renderings are dropped together once they pass either
+    // bound, so that text from outside (long lines in a file) can never
+    // fill the memory.
+    static constexpr std::size_t MaxCachedTexts = 2048;
+    static constexpr std::size_t MaxCachedBytes = std::size_t{16} << 20;
+    std::size_t cachedBytes() const { return cachedBytes_; }
 
 private:
     struct FaceFile {
@@ -50,6 +58,7 @@ private:
     std::vector<FaceFile> faces_;
     std::map<FontKey, _TTF_Font*> fonts_;
     std::map<TextKey, AlphaMask> texts_;
+    std::size_t cachedBytes_ = 0;
     AlphaMask empty_;
 };
 
