@@ -29,9 +29,9 @@ std::string environment(const char* name) {
 // Opens SDL's video on a driver that shows the window on a screen. When no
 // display answers, SDL would otherwise fall back to its offscreen or dummy
 // driver, and the game would run unseen; those are used only when
-// SDL_VIDEODRIVER names them (as tests may).
+// SDL_VIDEODRIVER, or the hint of that name, names them (as tests may).
 void openVisibleVideo() {
-    const char* asked = SDL_getenv("SDL_VIDEODRIVER");
+    const char* asked = SDL_GetHint(SDL_HINT_VIDEODRIVER);
     if (asked && *asked) {
         if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0)
             throw std::runtime_error(std::string("cannot open the display: ") + SDL_GetError());
