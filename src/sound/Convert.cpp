@@ -52,10 +52,11 @@ void checkBudget(std::uint64_t bytes) {
     }
 }
 
-// The bytes of a sound of this many frames once at the output rate and format.
+// The bytes of a sound of this many frames once in its buffer (16-bit at
+// the output rate), or as floats on the way there, whichever is more.
 std::uint64_t convertedBytes(const WaveFormat& f, std::uint64_t frames) {
     const std::uint64_t outFrames = frames * kOutputRate / f.nSamplesPerSec + 1;
-    return outFrames * kOutputChannels * sizeof(float);
+    return std::max(outFrames * sizeof(std::int16_t), frames * sizeof(float)) * f.nChannels;
 }
 
 }  // namespace

@@ -19,7 +19,7 @@ namespace sound {
 inline constexpr char kBufferRefused[] = "CreateSoundBuffer Failed";
 
 // The most one sound may take once converted (and while converting): far
-// above the game's longest music (under 9 MB), far below what would strain
+// above the game's longest music (about 4 MB), far below what would strain
 // the memory. A sound whose converted form would be larger, a library's
 // 100 Hz sound of a few hundred kilobytes for one, is refused before
 // anything is allocated for it.

@@ -86,26 +86,26 @@ TEST(ConvertBudget, SoundsTooLargeOnceConvertedAreRefusedBeforeAllocating) {
         {"8-bit mono at 100 Hz, 400 KB (a crash before)", 1, 100, 8, 400 * 1024},
         {"8-bit mono at 100 Hz, 200 KB (2 GB before)", 1, 100, 8, 200 * 1024},
         {"16-bit stereo at 100 Hz, 1 MB", 2, 100, 16, MB},
-        {"8-bit mono at 11,025 Hz, 3 MB (our own upsampler)", 1, 11025, 8, 3 * MB},
-        {"8-bit mono at 200 kHz, 12 MB (SDL's work buffer)", 1, 200000, 8, 12 * MB},
-        {"16-bit stereo at 44.1 kHz, 40 MB", 2, 44100, 16, 40 * MB},
+        {"8-bit mono at 11,025 Hz, 9 MB (our own upsampler)", 1, 11025, 8, 9 * MB},
+        {"8-bit mono at 200 kHz, 40 MB (SDL's work buffer)", 1, 200000, 8, 40 * MB},
+        {"16-bit stereo at 44.1 kHz, 40 MB (its floats on the way)", 2, 44100, 16, 40 * MB},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         const SoundEntry e = pcm(c.channels, c.rate, c.bits, c.bytes);
         std::string error;
-        const std::size_t largest = largestAllocationOf([&] { error = test::errorOf([&] { (void)convertToOutput(e); }); });
+        const std::size_t largest = largestAllocationOf([&] { error = test::errorOf([&] { (void)convertToBuffer(e); }); });
         EXPECT_EQ(error, "CreateSoundBuffer Failed");
         EXPECT_LT(largest, MB) << "nothing near the converted size was allocated";
     }
 }
 
 TEST(ConvertBudget, TheGamesOwnLongestMusicAndASoundJustUnderTheBudgetConvert) {
-    // 24 s of 16-bit stereo at 22,050 Hz: the title music's size, about 8.5 MB converted.
-    EXPECT_EQ(convertToOutput(pcm(2, 22050, 16, 2116800)).size(), std::size_t{2116800} / 4 * 2 * 2);
-    // 8-bit mono at 11,025 Hz, four times as many frames once converted, 8 bytes each.
-    const std::size_t frames = kMaxConvertedBytes / 32 - 1;
-    EXPECT_EQ(convertToOutput(pcm(1, 11025, 8, frames)).size(), frames * 4 * 2);
+    // 24 s of 16-bit stereo at 22,050 Hz: the title music's size, about 4 MB converted.
+    EXPECT_EQ(convertToBuffer(pcm(2, 22050, 16, 2116800)).samples.size(), std::size_t{2116800} / 4 * 2 * 2);
+    // 8-bit mono at 11,025 Hz: four times as many frames once converted, 2 bytes each.
+    const std::size_t frames = kMaxConvertedBytes / 8 - 1;
+    EXPECT_EQ(convertToBuffer(pcm(1, 11025, 8, frames)).samples.size(), frames * 4);
 }
 
 // The loading step turns the refusal into the game's message.
