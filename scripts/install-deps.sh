@@ -5,10 +5,11 @@ set -euo pipefail
 # What building the game needs: the compiler, SDL2 and SDL2_ttf, Xlib (the
 # window asks the X server whether a window manager runs), FreeType (the
 # pictures are painted at build time), libpng (the desktop icons are written
-# at build time) and the font packages.
+# at build time), zstd (the pictures are embedded compressed) and the font
+# packages.
 packages=(
   cmake g++ make pkg-config
-  libsdl2-dev libsdl2-ttf-dev libx11-dev libfreetype-dev libpng-dev
+  libsdl2-dev libsdl2-ttf-dev libx11-dev libfreetype-dev libpng-dev libzstd-dev
   fonts-comic-neue fonts-kaushanscript fonts-league-mono fonts-liberation2 fonts-gotico-antiqua
 )
 # The tests add GoogleTest and Google Benchmark, the tools that drive the

@@ -4,6 +4,7 @@
 
 #include <cstdio>
 #include <exception>
+#include <future>
 
 #include "app/Fonts.h"
 #include "app/GameSound.h"
@@ -28,6 +29,8 @@ void quitSdl() {
 int runGame(scene::Random& random, const std::string& libraryFile) {
     int status = 0;
     try {
+        // The pictures unpack while SDL opens the display and the sound.
+        std::future<scene::Pictures> pictures = std::async(std::launch::async, scenePictures);
         ui::SdlFrontEnd frontEnd;
         ui::RealClock clock;
         ui::Application application(frontEnd, clock);
@@ -35,7 +38,7 @@ int runGame(scene::Random& random, const std::string& libraryFile) {
         registerFonts(application.text());
 
         GameSound audio(libraryFile);
-        TMainForm mainForm(application, audio, random, scenePictures(), Settings::load(Settings::defaultPath()));
+        TMainForm mainForm(application, audio, random, pictures.get(), Settings::load(Settings::defaultPath()));
         application.run(mainForm.form());
         mainForm.keepWindowPlacement();
         status = mainForm.exitStatus();

@@ -1,6 +1,8 @@
 #include "app/ScenePictures.h"
 
 #include <memory>
+#include <utility>
+#include <vector>
 
 #include "assets/Pictures.h"
 
@@ -8,7 +10,10 @@ namespace app {
 
 scene::Pictures scenePictures() {
     using assets::Pic;
-    const auto shared = [](Pic id) { return std::make_shared<const ui::Bitmap>(assets::loadPicture(id)); };
+    // Unpacked once, each straight into the copy the scene shares.
+    std::vector<ui::Bitmap> all = assets::loadAllPictures();
+    const auto take = [&](Pic id) { return std::move(all[static_cast<std::size_t>(id)]); };
+    const auto shared = [&](Pic id) { return std::make_shared<const ui::Bitmap>(take(id)); };
     scene::Pictures p;
     p.Imageback = shared(Pic::Imageback);
     p.Img0 = shared(Pic::Img0);
@@ -30,7 +35,7 @@ scene::Pictures scenePictures() {
     p.ImgB = shared(Pic::ImgB);
     p.Imgsmallblock = shared(Pic::Imgsmallblock);
     p.IMGHV = shared(Pic::IMGHV);
-    p.icon = assets::loadPicture(Pic::Icon);
+    p.icon = take(Pic::Icon);
     return p;
 }
 

@@ -1,5 +1,9 @@
 #pragma once
-// The pictures of the scene, painted at build time and embedded into the program.
+// The pictures of the scene, painted at build time and embedded into the
+// program compressed; each is unpacked straight into the one copy the game
+// uses.
+
+#include <vector>
 
 #include "ui/Bitmap.h"
 
@@ -12,7 +16,10 @@ enum class Pic {
     ImgS, ImgC, ImgB, Imgsmallblock, IMGHV, Icon
 };
 
-// A fresh copy of the embedded pixels of one picture.
+// One picture, unpacked.
 ui::Bitmap loadPicture(Pic id);
+
+// Every picture, in the order of Pic, unpacked by a few threads at once.
+std::vector<ui::Bitmap> loadAllPictures();
 
 }  // namespace assets
