@@ -230,6 +230,18 @@ TEST_F(WindowMode, ASettingsFileThatDoesNotReadStartsFullscreen) {
     EXPECT_EQ(w->frontEnd.placement().windowH, 768);
 }
 
+TEST_F(WindowMode, AKeptWindowLargerThanTheScreenIsMadeToFit) {
+    {
+        std::ofstream out(file);
+        out << "window=windowed\nwindow_width=3000\nwindow_height=1700\n";
+    }
+    auto w = open(1920, 1080);
+    EXPECT_FALSE(w->frontEnd.placement().fullscreen);
+    EXPECT_EQ(w->frontEnd.placement().windowW, 1920);
+    EXPECT_EQ(w->frontEnd.placement().windowH, 1080);
+    EXPECT_EQ(w->form().width(), 1920);
+}
+
 TEST(Pointer, HidesAfterTwoSecondsStillDuringPlayOnly) {
     scoretest::ScratchDirectory dir;
     GameWindow w;
