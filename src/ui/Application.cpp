@@ -149,6 +149,10 @@ void Application::paint() {
     Canvas& frame = frontEnd_.frame(form_->width(), form_->height(), lost);
     if (lost) form_->damage(frame.bounds());
     if (form_->dirty().empty()) return;
+    // Open boxes stay in the middle of the window, whatever changed its
+    // size (a resize, F11); a new size has damaged the whole window.
+    for (MessageBox* m : modals_)
+        if (m->placedFor != Rect{0, 0, form_->width(), form_->height()}) m->place(text_, form_->width(), form_->height());
     std::vector<Rect> rects = form_->dirty().take();
     for (Rect& r : rects) r = intersect(r, frame.bounds());
     std::erase_if(rects, [](const Rect& r) { return r.empty(); });
@@ -207,8 +211,6 @@ void Application::deliver(const Event& e) {
         break;
     case Event::Type::Resized:
         guard([&] { form_->resizeWindow(e.x, e.y); });
-        // Open boxes stay in the middle of the window.
-        for (MessageBox* m : modals_) m->place(text_, form_->width(), form_->height());
         break;
     case Event::Type::FocusLost:
     case Event::Type::Minimized:

@@ -18,6 +18,7 @@ constexpr int IconSpace = 48;
 }  // namespace
 
 void MessageBox::place(TextRenderer& tr, int windowW, int windowH) {
+    placedFor = {0, 0, windowW, windowH};
     const TextSize t = tr.measure(textFont(), text);
     const int w = std::max(260, t.w + 48 + (error ? IconSpace : 0));
     const int h = Title + 110;

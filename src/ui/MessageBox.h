@@ -19,6 +19,7 @@ struct MessageBox {
     bool pressed = false;
     Rect box;  // window coordinates
     Rect ok;
+    Rect placedFor;  // the window it was last centred on
 
     // Centres the box on a window of the given size.
     void place(TextRenderer& tr, int windowW, int windowH);
