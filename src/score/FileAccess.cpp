@@ -176,19 +176,6 @@ std::optional<std::string> readFile(const std::string& path, std::size_t maxByte
     return bytes;
 }
 
-void writeFileDurably(const std::string& path, std::string_view bytes) {
-    Fd fd(::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644));
-    if (fd.get() < 0) throw ui::Error("Cannot write " + path + ": " + reason());
-    writeAndSync(fd, path, bytes);
-}
-
-void replaceFile(const std::string& from, const std::string& to) {
-    if (std::rename(from.c_str(), to.c_str()) != 0)
-        throw ui::Error("Cannot rename " + from + " to " + to + ": " + reason());
-    // The new name reaches the disk with the directory.
-    syncFolder(folderOf(to));
-}
-
 void replaceFileAtomically(const std::string& path, std::string_view bytes, const std::string& tempPrefix) {
     const std::filesystem::path folder = std::filesystem::path(path).parent_path();
     Fd fd(-1);

@@ -1,8 +1,8 @@
 #pragma once
-// Whole-file reading and a write that never loses the old file: the new
-// contents go to a file of their own, reach the disk, and only then take the
-// old file's name in one atomic rename. A crash at any point leaves either
-// the old file or the new one, each complete.
+// Whole-file reading, keeping a file aside, and a write that never loses
+// the old file: the new contents go to a file of their own, reach the disk,
+// and only then take the old file's name in one atomic rename. A crash at
+// any point leaves either the old file or the new one, each complete.
 
 #include <cstddef>
 #include <optional>
@@ -17,14 +17,6 @@ namespace score {
 // open or read it (no permission, not a regular file, an I/O error) throws
 // ui::Error.
 std::optional<std::string> readFile(const std::string& path, std::size_t maxBytes);
-
-// Writes bytes to path (made or truncated) and flushes them to the disk.
-// On failure the partial file is removed and ui::Error thrown.
-void writeFileDurably(const std::string& path, std::string_view bytes);
-
-// Renames from over to in one step and makes the rename itself durable.
-// On failure both files stay as they were and ui::Error is thrown.
-void replaceFile(const std::string& from, const std::string& to);
 
 // Replaces path's contents with bytes in one step: the bytes go to a new
 // file of a name nobody else holds (tempPrefix followed by a random suffix,
