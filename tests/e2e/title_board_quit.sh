@@ -14,6 +14,8 @@ cp "$game" "$rundir/nightdropper"
 [ -d "$(dirname "$game")/dat" ] && cp -r "$(dirname "$game")/dat" "$rundir/"
 
 export SDL_AUDIODRIVER=disk
+# The player's own settings stay out of it: the game starts fullscreen.
+export XDG_CONFIG_HOME="$rundir/config"
 
 fail() { echo "FAIL: $*"; exit 1; }
 at_least() { awk -v v="$1" -v m="$2" 'BEGIN { exit !(v >= m) }' || fail "$3: $1 < $2"; }
