@@ -3,6 +3,8 @@
 // component (SoundLib1) that reads the sound library file, and the audio
 // component (GameAudio1) that plays its sounds by number.
 
+#include <functional>
+
 #include "scene/SoundCues.h"
 
 namespace app {
@@ -14,7 +16,10 @@ public:
     virtual scene::SoundCues& cues() = 0;
     // Reads "dat/snd.sdl" into SoundLib1, then attaches SoundLib1 to
     // GameAudio1 (every buffer made anew); false when either step failed.
-    virtual bool loadGameSounds() = 0;
+    // The title music's buffer is made first: titleMusicReady runs as soon
+    // as it exists, while the others are still to be made, and only for a
+    // library that was read and accepted. It must not throw.
+    virtual bool loadGameSounds(const std::function<void()>& titleMusicReady) = 0;
 };
 
 }  // namespace app

@@ -14,8 +14,9 @@ GameSound::GameSound(std::string libraryFile) : libraryFile_(std::move(libraryFi
     GameAudio1->SetSoundLibrary(&SoundLib1);
 }
 
-bool GameSound::loadGameSounds() {
-    const bool ok = sound::loadGameSounds(SoundLib1, *GameAudio1, libraryFile_);
+bool GameSound::loadGameSounds(const std::function<void()>& titleMusicReady) {
+    const bool ok = sound::loadGameSounds(SoundLib1, *GameAudio1, libraryFile_,
+                                          scene::cueNumber(scene::Cue::TitleMusic), titleMusicReady);
     malloc_trim(0);
     return ok;
 }

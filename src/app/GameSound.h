@@ -24,7 +24,7 @@ public:
     scene::SoundCues& cues() override { return *GameAudio1; }
     // Also hands back to the system the memory that reading the file and
     // making the buffers used for a moment.
-    bool loadGameSounds() override;
+    bool loadGameSounds(const std::function<void()>& titleMusicReady) override;
 
     // The audio component itself, for the output level and for tests.
     [[nodiscard]] sound::GameAudio& gameAudio() { return *GameAudio1; }

@@ -1,6 +1,7 @@
 #include "app/MainForm.h"
 
 #include <chrono>
+#include <exception>
 #include <utility>
 
 #include "game/Board.h"
@@ -66,15 +67,31 @@ void TMainForm::FormCreate() {
 }
 
 void TMainForm::FormActivate() {
-    if (!audio_.loadGameSounds()) {
-        fatalSoundError("SFX-error. Reinstall!");
-        return;
-    }
-    libraryAttached_ = true;
+    // The title menu is drawn and shown before the game's sounds are read;
+    // the title music, which the maximising would start, starts as soon as
+    // its buffer exists, while the other buffers are being made.
     form_.setColor(ui::color::Black);
     placeWindow();
     NewGame();
     s_.TimerSpel->setEnabled(false);
+    app_.paint();
+    bool musicAsked = false;
+    std::exception_ptr musicFailed;
+    const bool loaded = audio_.loadGameSounds([&] {
+        musicAsked = true;
+        try {
+            playTitleMusic();
+        } catch (...) {
+            musicFailed = std::current_exception();
+        }
+    });
+    if (!loaded) {
+        fatalSoundError("SFX-error. Reinstall!");
+        return;
+    }
+    libraryAttached_ = true;
+    if (musicFailed) std::rethrow_exception(musicFailed);
+    if (!musicAsked) playTitleMusic();
 }
 
 void TMainForm::fatalSoundError(const char* message) {
@@ -90,6 +107,10 @@ void TMainForm::FormResize() {
     // No sound before the library is attached: the window gets its stored
     // size before it is activated.
     if (!libraryAttached_) return;
+    playTitleMusic();
+}
+
+void TMainForm::playTitleMusic() {
     try {
         cues_.play(scene::Cue::TitleMusic);
     } catch (const std::exception&) {

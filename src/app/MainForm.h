@@ -95,6 +95,9 @@ private:
     // The game's view of the window, its end bound to EndGame.
     game::GameContext gameContext();
     void gameKeys(int key);
+    // What every resize does once the library is attached, and the start-up
+    // once the title music's buffer exists: play the title music.
+    void playTitleMusic();
     // A sound failure that ends the program: one message, then the window closes.
     void fatalSoundError(const char* message);
 

@@ -6,6 +6,7 @@
 // it has left.
 
 #include <algorithm>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -18,9 +19,12 @@ namespace app {
 class SilentAudio : public AudioComponents, public scene::SoundCues {
 public:
     scene::SoundCues& cues() override { return *this; }
-    bool loadGameSounds() override {
+    bool loadGameSounds(const std::function<void()>& titleMusicReady) override {
+        if (beforeLoad) beforeLoad();
         loaded = !failLoad;
         attached = true;  // attached even after a failed load, with what it holds
+        if (loaded && !failAttach && sounds > scene::cueNumber(scene::Cue::TitleMusic) && titleMusicReady)
+            titleMusicReady();
         return loaded && !failAttach;
     }
     void play(scene::Cue cue) override {
@@ -47,6 +51,7 @@ public:
     bool failAttach = false;
     bool failPlay = false;  // every request fails as with no buffers
     int sounds = scene::CueCount;  // how many sounds the library holds
+    std::function<void()> beforeLoad;  // runs as the library is about to be read
     const ui::Clock* clock = nullptr;
     long long titleMusicMs = 0;
     std::vector<long long> titleMusicStarts;  // when each play or replay (re)started it

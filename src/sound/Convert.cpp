@@ -66,12 +66,22 @@ bool needsSdlResampler(const WaveFormat& format) {
     return rate <= 0 || kOutputRate % rate != 0 || kOutputRate / rate > kMaxUpsampleFactor;
 }
 
-BufferSamples convertToBuffer(const SoundEntry& sound) {
+void checkConvertible(const SoundEntry& sound) {
     const WaveFormat f = sound.wave();
-    const SDL_AudioFormat format = sdlFormatOf(f);
+    (void)sdlFormatOf(f);
     if (!sound.Data) {
         throw ui::Error(kBufferRefused);
     }
+    const std::size_t inBytes = sound.Data->size() / f.nBlockAlign * f.nBlockAlign;
+    if (inBytes > static_cast<std::size_t>(INT32_MAX / 64)) {
+        throw ui::Error(kBufferRefused);
+    }
+}
+
+BufferSamples convertToBuffer(const SoundEntry& sound) {
+    checkConvertible(sound);
+    const WaveFormat f = sound.wave();
+    const SDL_AudioFormat format = sdlFormatOf(f);
     BufferSamples out;
     out.channels = f.nChannels;
     const std::size_t wholeFrames = sound.Data->size() / f.nBlockAlign;

@@ -37,6 +37,10 @@ struct BufferSamples {
     [[nodiscard]] std::size_t frames() const { return samples.size() / static_cast<std::size_t>(channels); }
 };
 
+// Fails as convertToBuffer would for a sound the device cannot take,
+// without converting anything.
+void checkConvertible(const SoundEntry& sound);
+
 // The buffer of a sound. A trailing partial frame of the input is dropped.
 [[nodiscard]] BufferSamples convertToBuffer(const SoundEntry& sound);
 

@@ -1,6 +1,7 @@
 #include "sound/GameAudio.h"
 
 #include <algorithm>
+#include <exception>
 #include <new>
 #include <string>
 
@@ -19,12 +20,20 @@ GameAudio::~GameAudio() {
     device_->attach(nullptr);
 }
 
-void GameAudio::SetSoundLibrary(sound::SoundLib* library) {
+void GameAudio::SetSoundLibrary(sound::SoundLib* library) { SetSoundLibrary(library, -1, {}); }
+
+void GameAudio::SetSoundLibrary(sound::SoundLib* library, int first, const std::function<void()>& whenFirst) {
     releaseBuffers();
     library_ = library;
-    if (library_) {
-        makeBuffers();
+    if (!library_) return;
+    std::exception_ptr whenFirstFailed;
+    try {
+        whenFirstFailed = makeBuffers(first, whenFirst);
+    } catch (...) {
+        releaseBuffers();  // none are left of a refused library
+        throw;
     }
+    if (whenFirstFailed) std::rethrow_exception(whenFirstFailed);
 }
 
 SoundBuffer& GameAudio::Buffer(int index) {
@@ -93,7 +102,7 @@ BufferSamples convertForBuffer(const SoundEntry& entry) {
 
 }  // namespace
 
-void GameAudio::makeBuffers() {
+std::exception_ptr GameAudio::makeBuffers(int first, const std::function<void()>& whenFirst) {
     SoundTable& table = library_->Sounds();
     // Samples of a library from a file were dropped after the last build.
     if (library_->HasFile() && table.FCount() == 0) {
@@ -102,19 +111,26 @@ void GameAudio::makeBuffers() {
     const auto count = static_cast<std::size_t>(table.FCount());
 
     std::vector<SoundEntry> entries;
-    std::vector<std::vector<std::int16_t>> samples;
-    std::vector<Voice> voices;
-    std::vector<SoundBuffer> buffers;
     try {
         entries.reserve(count);
-        samples.reserve(count);
-        voices.reserve(count);
-        buffers.reserve(count);
+        samples_.resize(count);
+        buffers_.reserve(count);
     } catch (const std::bad_alloc&) {
         throw ui::Error("Failed to allocate memory for Sound Buffers");
     }
     for (std::size_t i = 0; i < count; ++i) {
         entries.push_back(table.GetSound(static_cast<int>(i)));
+    }
+    // Checked in library order, as the device would meet them: the format
+    // of a sound, then its pan, then its volume, then the next sound.
+    for (const SoundEntry& entry : entries) {
+        checkConvertible(entry);
+        if (entry.Pan < kFullLeft || entry.Pan > kFullRight) {
+            throw ui::Error("SetPan Failed");
+        }
+        if (entry.Volume < kSilenceUnits || entry.Volume > 0) {
+            throw ui::Error("SetVolume Failed");
+        }
     }
     // A library from a file is read again for the next buffers, so its
     // samples go as soon as each sound is converted: the entries hold the
@@ -123,35 +139,46 @@ void GameAudio::makeBuffers() {
     if (dropSamples) {
         table.Clear();
     }
-    // One sound after another, in library order, as the device would meet
-    // them: the format of a sound, then its pan, then its volume, then the
-    // next sound.
-    for (SoundEntry& entry : entries) {
+    {
+        // Every buffer exists from here on, silent until its sound is made.
+        std::vector<Voice> voices(count);
+        DeviceLock lock(*device_);
+        voices_.swap(voices);
+    }
+    for (Voice& v : voices_) {
+        buffers_.emplace_back(*device_, v);
+    }
+
+    // One sound at a time, `first` first.
+    std::vector<std::size_t> order;
+    order.reserve(count);
+    if (first >= 0 && static_cast<std::size_t>(first) < count) order.push_back(static_cast<std::size_t>(first));
+    for (std::size_t i = 0; i < count; ++i) {
+        if (static_cast<int>(i) != first) order.push_back(i);
+    }
+    std::exception_ptr firstFailed;
+    for (std::size_t i : order) {
+        SoundEntry& entry = entries[i];
         BufferSamples made = convertForBuffer(entry);
         if (dropSamples) {
             entry.Data.reset();
         }
-        if (entry.Pan < kFullLeft || entry.Pan > kFullRight) {
-            throw ui::Error("SetPan Failed");
-        }
-        if (entry.Volume < kSilenceUnits || entry.Volume > 0) {
-            throw ui::Error("SetVolume Failed");
-        }
         const StereoGain gain = gainsFor(entry.Pan, entry.Volume);
-        const std::size_t frames = made.frames();
-        const std::vector<std::int16_t>& kept = samples.emplace_back(std::move(made.samples));
-        voices.push_back(Voice{kept.data(), made.channels, frames, 0, false, gain.left, gain.right});
+        samples_[i] = std::move(made.samples);
+        {
+            DeviceLock lock(*device_);
+            const std::size_t frames = samples_[i].size() / static_cast<std::size_t>(made.channels);
+            voices_[i] = Voice{samples_[i].data(), made.channels, frames, 0, false, gain.left, gain.right};
+        }
+        if (static_cast<int>(i) == first && whenFirst) {
+            try {
+                whenFirst();
+            } catch (...) {
+                firstFailed = std::current_exception();
+            }
+        }
     }
-    for (Voice& v : voices) {
-        buffers.emplace_back(*device_, v);
-    }
-    {
-        // Swapping keeps every voice where its buffer points.
-        DeviceLock lock(*device_);
-        voices_.swap(voices);
-    }
-    samples_ = std::move(samples);
-    buffers_ = std::move(buffers);
+    return firstFailed;
 }
 
 }  // namespace sound

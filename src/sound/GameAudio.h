@@ -31,6 +31,8 @@
 // GameAudio before shutting SDL down.
 
 #include <cstdint>
+#include <exception>
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -54,6 +56,12 @@ public:
     // The library whose sounds are played (not owned; nullptr for none).
     [[nodiscard]] sound::SoundLib* SoundLibrary() const { return library_; }
     void SetSoundLibrary(sound::SoundLib* library);
+    // The same, with the buffer of sound `first` made before the others:
+    // whenFirst runs as soon as it exists (it may play it) while the rest
+    // are still to be made. Every sound is checked before any is made, so
+    // a library that is refused is refused before whenFirst runs; a failure
+    // of whenFirst is rethrown once every buffer is made.
+    void SetSoundLibrary(sound::SoundLib* library, int first, const std::function<void()>& whenFirst);
 
     // The buffer of sound `index` of the library.
     [[nodiscard]] SoundBuffer& Buffer(int index);
@@ -73,7 +81,8 @@ public:
 private:
     void render(std::span<float> out) noexcept override;
     void releaseBuffers();
-    void makeBuffers();
+    // Returns what whenFirst failed with, if it did.
+    std::exception_ptr makeBuffers(int first, const std::function<void()>& whenFirst);
 
     std::unique_ptr<AudioDevice> device_;
     sound::SoundLib* library_ = nullptr;

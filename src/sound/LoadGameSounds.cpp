@@ -5,18 +5,25 @@
 namespace sound {
 
 bool loadGameSounds(SoundLib& library, GameAudio& audio, const std::string& fileName) {
-    bool ok = true;
+    return loadGameSounds(library, audio, fileName, -1, {});
+}
+
+bool loadGameSounds(SoundLib& library, GameAudio& audio, const std::string& fileName, int first,
+                    const std::function<void()>& whenFirst) {
+    bool read = true;
     try {
         library.LoadFromFile(fileName);
     } catch (const ui::Error&) {
-        ok = false;
+        read = false;
     }
+    bool attached = true;
     try {
-        audio.SetSoundLibrary(&library);
+        // No sound is played from a library that failed to load.
+        audio.SetSoundLibrary(&library, first, read ? whenFirst : std::function<void()>{});
     } catch (const ui::Error&) {
-        ok = false;
+        attached = false;
     }
-    return ok;
+    return read && attached;
 }
 
 }  // namespace sound

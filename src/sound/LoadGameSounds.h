@@ -7,6 +7,7 @@
 // an empty library, so none exist). The caller shows
 // "SFX-error. Reinstall!" and closes the window when this returns false.
 
+#include <functional>
 #include <string>
 
 #include "sound/GameAudio.h"
@@ -20,5 +21,12 @@ inline constexpr char kGameLibraryFile[] = "dat/snd.sdl";
 // True when both steps succeeded.
 [[nodiscard]] bool loadGameSounds(SoundLib& library, GameAudio& audio,
                                   const std::string& fileName = kGameLibraryFile);
+
+// The same, making the buffer of sound `first` before the others:
+// whenFirst runs as soon as it exists (GameAudio::SetSoundLibrary), and
+// only for a file that was read. A ui::Error out of whenFirst counts as a
+// failed attach.
+[[nodiscard]] bool loadGameSounds(SoundLib& library, GameAudio& audio, const std::string& fileName, int first,
+                                  const std::function<void()>& whenFirst);
 
 }  // namespace sound

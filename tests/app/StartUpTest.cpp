@@ -64,6 +64,22 @@ TEST(StartUp, WiresTheSpritesIntoTheBoard) {
     }
 }
 
+TEST(StartUp, TheTitleMenuIsShownBeforeTheSoundsAreRead) {
+    GameWindow w{1920, 1080, false};
+    long long shownBeforeRead = -1;
+    std::vector<std::string> cuesBeforeRead;
+    w.audio.beforeLoad = [&] {
+        shownBeforeRead = w.frontEnd.presentedPixels();
+        cuesBeforeRead = w.audio.log;
+        EXPECT_EQ(w.form().width(), 1920) << "already maximised";
+        EXPECT_TRUE(w.s().PanelIntro->visible());
+    };
+    w.app.start(w.form());
+    EXPECT_GE(shownBeforeRead, 1920LL * 1080) << "a whole frame of the title menu was on the screen";
+    EXPECT_TRUE(cuesBeforeRead.empty()) << "no sound before the library is read";
+    EXPECT_EQ(w.cues(), (std::vector<std::string>{"play TitleMusic"}));
+}
+
 struct FatalSound : ::testing::Test {
     GameWindow w{1920, 1080, false};
     std::vector<std::string> shown;

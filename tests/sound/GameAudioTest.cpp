@@ -281,6 +281,44 @@ TEST_F(GameAudioTest, SoundsOfEveryFormatAndRateBecomeBuffers) {
     EXPECT_NEAR(out[100], 72 / 128.0, 0.01) << "8-bit unsigned, middle of the sound";
 }
 
+TEST_F(GameAudioTest, TheFirstSoundAskedForPlaysBeforeTheOthersAreMade) {
+    const auto bytes = LibraryBytes()
+                           .head("SL10", 3)
+                           .pcm(1, kOutputRate, 16, "A", 0, 0, countingData(kFrames, 0))
+                           .pcm(1, kOutputRate, 16, "B", 0, 0, countingData(kFrames, 10000))
+                           .pcm(1, kOutputRate, 16, "C", 0, 0, countingData(kFrames, 20000))
+                           .bytes();
+    MemoryStream in(bytes);
+    lib.Sounds().LoadFromStream(in);
+    int calls = 0;
+    audio->SetSoundLibrary(&lib, 1, [&] {
+        ++calls;
+        EXPECT_EQ(audio->Buffer(0).Frames(), 0u) << "the others are not made yet";
+        EXPECT_EQ(audio->Buffer(1).Frames(), kFrames);
+        audio->play(scene::cueAt(1));
+        EXPECT_EQ(next(3), counting(10001, 3)) << "it plays at once";
+    });
+    EXPECT_EQ(calls, 1);
+    for (int i = 0; i < 3; ++i) EXPECT_EQ(audio->Buffer(i).Frames(), kFrames) << i;
+    EXPECT_EQ(next(2), counting(10004, 2)) << "and plays on while the others are made";
+    audio->stop(scene::cueAt(1));
+    audio->play(scene::cueAt(2));
+    EXPECT_EQ(next(1), counting(20001, 1));
+
+    // A library with a sound the device refuses is refused before anything plays.
+    const auto refused = LibraryBytes()
+                             .head("SL10", 3)
+                             .pcm(1, kOutputRate, 16, "A", 0, 0, countingData(kFrames, 0))
+                             .pcm(1, kOutputRate, 16, "B", 0, 0, countingData(kFrames, 10000))
+                             .pcm(1, kOutputRate, 16, "C", 10001, 0, countingData(kFrames, 20000))
+                             .bytes();
+    MemoryStream bad(refused);
+    lib.Sounds().LoadFromStream(bad);
+    EXPECT_EQ(errorOf([&] { audio->SetSoundLibrary(&lib, 1, [&] { ++calls; }); }), "SetPan Failed");
+    EXPECT_EQ(calls, 1);
+    EXPECT_EQ(audio->BufferCount(), 0);
+}
+
 TEST_F(GameAudioTest, RefusedSoundsLeaveNoBuffers) {
     struct Case {
         const char* what;
