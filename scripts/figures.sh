@@ -6,7 +6,7 @@ root="$(cd "$(dirname "$0")/.." && pwd)"
 build="${ND_BUILD_DIR:-$root/build}"
 bash "$root/scripts/install-deps.sh"
 cmake -S "$root" -B "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DND_BENCH=ON > /dev/null
-cmake --build "$build" -j"$(nproc)" --target nightdropper window_bench first_frame bare_window game_bench nd_sound_bench > /dev/null
+cmake --build "$build" -j"$(nproc)" --target nightdropper window_bench first_frame bare_window game_bench nd_sound_bench nd_sound_levels > /dev/null
 
 echo "== window: start-up, repaint, idle (in process)"
 ND_UNDER_XVFB= xvfb-run -a -s "-screen 0 1920x1080x24" "$build/bench/app/window_bench"
@@ -21,5 +21,8 @@ echo
 echo "== game: tick and whole game"
 "$build/bench/game/game_bench" 500
 echo
-echo "== sound: mixer cost and cue latency"
+echo "== sound: mixer cost (master stage included) and cue latency"
 SDL_AUDIODRIVER=dummy "$build/bench/sound/nd_sound_bench"
+echo
+echo "== sound: loudness and true peak of every cue and of every group started together"
+"$build/bench/sound/nd_sound_levels"

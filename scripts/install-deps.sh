@@ -5,11 +5,13 @@ set -euo pipefail
 # What building the game needs: the compiler, SDL2 and SDL2_ttf, Xlib (the
 # window asks the X server whether a window manager runs), FreeType (the
 # pictures are painted at build time), libpng (the desktop icons are written
-# at build time), zstd (the pictures are embedded compressed) and the font
+# at build time), zstd (the pictures are embedded compressed), libebur128
+# (the sounds are levelled by loudness as they are made) and the font
 # packages.
 packages=(
   cmake g++ make pkg-config
   libsdl2-dev libsdl2-ttf-dev libx11-dev libfreetype-dev libpng-dev libzstd-dev
+  libebur128-dev
   fonts-comic-neue fonts-kaushanscript fonts-league-mono fonts-liberation2 fonts-gotico-antiqua
 )
 # The tests add GoogleTest and Google Benchmark, the tools that drive the

@@ -6,7 +6,7 @@
 
 namespace sound::synth {
 
-SoundEntry windLoop() {
+Draft windLoop() {
     constexpr int kRate = 11025;
     constexpr double kLength = 4.0;
     Samples channels[2] = {Samples(frames(kLength, kRate), 0.0f), Samples(frames(kLength, kRate), 0.0f)};
@@ -19,10 +19,10 @@ SoundEntry windLoop() {
         normalise(channels[side], 0.7);
         fadeEdges(channels[side], kRate, 0.4, 0.6);
     }
-    return encodeStereo({"Wind", kRate, 8, 0, -600}, channels[0], channels[1]);
+    return draftStereo({"Wind", kRate, 16, 0, -600}, channels[0], channels[1]);
 }
 
-SoundEntry droneLoop() {
+Draft droneLoop() {
     constexpr int kRate = 11025;
     constexpr double kLength = 4.0;
     Samples s(frames(kLength, kRate), 0.0f);
@@ -31,17 +31,20 @@ SoundEntry droneLoop() {
     for (std::size_t i = 0; i < s.size(); ++i) {
         const double t = static_cast<double>(i) / kRate;
         double v = 0;
-        for (auto [hz, amp] : {std::pair{55.0, 1.0}, {55.7, 0.9}, {110.3, 0.4}, {77.8, 0.3}, {165.0, 0.15}}) {
+        // The beating pair sets the mood; the upper partials (to about
+        // 400 Hz) let the drone be heard on speakers too small for 55 Hz.
+        for (auto [hz, amp] : {std::pair{55.0, 1.0}, {55.7, 0.9}, {110.3, 0.5}, {77.8, 0.3}, {165.0, 0.3},
+                               {220.6, 0.22}, {233.1, 0.12}, {311.1, 0.1}, {330.9, 0.08}, {441.0, 0.05}}) {
             v += amp * std::sin(kTwoPi * hz * t + 0.3 * std::sin(kTwoPi * 0.2 * t));
         }
         s[i] = static_cast<float>(v * (0.8 + 0.2 * std::sin(kTwoPi * 0.25 * t)));
     }
     normalise(s, 0.7);
     fadeEdges(s, kRate, 0.5, 0.7);
-    return encodeMono({"Drone", kRate, 16, 0, -500}, s);
+    return draftMono({"Drone", kRate, 16, 0, -500}, s);
 }
 
-SoundEntry howlLoop() {
+Draft howlLoop() {
     constexpr int kRate = 11025;
     constexpr double kLength = 4.0;
     Samples s(frames(kLength, kRate), 0.0f);
@@ -56,7 +59,7 @@ SoundEntry howlLoop() {
         [](double) { return 0.15; }, 0x293u);
     normalise(s, 0.7);
     fadeEdges(s, kRate, 0.5, 0.7);
-    return encodeMono({"Howl", kRate, 8, 1500, -700}, s);
+    return draftMono({"Howl", kRate, 16, 1500, -700}, s);
 }
 
 }  // namespace sound::synth

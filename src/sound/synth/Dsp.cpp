@@ -38,7 +38,22 @@ Coefficients lowPassCoefficients(double rate, double freq, double q) {
     return {(1.0 - c) / 2.0 / a0, (1.0 - c) / a0, (1.0 - c) / 2.0 / a0, -2.0 * c / a0, (1.0 - alpha) / a0};
 }
 
+Coefficients highPassCoefficients(double rate, double freq, double q) {
+    const double w = kTwoPi * std::clamp(freq, 10.0, rate * 0.45) / rate;
+    const double alpha = std::sin(w) / (2.0 * q);
+    const double c = std::cos(w);
+    const double a0 = 1.0 + alpha;
+    return {(1.0 + c) / 2.0 / a0, -(1.0 + c) / a0, (1.0 + c) / 2.0 / a0, -2.0 * c / a0, (1.0 - alpha) / a0};
+}
+
 }  // namespace
+
+Biquad Biquad::highPass(double rate, double freq, double q) {
+    const Coefficients c = highPassCoefficients(rate, freq, q);
+    Biquad f;
+    f.b0_ = c.b0, f.b1_ = c.b1, f.b2_ = c.b2, f.a1_ = c.a1, f.a2_ = c.a2;
+    return f;
+}
 
 Biquad Biquad::lowPass(double rate, double freq, double q) {
     Biquad f;
@@ -190,7 +205,8 @@ Samples reverb(const Samples& dry, int rate, double roomSeconds, double wet, dou
     }
     OnePole damp(rate, 3500.0);
 
-    Samples out(dry.size() + frames(tailSeconds, rate), 0.0f);
+    // The room rings on until it has fallen 60 dB, however short a tail was asked for.
+    Samples out(dry.size() + frames(std::max(tailSeconds, roomSeconds), rate), 0.0f);
     for (std::size_t i = 0; i < out.size(); ++i) {
         const float x = i < dry.size() ? dry[i] : 0.0f;
         const float in = damp.process(x) * 0.25f;

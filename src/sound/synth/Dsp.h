@@ -35,6 +35,7 @@ class Biquad {
 public:
     static Biquad lowPass(double rate, double freq, double q = 0.707);
     static Biquad bandPass(double rate, double freq, double q);
+    static Biquad highPass(double rate, double freq, double q = 0.707);
     // Re-tunes in place, keeping the filter's memory, for swept filters.
     void setBandPass(double rate, double freq, double q);
     void setLowPass(double rate, double freq, double q = 0.707);
@@ -108,7 +109,8 @@ void fadeEdges(Samples& s, int rate, double inSeconds, double outSeconds);
 
 // A Schroeder reverb: parallel combs into series all-passes. `seed` varies
 // the delay lengths so left and right decorrelate. Adds the wet signal
-// (with tail) to a copy of the dry signal, extending it by `tailSeconds`.
+// (with tail) to a copy of the dry signal, extending it by `tailSeconds`
+// or by the room's decay time, whichever is longer, so the tail is heard out.
 Samples reverb(const Samples& dry, int rate, double roomSeconds, double wet, double tailSeconds,
                std::uint32_t seed);
 

@@ -13,23 +13,23 @@ namespace {
 void addKnock(Samples& s, int rate, double at, double hz, double q, double decay, double gain,
               std::uint32_t seed) {
     addFilteredNoise(
-        s, rate, at, decay * 5.0, [hz](double) { return hz; }, q,
+        s, rate, at, decay * 7.0, [hz](double) { return hz; }, q,
         [decay, gain](double t) { return gain * std::exp(-t / decay); }, seed);
 }
 
 }  // namespace
 
-SoundEntry shiftClick() {
+Draft shiftClick() {
     constexpr int kRate = 22050;
     Samples s(frames(0.06, kRate), 0.0f);
     addKnock(s, kRate, 0.0, 2400, 4.0, 0.004, 3.0, 0x71u);
     addKnock(s, kRate, 0.0, 900, 8.0, 0.008, 2.0, 0x72u);
     normalise(s, 0.7);
     fadeEdges(s, kRate, 0.0005, 0.01);
-    return encodeMono({"Shift", kRate, 8, 0, -300}, s);
+    return draftMono({"Shift", kRate, 16, 0, -300}, s);
 }
 
-SoundEntry turnRattle() {
+Draft turnRattle() {
     constexpr int kRate = 22050;
     Samples s(frames(0.14, kRate), 0.0f);
     // Two bony ticks over a short upward swish.
@@ -40,10 +40,10 @@ SoundEntry turnRattle() {
         [](double t) { return 0.5 * std::sin(kPi * t / 0.12); }, 0x83u);
     normalise(s, 0.7);
     fadeEdges(s, kRate, 0.0005, 0.02);
-    return encodeMono({"Turn", kRate, 8, 0, -300}, s);
+    return draftMono({"Turn", kRate, 16, 0, -300}, s);
 }
 
-SoundEntry cloudWhoosh() {
+Draft cloudWhoosh() {
     constexpr int kRate = 22050;
     constexpr double kLength = 0.8;
     Samples mono(frames(kLength, kRate), 0.0f);
@@ -65,10 +65,10 @@ SoundEntry cloudWhoosh() {
     }
     normalise(left, 0.8);
     normalise(right, 0.8);
-    return encodeStereo({"Cloud", kRate, 16, 0, 0}, left, right);
+    return draftStereo({"Cloud", kRate, 16, 0, 0}, left, right);
 }
 
-SoundEntry eatCrunch() {
+Draft eatCrunch() {
     constexpr int kRate = 22050;
     Samples s(frames(0.3, kRate), 0.0f);
     Rng rng(0x35u);
@@ -85,31 +85,38 @@ SoundEntry eatCrunch() {
     addThump(s, kRate, 0.0, 160, 60, 0.12, 0.6);
     normalise(s, 0.85);
     fadeEdges(s, kRate, 0.0005, 0.03);
-    return encodeMono({"Crunch", kRate, 8, 0, 0}, s);
+    return draftMono({"Crunch", kRate, 16, 0, 0}, s);
 }
 
-SoundEntry lockThud() {
-    constexpr int kRate = 11025;
-    Samples s(frames(0.35, kRate), 0.0f);
-    addThump(s, kRate, 0.0, 140, 42, 0.35, 1.0);
-    addKnock(s, kRate, 0.0, 300, 1.0, 0.01, 1.5, 0x36u);
-    normalise(s, 0.95);
-    fadeEdges(s, kRate, 0.0005, 0.05);
-    return encodeMono({"Lock", kRate, 16, 0, 0}, s);
-}
-
-SoundEntry thunder() {
+Draft lockThud() {
     constexpr int kRate = 22050;
-    constexpr double kLength = 3.5;
+    Samples s(frames(0.35, kRate), 0.0f);
+    // The weight: a falling thump. The body that carries on small speakers:
+    // its overtone and a hollow knock of stone on stone around 400 Hz.
+    addThump(s, kRate, 0.0, 150, 60, 0.3, 1.0);
+    addThump(s, kRate, 0.0, 300, 130, 0.12, 0.35);
+    addKnock(s, kRate, 0.0, 420, 2.5, 0.03, 2.2, 0x361u);
+    addKnock(s, kRate, 0.0, 1100, 3.0, 0.008, 1.2, 0x36u);
+    normalise(s, 0.9);
+    fadeEdges(s, kRate, 0.0005, 0.02);
+    return draftMono({"Lock", kRate, 16, 0, 0}, s);
+}
+
+Draft thunder() {
+    constexpr int kRate = 22050;
+    constexpr double kLength = 4.5;
     Samples s(frames(kLength, kRate), 0.0f);
     // The crack: bright noise, very short.
     addFilteredNoise(
         s, kRate, 0.0, 0.25, [](double) { return 2500.0; }, 0.5,
         [](double t) { return 1.2 * std::exp(-t / 0.04); }, 0x341u);
-    // The rumble: dark noise swelling in a few random rolls.
+    // The rumble: dark noise swelling in a few random rolls, with the
+    // rattle of the rolls in the middle of the range so it is heard on any
+    // speaker, not only felt.
     Rng rng(0x342u);
-    OnePole dark(kRate, 120.0);
-    OnePole darker(kRate, 80.0);
+    OnePole dark(kRate, 170.0);
+    OnePole darker(kRate, 110.0);
+    Biquad middle = Biquad::bandPass(kRate, 420.0, 0.9);
     std::vector<double> rolls;
     for (int k = 0; k < 5; ++k) {
         rolls.push_back(rng.range(0.05, 2.2));
@@ -121,27 +128,30 @@ SoundEntry thunder() {
             const double d = t - r;
             swell += d > 0 ? std::exp(-d / 0.45) * std::min(1.0, d / 0.05) : 0.0;
         }
-        const float n = darker.process(dark.process(static_cast<float>(rng.bipolar())));
-        s[i] += static_cast<float>(14.0 * n * swell * std::exp(-t / 1.6));
+        const auto white = static_cast<float>(rng.bipolar());
+        const float low = darker.process(dark.process(white));
+        const float mid = middle.process(white);
+        s[i] += static_cast<float>((14.0 * low + 0.35 * mid) * swell * std::exp(-t / 1.2));
     }
     normalise(s, 0.95);
     fadeEdges(s, kRate, 0.0005, 0.5);
-    return encodeMono({"Thunder", kRate, 16, 0, 0}, s);
+    return draftMono({"Thunder", kRate, 16, 0, 0}, s);
 }
 
-SoundEntry distantBell() {
+Draft distantBell() {
     constexpr int kRate = 22050;
-    Samples s(frames(2.5, kRate), 0.0f);
-    addBell(s, kRate, 0.0, noteHz(47), 0.6, 1.8);
-    // Far away: the high partials are lost and the room takes over.
-    Biquad far = Biquad::lowPass(kRate, 1400.0);
+    Samples s(frames(2.5, kRate), 0.0f);  // grows to hold the bell
+    addBell(s, kRate, 0.0, noteHz(47), 0.6, 1.3);
+    // Far away: the highest partials are lost and the room takes over.
+    Biquad far = Biquad::lowPass(kRate, 2500.0);
     for (float& v : s) {
         v = far.process(v);
     }
     Samples wet = reverb(s, kRate, 3.0, 0.8, 1.5, 61);
     normalise(wet, 0.7);
     fadeEdges(wet, kRate, 0.002, 0.8);
-    return encodeMono({"Bell", kRate, 16, 2000, -400}, wet);
+    // A little to the right, as if from the church beyond the graves.
+    return draftMono({"Bell", kRate, 16, 600, -400}, wet);
 }
 
 SoundEntry placeholder(scene::Cue cue) {

@@ -1,6 +1,8 @@
 #include <array>
 
 #include "scene/Cues.h"
+#include "sound/synth/Finish.h"
+#include "sound/synth/Leveller.h"
 #include "sound/synth/Libraries.h"
 #include "sound/synth/Sounds.h"
 
@@ -8,7 +10,7 @@ namespace sound::synth {
 namespace {
 
 using scene::Cue;
-using Maker = SoundEntry (*)();
+using Maker = Draft (*)();
 
 struct Made {
     Cue cue;
@@ -37,12 +39,23 @@ constexpr Made kMade[] = {
 }  // namespace
 
 SoundTable makeGameLibrary() {
-    std::array<Maker, scene::CueCount> makers{};
-    for (const Made& m : kMade) makers[static_cast<std::size_t>(scene::cueNumber(m.cue))] = m.make;
+    Drafts drafts;
+    for (const Made& m : kMade) {
+        Draft d = m.make();
+        // The title music is a loop whose end leads back into its start;
+        // every other sound ends once it has died away.
+        const bool loops = m.cue == Cue::TitleMusic;
+        removeSubsonic(d, loops);
+        if (!loops) {
+            trimDecayedTail(d);
+        }
+        drafts[static_cast<std::size_t>(scene::cueNumber(m.cue))] = std::move(d);
+    }
+    levelToTargets(drafts);
     SoundTable table;
     for (int n = 0; n < scene::CueCount; ++n) {
-        const Maker make = makers[static_cast<std::size_t>(n)];
-        table.Add(make ? make() : placeholder(scene::cueAt(n)));
+        const auto& d = drafts[static_cast<std::size_t>(n)];
+        table.Add(d ? encode(*d) : placeholder(scene::cueAt(n)));
     }
     return table;
 }

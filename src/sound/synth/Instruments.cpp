@@ -10,11 +10,15 @@ namespace {
 
 constexpr int kRetuneEvery = 16;
 
-// Adds f(t) for every sample from start for length seconds, clipped to out.
+// Adds f(t) for every sample from start for length seconds, growing out
+// where the sound goes on past its end: nothing is cut off.
 template <typename F>
 void render(Samples& out, int rate, double start, double length, F&& f) {
     const std::size_t first = frames(std::max(0.0, start), rate);
-    const std::size_t last = std::min(out.size(), frames(start + length, rate));
+    const std::size_t last = frames(start + length, rate);
+    if (out.size() < last) {
+        out.resize(last, 0.0f);
+    }
     for (std::size_t i = first; i < last; ++i) {
         const double t = static_cast<double>(i) / rate - start;
         out[i] += static_cast<float>(f(t));
@@ -85,7 +89,8 @@ Formants vowelAt(double v) {
 void addOrgan(Samples& out, int rate, double start, double length, double hz, double gain) {
     const Wavetable& table = organTable();
     const double base = hz / 2.0;  // the table's first harmonic is the 16' rank
-    render(out, rate, start, length + 1.5, [&](double t) {
+    // The release reaches silence six release times after the note.
+    render(out, rate, start, length + 6.0 * 0.6, [&](double t) {
         const double env = envelope(t, 0.25, length, 0.6);
         const double tremolo = 1.0 + 0.12 * std::sin(kTwoPi * 5.3 * t);
         const double a = table.at(base * t);
@@ -95,9 +100,12 @@ void addOrgan(Samples& out, int rate, double start, double length, double hz, do
 }
 
 void addBell(Samples& out, int rate, double start, double hz, double gain, double decay) {
-    constexpr std::array<std::pair<double, double>, 9> kPartials{{
+    // The hum, prime, tierce, quint and nominal, then the shimmer of
+    // upper partials up to a few kilohertz that lets a bell cut through.
+    constexpr std::array<std::pair<double, double>, 15> kPartials{{
         {0.5, 0.6}, {1.0, 1.0}, {1.183, 0.7}, {1.506, 0.5}, {2.0, 0.55},
-        {2.514, 0.3}, {2.662, 0.25}, {3.011, 0.2}, {4.166, 0.12},
+        {2.514, 0.3}, {2.662, 0.25}, {3.011, 0.2}, {4.166, 0.12}, {5.433, 0.1},
+        {6.796, 0.08}, {8.215, 0.065}, {10.07, 0.05}, {12.62, 0.04}, {15.35, 0.03},
     }};
     // Each partial is a decaying rotation, stepped by one complex multiply
     // per sample instead of a sine and an exponential.
@@ -114,7 +122,8 @@ void addBell(Samples& out, int rate, double start, double hz, double gain, doubl
         const double w = kTwoPi * f / rate;
         partials.push_back({0.0, amp, shrink * std::cos(w), shrink * std::sin(w)});
     }
-    render(out, rate, start, decay * 3.0, [&](double t) {
+    // The lowest partial dies slowest, by 60 dB in about seven decays.
+    render(out, rate, start, decay * 7.0, [&](double t) {
         double v = 0;
         for (Partial& p : partials) {
             v += p.re;
@@ -130,7 +139,7 @@ void addBell(Samples& out, int rate, double start, double hz, double gain, doubl
 void addPluck(Samples& out, int rate, double start, double hz, double gain, double decay) {
     Biquad tone = Biquad::lowPass(rate, hz * 4.0, 0.9);
     Saw saw;
-    render(out, rate, start, decay * 4.0, [&](double t) {
+    render(out, rate, start, decay * 7.0, [&](double t) {
         const double env = std::exp(-t / decay) * std::min(1.0, t / 0.003);
         return gain * 0.5 * env * tone.process(static_cast<float>(saw.next(hz, rate)));
     });
@@ -140,7 +149,7 @@ void addBrass(Samples& out, int rate, double start, double length, double hz, do
     Biquad tone;
     Saw a;
     Saw b;
-    render(out, rate, start, length + 0.8, [&](double t) {
+    render(out, rate, start, length + 6.0 * 0.35, [&](double t) {
         const double env = envelope(t, 0.03, length, 0.35);
         const double bright = 300.0 + hz * (1.5 + 5.0 * std::exp(-t / 0.25)) * env;
         tone.setLowPass(rate, bright, 1.2);
@@ -153,7 +162,8 @@ void addBrass(Samples& out, int rate, double start, double length, double hz, do
 void addThump(Samples& out, int rate, double start, double fromHz, double toHz, double length,
               double gain) {
     double phase = 0;
-    render(out, rate, start, length, [&](double t) {
+    // The envelope falls by e every 0.3 lengths: 60 dB after 2.1 lengths.
+    render(out, rate, start, length * 2.1, [&](double t) {
         const double hz = toHz + (fromHz - toHz) * std::exp(-t / (length * 0.2));
         phase += hz / rate;
         const double env = std::exp(-t / (length * 0.3)) * std::min(1.0, t / 0.002);
@@ -165,15 +175,23 @@ void addVoice(Samples& out, int rate, double start, double length, const VoiceSh
               std::uint32_t seed) {
     Rng rng(seed);
     Wander wobble(seed ^ 0x5151u, rate, 12.0);
+    // Roughness: a fast flutter of pitch and loudness at 30 … 150 Hz, its
+    // rate itself wandering, as in a throat pushed past its limits.
+    Wander flutterRate(seed ^ 0xF1u, rate, 6.0);
+    double flutterPhase = 0.0;
     Saw source;
     std::array<Biquad, 3> bank{};
     OnePole breathTone(rate, 4000.0);
     int sinceTuned = 0;
     render(out, rate, start, length, [&](double t) {
-        const double hz = shape.pitch(t) * (1.0 + shape.jitter * wobble.next());
+        flutterPhase += (90.0 + 60.0 * flutterRate.next()) / rate;
+        const double flutter = std::sin(kTwoPi * flutterPhase);
+        const double rough = shape.roughness;
+        const double hz = shape.pitch(t) * (1.0 + shape.jitter * wobble.next()) * (1.0 + 0.04 * rough * flutter);
         const double glottal = source.next(hz, rate);
         const double breath = breathTone.process(static_cast<float>(rng.bipolar()));
-        const double excitation = glottal * (1.0 - shape.breath) + breath * shape.breath * 3.0;
+        const double excitation = (glottal * (1.0 - shape.breath) + breath * shape.breath * 3.0) *
+                                  (1.0 + 0.6 * rough * flutter);
         const Formants f = vowelAt(shape.vowel(t));
         // Formants move slowly; re-tuning every 16 samples is plenty.
         const bool retune = sinceTuned++ % kRetuneEvery == 0;

@@ -23,7 +23,8 @@ void addPluck(Samples& out, int rate, double start, double hz, double gain, doub
 // A bright brass-like stab: a sawtooth through a closing low-pass.
 void addBrass(Samples& out, int rate, double start, double length, double hz, double gain);
 
-// A low sine whose pitch falls: thuds, heartbeats and booms.
+// A low sine whose pitch falls: thuds, heartbeats and booms. It rings
+// on for 2.1 × length, until it has fallen by 60 dB.
 void addThump(Samples& out, int rate, double start, double fromHz, double toHz, double length,
               double gain);
 
@@ -37,6 +38,9 @@ struct VoiceShape {
     double breath = 0.1;
     double formantShift = 1.0;
     double jitter = 0.01;
+    // 0 for a clean voice; towards 1 a scream's rough flutter of pitch and
+    // loudness at 30 … 150 Hz.
+    double roughness = 0.0;
 };
 void addVoice(Samples& out, int rate, double start, double length, const VoiceShape& shape,
               std::uint32_t seed);

@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <cmath>
 #include <vector>
 
@@ -17,10 +18,14 @@ struct Note {
 struct StereoMix {
     StereoMix(int rate, double seconds) : rate(rate), left(frames(seconds, rate)), right(left.size()) {}
 
-    // Renders a mono part and places it in the stereo field.
+    // Places a mono part in the stereo field; the mix grows to hold it.
     void place(const Samples& part, double position) {
         const PanGains g = panGains(position);
-        for (std::size_t i = 0; i < part.size() && i < left.size(); ++i) {
+        if (left.size() < part.size()) {
+            left.resize(part.size(), 0.0f);
+            right.resize(part.size(), 0.0f);
+        }
+        for (std::size_t i = 0; i < part.size(); ++i) {
             left[i] += g.left * part[i];
             right[i] += g.right * part[i];
         }
@@ -34,13 +39,17 @@ struct StereoMix {
 
 }  // namespace
 
-SoundEntry titleMusic() {
+Draft titleMusic() {
     constexpr int kRate = 22050;
-    constexpr double kBody = 22.0;
-    StereoMix mix(kRate, kBody);
+    // One turn of the loop: five chords of four seconds. Everything that
+    // rings on past the end (releases, bells, the room) is folded back
+    // onto the beginning, so each repeat carries the last one's tail and
+    // the join is as smooth as any other moment of the piece.
+    constexpr double kLoop = 20.0;
+    StereoMix mix(kRate, kLoop);
 
-    // A slow progression in D minor, four seconds a chord; the last chord
-    // puts a C sharp against the D and is left hanging.
+    // A slow progression in D minor; the last chord puts a C sharp against
+    // the D and leads back into the first.
     const std::vector<std::vector<double>> chords{
         {50, 53, 57, 62}, {46, 53, 58, 62}, {43, 50, 55, 58}, {45, 52, 57, 61}, {50, 53, 57, 61}};
     Samples organ = mix.silence();
@@ -51,16 +60,17 @@ SoundEntry titleMusic() {
     }
     mix.place(organ, -0.15);
 
-    // The pedal: D and A far below, there from the first moment.
+    // The pedal: D and A below, held the whole turn; its release overlaps
+    // the next turn's swell.
     Samples pedal = mix.silence();
-    addOrgan(pedal, kRate, 0.0, kBody - 1.5, noteHz(26), 0.22);
-    addOrgan(pedal, kRate, 0.0, kBody - 1.5, noteHz(33), 0.10);
+    addOrgan(pedal, kRate, 0.0, kLoop - 0.2, noteHz(38), 0.2);
+    addOrgan(pedal, kRate, 0.0, kLoop - 0.2, noteHz(45), 0.09);
     mix.place(pedal, 0.0);
 
-    // A great bell every eight seconds.
+    // A great bell every ten seconds.
     Samples bells = mix.silence();
-    for (double at : {0.0, 8.0, 16.0}) {
-        addBell(bells, kRate, at, noteHz(50), 0.55, 2.2);
+    for (double at : {0.0, 10.0}) {
+        addBell(bells, kRate, at, noteHz(50), 0.55, 1.6);
     }
     mix.place(bells, -0.35);
 
@@ -68,8 +78,7 @@ SoundEntry titleMusic() {
     const std::vector<Note> melody{
         {2.0, 81}, {2.5, 77}, {3.0, 76}, {3.5, 74}, {4.0, 77}, {5.0, 74}, {6.0, 70}, {7.0, 69},
         {9.0, 79}, {9.5, 77}, {10.0, 76}, {10.5, 74}, {11.0, 76}, {12.0, 73}, {13.0, 76},
-        {14.0, 81}, {15.0, 80}, {15.5, 81}, {16.0, 86}, {17.0, 85}, {18.0, 81}, {19.0, 77},
-        {19.5, 76}, {20.0, 74}};
+        {14.0, 81}, {15.0, 80}, {15.5, 81}, {16.0, 86}, {17.0, 85}, {18.0, 81}, {19.0, 77}, {19.5, 76}};
     Samples box = mix.silence();
     for (const Note& n : melody) {
         addBell(box, kRate, n.at, noteHz(n.midi), 0.22, 0.7);
@@ -89,37 +98,46 @@ SoundEntry titleMusic() {
     addVoice(choir, kRate, 8.0, 12.0, oooh, 0xC401u);
     mix.place(choir, 0.2);
 
-    // Wind underneath, different in each ear.
+    // Wind underneath, different in each ear. It fades in over the first
+    // two seconds and out over two seconds past the end, which fold onto
+    // each other: an equal-power crossfade at the join.
+    constexpr double kCross = 2.0;
     for (int side = 0; side < 2; ++side) {
         Samples wind = mix.silence();
         Wander centre(0xA11u + static_cast<std::uint32_t>(side), kRate, 0.8);
         addFilteredNoise(
-            wind, kRate, 0.0, kBody, [&](double) { return 650.0 + 350.0 * centre.next(); }, 2.5,
-            [](double t) { return 0.05 * (0.6 + 0.4 * std::sin(kTwoPi * 0.11 * t)); },
+            wind, kRate, 0.0, kLoop + kCross, [&](double) { return 650.0 + 350.0 * centre.next(); }, 2.5,
+            [](double t) {
+                const double in = t < kCross ? std::sin(kPi / 2.0 * t / kCross) : 1.0;
+                const double out = t > kLoop ? std::cos(kPi / 2.0 * (t - kLoop) / kCross) : 1.0;
+                return 0.05 * (0.6 + 0.4 * std::sin(kTwoPi * 0.1 * t)) * in * out;
+            },
             0xB0B0u + static_cast<std::uint32_t>(side));
-        Samples& channel = side == 0 ? mix.left : mix.right;
-        for (std::size_t i = 0; i < wind.size(); ++i) {
-            channel[i] += wind[i];
-        }
+        mix.place(wind, side == 0 ? -1.0 : 1.0);
     }
 
-    Samples left = reverb(mix.left, kRate, 2.6, 0.45, 2.0, 11);
-    Samples right = reverb(mix.right, kRate, 2.6, 0.45, 2.0, 12);
-    const double peak = 0.85;
+    const Samples left = reverb(mix.left, kRate, 2.6, 0.45, 0.0, 11);
+    const Samples right = reverb(mix.right, kRate, 2.6, 0.45, 0.0, 12);
+    const std::size_t loop = frames(kLoop, kRate);
+    Samples l(loop, 0.0f);
+    Samples r(loop, 0.0f);
+    for (std::size_t i = 0; i < left.size(); ++i) {
+        l[i % loop] += left[i];
+        r[i % loop] += right[i];
+    }
+    // Both ears scaled alike, to keep the balance; the library sets the level.
     float top = 0;
-    for (std::size_t i = 0; i < left.size(); ++i) {
-        top = std::max({top, std::fabs(left[i]), std::fabs(right[i])});
+    for (std::size_t i = 0; i < loop; ++i) {
+        top = std::max({top, std::fabs(l[i]), std::fabs(r[i])});
     }
-    for (std::size_t i = 0; i < left.size(); ++i) {
-        left[i] = static_cast<float>(left[i] * peak / top);
-        right[i] = static_cast<float>(right[i] * peak / top);
+    for (std::size_t i = 0; i < loop; ++i) {
+        l[i] *= 0.5f / top;
+        r[i] *= 0.5f / top;
     }
-    fadeEdges(left, kRate, 0.01, 1.5);
-    fadeEdges(right, kRate, 0.01, 1.5);
-    return encodeStereo({"Title", kRate, 16, 0, 0}, left, right);
+    return draftStereo({"Title", kRate, 16, 0, 0}, l, r);
 }
 
-SoundEntry gameMusic() {
+Draft gameMusic() {
     constexpr int kRate = 22050;
     constexpr double kBeat = 60.0 / 72.0;
     constexpr int kBars = 4;
@@ -147,7 +165,7 @@ SoundEntry gameMusic() {
     Samples wet = reverb(s, kRate, 1.6, 0.3, 0.0, 9);
     normalise(wet, 0.8);
     fadeEdges(wet, kRate, 0.005, 0.3);
-    return encodeMono({"GameMusic", kRate, 16, 0, -300}, wet);
+    return draftMono({"GameMusic", kRate, 16, 0, -300}, wet);
 }
 
 }  // namespace sound::synth

@@ -76,4 +76,39 @@ SoundEntry encodeStereo(const SoundLayout& layout, const Samples& left, const Sa
     return entryFor(layout, 2, std::move(data));
 }
 
+Draft draftMono(const SoundLayout& layout, Samples mono) {
+    Draft d{std::string(layout.name), layout.rate, layout.bits, layout.pan, layout.volume, {}};
+    d.channels.push_back(std::move(mono));
+    return d;
+}
+
+Draft draftStereo(const SoundLayout& layout, Samples left, Samples right) {
+    Draft d{std::string(layout.name), layout.rate, layout.bits, layout.pan, layout.volume, {}};
+    const std::size_t n = std::max(left.size(), right.size());
+    left.resize(n, 0.0f);
+    right.resize(n, 0.0f);
+    d.channels.push_back(std::move(left));
+    d.channels.push_back(std::move(right));
+    return d;
+}
+
+std::size_t Draft::frames() const {
+    return channels.empty() ? 0 : channels.front().size();
+}
+
+void Draft::scale(double gain) {
+    for (Samples& c : channels) {
+        for (float& v : c) {
+            v = static_cast<float>(v * gain);
+        }
+    }
+}
+
+SoundEntry encode(const Draft& draft) {
+    if (draft.channels.size() == 2) {
+        return encodeStereo(draft.layout(), draft.channels[0], draft.channels[1]);
+    }
+    return encodeMono(draft.layout(), draft.channels.at(0));
+}
+
 }  // namespace sound::synth

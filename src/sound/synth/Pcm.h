@@ -3,7 +3,9 @@
 // 16-bit signed PCM, mono or stereo, at the rate they were made at.
 
 #include <cstdint>
+#include <string>
 #include <string_view>
+#include <vector>
 
 #include "sound/SoundEntry.h"
 #include "sound/synth/Dsp.h"
@@ -17,6 +19,27 @@ struct SoundLayout {
     std::int32_t pan = 0;
     std::int32_t volume = 0;
 };
+
+// A sound as made, before the library levels it: one or two float
+// channels at the layout's rate, with the layout it will be stored in.
+struct Draft {
+    std::string name;
+    int rate = 22050;
+    int bits = 16;
+    std::int32_t pan = 0;
+    std::int32_t volume = 0;
+    std::vector<Samples> channels;
+
+    [[nodiscard]] SoundLayout layout() const { return {name, rate, bits, pan, volume}; }
+    [[nodiscard]] std::size_t frames() const;
+    // Multiplies every channel by `gain`.
+    void scale(double gain);
+};
+
+Draft draftMono(const SoundLayout& layout, Samples mono);
+Draft draftStereo(const SoundLayout& layout, Samples left, Samples right);
+// The library entry of a draft, as it stands.
+SoundEntry encode(const Draft& draft);
 
 // A mono sound from one signal.
 SoundEntry encodeMono(const SoundLayout& layout, const Samples& mono);

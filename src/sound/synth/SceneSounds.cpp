@@ -19,6 +19,7 @@ SoundEntry thud() {
     addFilteredNoise(
         s, kRate, 0.0, 0.05, [](double) { return 400.0; }, 1.0,
         [](double t) { return 1.5 * std::exp(-t / 0.01); }, 0x7401u);
+    s.resize(kThudSamples);  // the stored size, with the ring faded below
     normalise(s, 0.7);
     fadeEdges(s, kRate, 0.0005, 0.1);
     return encodeMono({"Thud", kRate, 8, 0, 0}, s);
@@ -34,6 +35,7 @@ SoundEntry knock() {
             [](double t) { return 2.5 * std::exp(-t / 0.015); }, 0x7402u);
         addThump(s, kRate, at, 200, 110, 0.08, 0.4);
     }
+    s.resize(kKnockSamples);
     normalise(s, 0.7);
     fadeEdges(s, kRate, 0.0005, 0.05);
     return encodeMono({"Knock", kRate, 8, 0, 0}, s);
@@ -50,6 +52,8 @@ SoundEntry gust() {
     addFilteredNoise(
         right, kRate, 0.0, length, [length](double t) { return 1800.0 - 1400.0 * t / length; }, 1.5, shape,
         0x7404u);
+    left.resize(kGustFrames);
+    right.resize(kGustFrames);
     normalise(left, 0.7);
     normalise(right, 0.7);
     return encodeStereo({"Gust", kRate, 16, 0, 0}, left, right);

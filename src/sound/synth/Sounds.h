@@ -8,39 +8,39 @@
 namespace sound::synth {
 
 // Music (Music.cpp)
-SoundEntry titleMusic();  // eerie organ, drone, bells and a music box
-SoundEntry gameMusic();   // heartbeat, low ostinato and a music box
+Draft titleMusic();  // eerie organ, drone, bells and a music box
+Draft gameMusic();   // heartbeat, low ostinato and a music box
 
 // Stings (Stings.cpp)
-SoundEntry gameOverSting();   // falling organ cluster, boom, a last bell
-SoundEntry highScoreSting();  // a dark brass fanfare that ends in major
-SoundEntry startToll();       // a swell into a great bell and a boom
-SoundEntry rowShriek();       // a falling, metallic shriek
-SoundEntry rowFanfare();      // a brass stab with a tritone and bells
+Draft gameOverSting();   // falling organ cluster, boom, a last bell
+Draft highScoreSting();  // a dark brass fanfare that ends in major
+Draft startToll();       // a swell into a great bell and a boom
+Draft rowShriek();       // a falling, metallic shriek
+Draft rowFanfare();      // a brass stab with a tritone and bells
 
 // Game effects (Effects.cpp)
-SoundEntry shiftClick();   // a dry wooden click
-SoundEntry turnRattle();   // a bony tick and swish
-SoundEntry cloudWhoosh();  // a sweep of air from left to right
-SoundEntry eatCrunch();    // bone crunching
-SoundEntry lockThud();     // a heavy thud
-SoundEntry thunder();      // a crack and a long rumble
-SoundEntry distantBell();  // a far-away church bell
+Draft shiftClick();   // a dry wooden click
+Draft turnRattle();   // a bony tick and swish
+Draft cloudWhoosh();  // a sweep of air from left to right
+Draft eatCrunch();    // bone crunching
+Draft lockThud();     // a heavy thud
+Draft thunder();      // a crack and a long rumble
+Draft distantBell();  // a far-away church bell
 
 // Voices (Voices.cpp)
-SoundEntry doorCreak();     // a slow creak
-SoundEntry whisper();       // breathy whispering
-SoundEntry ghostWail();     // a rising and falling "oooh"
-SoundEntry moan();          // a low moan
-SoundEntry shriekScream();  // a high scream
-SoundEntry maleScream();    // a hoarse, lower scream, in stereo
-SoundEntry cackle();        // a witch's cackle
-SoundEntry shortScream();   // a short startled scream
+Draft doorCreak();     // a slow creak
+Draft whisper();       // breathy whispering
+Draft ghostWail();     // a rising and falling "oooh"
+Draft moan();          // a low moan
+Draft shriekScream();  // a high scream
+Draft maleScream();    // a hoarse, lower scream, in stereo
+Draft cackle();        // a witch's cackle
+Draft shortScream();   // a short startled scream
 
 // Ambience (Ambience.cpp)
-SoundEntry windLoop();   // wind in stereo
-SoundEntry droneLoop();  // a low, beating drone
-SoundEntry howlLoop();   // a howling draught
+Draft windLoop();   // wind in stereo
+Draft droneLoop();  // a low, beating drone
+Draft howlLoop();   // a howling draught
 
 // A silent placeholder for a cue the game never plays, named as the cue.
 SoundEntry placeholder(scene::Cue cue);

@@ -7,9 +7,9 @@
 
 namespace sound::synth {
 
-SoundEntry gameOverSting() {
+Draft gameOverSting() {
     constexpr int kRate = 22050;
-    Samples s(frames(3.2, kRate), 0.0f);
+    Samples s(frames(3.2, kRate), 0.0f);  // grows to hold the bell's decay
     // A cluster of organ notes, each sliding down a little as it fades:
     // rendered as short steps a semitone apart.
     const std::vector<double> cluster{50, 51, 56, 57};
@@ -18,15 +18,15 @@ SoundEntry gameOverSting() {
             addOrgan(s, kRate, 0.45 * step, 0.5, noteHz(n - 2.0 * step), 0.14);
         }
     }
-    addThump(s, kRate, 1.8, 70, 28, 1.2, 0.9);
-    addBell(s, kRate, 1.8, noteHz(38), 0.8, 1.6);
+    addThump(s, kRate, 1.8, 90, 45, 1.0, 0.9);
+    addBell(s, kRate, 1.8, noteHz(38), 0.8, 1.1);
     Samples wet = reverb(s, kRate, 2.2, 0.4, 0.8, 21);
     normalise(wet, 0.9);
     fadeEdges(wet, kRate, 0.005, 0.4);
-    return encodeMono({"GameOver", kRate, 16, 0, 0}, wet);
+    return draftMono({"GameOver", kRate, 16, 0, 0}, wet);
 }
 
-SoundEntry highScoreSting() {
+Draft highScoreSting() {
     constexpr int kRate = 22050;
     Samples left(frames(2.6, kRate), 0.0f);
     Samples right(left.size(), 0.0f);
@@ -46,35 +46,38 @@ SoundEntry highScoreSting() {
     }
     addBell(left, kRate, 0.7, noteHz(74), 0.35, 0.9);
     addBell(right, kRate, 0.95, noteHz(78), 0.3, 0.9);
-    addThump(left, kRate, 0.7, 80, 35, 0.6, 0.4);
-    addThump(right, kRate, 0.7, 80, 35, 0.6, 0.4);
+    addThump(left, kRate, 0.7, 90, 45, 0.6, 0.4);
+    addThump(right, kRate, 0.7, 90, 45, 0.6, 0.4);
     Samples l = reverb(left, kRate, 1.8, 0.35, 0.0, 31);
     Samples r = reverb(right, kRate, 1.8, 0.35, 0.0, 32);
     normalise(l, 0.85);
     normalise(r, 0.85);
     fadeEdges(l, kRate, 0.003, 0.3);
     fadeEdges(r, kRate, 0.003, 0.3);
-    return encodeStereo({"HighScore", kRate, 16, 0, 0}, l, r);
+    return draftStereo({"HighScore", kRate, 16, 0, 0}, l, r);
 }
 
-SoundEntry startToll() {
+Draft startToll() {
     constexpr int kRate = 22050;
     Samples s(frames(2.4, kRate), 0.0f);
-    // Air drawn in, rising, then the bell.
+    // Air drawn in, rising, and held back just before the bell strikes.
     addFilteredNoise(
-        s, kRate, 0.0, 0.6, [](double t) { return 300.0 + 3000.0 * t; }, 1.5,
-        [](double t) { return 0.6 * t * t / 0.36; }, 0x5747u);
-    addBell(s, kRate, 0.6, noteHz(45), 1.0, 1.4);
-    addThump(s, kRate, 0.6, 110, 40, 0.8, 0.8);
+        s, kRate, 0.0, 0.8, [](double t) { return 300.0 + 3000.0 * std::min(t, 0.6); }, 1.5,
+        [](double t) { return 0.6 * (t < 0.55 ? t * t / 0.3025 : std::exp(-(t - 0.55) / 0.04)); }, 0x5747u);
+    addBell(s, kRate, 0.6, noteHz(45), 1.0, 1.1);
+    addThump(s, kRate, 0.6, 120, 50, 0.8, 0.8);
     Samples wet = reverb(s, kRate, 1.8, 0.35, 0.0, 41);
     normalise(wet, 0.9);
     fadeEdges(wet, kRate, 0.005, 0.3);
-    return encodeMono({"Start", kRate, 16, 0, 0}, wet);
+    return draftMono({"Start", kRate, 16, 0, 0}, wet);
 }
 
-SoundEntry rowShriek() {
-    constexpr int kRate = 22050;
-    Samples s(frames(0.7, kRate), 0.0f);
+Draft rowShriek() {
+    // Made at 44.1 kHz, where every sideband of the modulation stays far
+    // under the Nyquist frequency, then kept under 9 kHz: no fold-back.
+    constexpr int kRate = 44100;
+    // Long enough for the ring to fall by 60 dB.
+    Samples s(frames(2.3, kRate), 0.0f);
     // Frequency modulation with an unrelated ratio gives the metallic edge.
     double phase = 0;
     double mod = 0;
@@ -83,22 +86,27 @@ SoundEntry rowShriek() {
         const double hz = 1500.0 * std::exp(-t * 1.2) + 400.0;
         mod += hz * 1.414 / kRate;
         phase += hz / kRate;
-        const double index = 3.0 * std::exp(-t * 2.0) + 0.5;
+        const double index = 2.5 * std::exp(-t * 2.0) + 0.5;
         const double env = std::min(1.0, t / 0.01) * std::exp(-t * 3.0);
         s[i] = static_cast<float>(env * std::sin(kTwoPi * phase + index * std::sin(kTwoPi * mod)));
     }
     addVoice(
         s, kRate, 0.0, 0.6,
         {[](double t) { return 900.0 - 500.0 * t; }, [](double t) { return 1.0 - t; },
-         [](double t) { return 0.6 * envelope(t, 0.02, 0.3, 0.15); }, 0.3, 1.4, 0.03},
+         [](double t) { return 0.6 * envelope(t, 0.02, 0.3, 0.15); }, 0.3, 1.4, 0.03, 0.5},
         0x15u);
+    Biquad a = Biquad::lowPass(kRate, 9000.0);
+    Biquad b = Biquad::lowPass(kRate, 9000.0);
+    for (float& v : s) {
+        v = b.process(a.process(v));
+    }
     normalise(s, 0.9);
     fadeEdges(s, kRate, 0.002, 0.05);
-    return encodeMono({"RowShriek", kRate, 8, 0, 0}, s);
+    return draftMono({"RowShriek", kRate, 16, 0, 0}, s);
 }
 
-SoundEntry rowFanfare() {
-    constexpr int kRate = 44100;
+Draft rowFanfare() {
+    constexpr int kRate = 22050;
     Samples s(frames(1.5, kRate), 0.0f);
     // D and G sharp: the devil's interval, stabbed twice, then a bell.
     for (double at : {0.0, 0.18}) {
@@ -113,7 +121,7 @@ SoundEntry rowFanfare() {
     Samples wet = reverb(s, kRate, 1.4, 0.3, 0.0, 51);
     normalise(wet, 0.85);
     fadeEdges(wet, kRate, 0.002, 0.2);
-    return encodeMono({"RowFanfare", kRate, 16, 0, -200}, wet);
+    return draftMono({"RowFanfare", kRate, 16, 0, -200}, wet);
 }
 
 }  // namespace sound::synth

@@ -14,10 +14,17 @@ Samples finished(Samples s, int rate, double room, double wet, std::uint32_t see
     return out;
 }
 
+// The rasp a scream tears open with: a short burst of breath noise.
+void addScreamOnset(Samples& s, int rate, double gain, std::uint32_t seed) {
+    addFilteredNoise(
+        s, rate, 0.0, 0.25, [](double t) { return 3200.0 - 6000.0 * std::min(t, 0.2); }, 0.9,
+        [gain](double t) { return gain * std::exp(-t / 0.05) * std::min(1.0, t / 0.003); }, seed);
+}
+
 }  // namespace
 
-SoundEntry doorCreak() {
-    constexpr int kRate = 11025;
+Draft doorCreak() {
+    constexpr int kRate = 22050;
     constexpr double kLength = 1.6;
     Samples pulses(frames(kLength, kRate), 0.0f);
     // Stick-slip: clicks whose rate climbs and sags as the door swings.
@@ -36,11 +43,12 @@ SoundEntry doorCreak() {
     for (std::size_t i = 0; i < s.size(); ++i) {
         s[i] = wood1.process(pulses[i]) + 0.7f * wood2.process(pulses[i]) + 0.4f * wood3.process(pulses[i]);
     }
-    return encodeMono({"Creak", kRate, 8, -2500, -200}, finished(s, kRate, 1.2, 0.3, 71, 0.8));
+    return draftMono({"Creak", kRate, 16, -2500, -200}, finished(s, kRate, 1.2, 0.3, 71, 0.8));
 }
 
-SoundEntry whisper() {
-    constexpr int kRate = 11025;
+Draft whisper() {
+    // 22,050 Hz: the hiss of the consonants lives between 4 and 9 kHz.
+    constexpr int kRate = 22050;
     constexpr double kLength = 1.6;
     Samples s(frames(kLength, kRate), 0.0f);
     // Unvoiced syllables: all breath, the vowels hopping between words.
@@ -57,10 +65,14 @@ SoundEntry whisper() {
     addFilteredNoise(
         s, kRate, 0.0, kLength, [](double t) { return 3500.0 + 800.0 * std::sin(kTwoPi * 2.5 * t); }, 3.0,
         [](double t) { return 0.15 * std::pow(std::max(0.0, std::sin(kPi * t * 5.0 + 0.6)), 4.0); }, 0x221u);
-    return encodeMono({"Whisper", kRate, 8, 2500, 0}, finished(s, kRate, 0.8, 0.25, 72, 0.8));
+    // The "s" and "sh" between syllables.
+    addFilteredNoise(
+        s, kRate, 0.0, kLength, [](double t) { return 6500.0 + 1200.0 * std::sin(kTwoPi * 1.3 * t); }, 2.0,
+        [](double t) { return 0.12 * std::pow(std::max(0.0, std::sin(kPi * t * 2.5 + 1.1)), 8.0); }, 0x222u);
+    return draftMono({"Whisper", kRate, 16, 2500, 0}, finished(s, kRate, 0.8, 0.25, 72, 0.8));
 }
 
-SoundEntry ghostWail() {
+Draft ghostWail() {
     constexpr int kRate = 22050;
     constexpr double kLength = 2.2;
     Samples s(frames(kLength, kRate), 0.0f);
@@ -78,10 +90,10 @@ SoundEntry ghostWail() {
         const double t = static_cast<double>(i) / kRate;
         s[i] += static_cast<float>(0.05 * envelope(t, 0.6, 1.2, 0.4) * std::sin(kTwoPi * 1320.0 * t));
     }
-    return encodeMono({"Wail", kRate, 16, 0, 0}, finished(s, kRate, 2.0, 0.5, 73, 0.8));
+    return draftMono({"Wail", kRate, 16, 0, 0}, finished(s, kRate, 2.0, 0.5, 73, 0.8));
 }
 
-SoundEntry moan() {
+Draft moan() {
     constexpr int kRate = 22050;
     constexpr double kLength = 2.0;
     Samples s(frames(kLength, kRate), 0.0f);
@@ -91,10 +103,10 @@ SoundEntry moan() {
          [](double t) { return 2.0 - t / kLength * 1.5; },
          [](double t) { return envelope(t, 0.3, 1.3, 0.3); }, 0.2, 0.85, 0.02},
         0x24u);
-    return encodeMono({"Moan", kRate, 8, 0, -200}, finished(s, kRate, 1.5, 0.35, 74, 0.85));
+    return draftMono({"Moan", kRate, 16, 0, -200}, finished(s, kRate, 1.5, 0.35, 74, 0.85));
 }
 
-SoundEntry shriekScream() {
+Draft shriekScream() {
     constexpr int kRate = 22050;
     constexpr double kLength = 1.2;
     Samples s(frames(kLength, kRate), 0.0f);
@@ -105,12 +117,13 @@ SoundEntry shriekScream() {
              return contour * (1.0 + 0.04 * std::sin(kTwoPi * 7.5 * t));
          },
          [](double t) { return t < 0.3 ? 0.0 : std::min(1.0, (t - 0.3) * 2.0); },
-         [](double t) { return envelope(t, 0.04, 0.85, 0.12); }, 0.25, 1.5, 0.03},
+         [](double t) { return envelope(t, 0.04, 0.85, 0.12); }, 0.25, 1.5, 0.03, 0.8},
         0x20u);
-    return encodeMono({"Scream", kRate, 8, 0, 0}, finished(s, kRate, 1.0, 0.3, 75, 0.9));
+    addScreamOnset(s, kRate, 0.5, 0x201u);
+    return draftMono({"Scream", kRate, 16, 0, 0}, finished(s, kRate, 1.0, 0.3, 75, 0.9));
 }
 
-SoundEntry maleScream() {
+Draft maleScream() {
     constexpr int kRate = 22050;
     constexpr double kLength = 1.3;
     Samples left(frames(kLength, kRate), 0.0f);
@@ -118,17 +131,19 @@ SoundEntry maleScream() {
     const VoiceShape shape{
         [](double t) { return (280.0 + 180.0 * std::exp(-t * 2.0)) * (1.0 + 0.05 * std::sin(kTwoPi * 6.0 * t)); },
         [](double t) { return 0.3 * t; },
-        [](double t) { return envelope(t, 0.05, 0.95, 0.15); }, 0.4, 1.05, 0.05};
+        [](double t) { return envelope(t, 0.05, 0.95, 0.15); }, 0.4, 1.05, 0.05, 0.9};
     addVoice(left, kRate, 0.0, kLength, shape, 0x25u);
     // The right ear hears the same throat a moment later, from further off.
     addVoice(right, kRate, 0.015, kLength, shape, 0x25u);
+    addScreamOnset(left, kRate, 0.5, 0x251u);
+    addScreamOnset(right, kRate, 0.4, 0x252u);
     Samples l = finished(left, kRate, 1.2, 0.3, 76, 0.9);
     Samples r = finished(right, kRate, 1.2, 0.45, 77, 0.7);
-    return encodeStereo({"Scream2", kRate, 8, 0, 0}, l, r);
+    return draftStereo({"Scream2", kRate, 16, 0, 0}, l, r);
 }
 
-SoundEntry cackle() {
-    constexpr int kRate = 11025;
+Draft cackle() {
+    constexpr int kRate = 22050;
     constexpr double kLength = 1.6;
     Samples s(frames(kLength, kRate), 0.0f);
     // "Ha" seven times, each a little lower and quicker to fade.
@@ -142,10 +157,10 @@ SoundEntry cackle() {
          },
          0.45, 1.35, 0.04},
         0x26u);
-    return encodeMono({"Cackle", kRate, 8, 0, 0}, finished(s, kRate, 1.4, 0.35, 78, 0.85));
+    return draftMono({"Cackle", kRate, 16, 0, 0}, finished(s, kRate, 1.4, 0.35, 78, 0.85));
 }
 
-SoundEntry shortScream() {
+Draft shortScream() {
     constexpr int kRate = 22050;
     constexpr double kLength = 0.8;
     Samples s(frames(kLength, kRate), 0.0f);
@@ -153,9 +168,10 @@ SoundEntry shortScream() {
         s, kRate, 0.0, kLength,
         {[](double t) { return (950.0 - 350.0 * t) * (1.0 + 0.06 * std::sin(kTwoPi * 9.0 * t)); },
          [](double t) { return 1.0 - t; },
-         [](double t) { return envelope(t, 0.015, 0.45, 0.12); }, 0.3, 1.6, 0.04},
+         [](double t) { return envelope(t, 0.015, 0.45, 0.12); }, 0.3, 1.6, 0.04, 0.7},
         0x31u);
-    return encodeMono({"Gasp", kRate, 8, 0, 0}, finished(s, kRate, 0.9, 0.3, 79, 0.9));
+    addScreamOnset(s, kRate, 0.6, 0x311u);
+    return draftMono({"Gasp", kRate, 16, 0, 0}, finished(s, kRate, 0.9, 0.3, 79, 0.9));
 }
 
 }  // namespace sound::synth

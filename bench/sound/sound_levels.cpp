@@ -1,0 +1,75 @@
+// Prints the loudness and true peak of every cue of the game's library as
+// the player hears it, and of every group of cues the game starts together,
+// each beside its target, with each sound's format and size.
+//
+//   nd_sound_levels [path to dat/snd.sdl]
+
+#include <cmath>
+#include <cstdio>
+#include <filesystem>
+#include <string>
+
+#include "sound/PlayedCues.h"
+#include "sound/SoundLib.h"
+#include "sound/synth/LevelTargets.h"
+#include "sound/synth/Loudness.h"
+
+namespace {
+
+using namespace sound::synth;
+
+const char* verdict(bool ok) {
+    return ok ? "ok" : "OUT";
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    const char* file = argc > 1 ? argv[1] : ND_GAME_SOUND_LIBRARY;
+    try {
+        sound::SoundLib lib;
+        lib.LoadFromFile(file);
+        // Formats first: the buffers drop the samples of a library from a file.
+        std::printf("library %s: %.2f MB\n", file, static_cast<double>(std::filesystem::file_size(file)) / 1e6);
+        std::printf("%-15s %-17s %6s %8s | %-10s %7s %7s | %7s %s\n", "cue", "format", "s", "bytes", "measure",
+                    "LUFS", "target", "dBTP", "");
+        struct Row {
+            std::string name, format;
+            double seconds;
+            long bytes;
+        };
+        std::vector<Row> rows;
+        for (const LevelTarget& t : kLevelTargets) {
+            const sound::SoundEntry e = lib.Sounds().GetSound(scene::cueNumber(t.cue));
+            const sound::WaveFormat f = e.wave();
+            char format[64];
+            std::snprintf(format, sizeof format, "%u Hz %u-bit %s", f.nSamplesPerSec, f.wBitsPerSample,
+                          f.nChannels == 2 ? "st" : "mono");
+            rows.push_back({std::string(scene::cueName(t.cue)), format,
+                            static_cast<double>(e.DataSize) / f.nAvgBytesPerSec, e.DataSize});
+        }
+        for (std::size_t i = 0; i < kLevelTargets.size(); ++i) {
+            const LevelTarget& t = kLevelTargets[i];
+            const scene::Cue one[] = {t.cue};
+            const auto played = sound::playTogether(lib, one);
+            const Loudness l = measureLoudness(played, 44100);
+            const double v = t.measure == Measure::Momentary ? l.momentaryMax : l.integrated;
+            const bool ok = std::fabs(v - t.lufs) <= kLevelTolerance && l.truePeak <= kTruePeakCeiling;
+            std::printf("%-15s %-17s %6.2f %8ld | %-10s %7.1f %7.1f | %7.1f %s\n", rows[i].name.c_str(),
+                        rows[i].format.c_str(), rows[i].seconds, rows[i].bytes,
+                        t.measure == Measure::Momentary ? "momentary" : "integrated", v, t.lufs, l.truePeak,
+                        verdict(ok));
+        }
+        std::printf("\ngroups started together (true peak ceiling %.1f dBTP):\n", kTruePeakCeiling);
+        for (const CueGroup& g : kStartedTogether) {
+            const auto played = sound::playTogether(lib, std::span(g.cues.data(), static_cast<std::size_t>(g.count)));
+            const Loudness l = measureLoudness(played, 44100);
+            std::printf("%-28s momentary max %6.1f LUFS, integrated %6.1f LUFS, true peak %5.1f dBTP %s\n", g.what,
+                        l.momentaryMax, l.integrated, l.truePeak, verdict(l.truePeak <= kTruePeakCeiling));
+        }
+    } catch (const std::exception& e) {
+        std::fprintf(stderr, "nd_sound_levels: %s\n", e.what());
+        return 1;
+    }
+    return 0;
+}

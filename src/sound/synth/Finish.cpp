@@ -1,0 +1,57 @@
+#include "sound/synth/Finish.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace sound::synth {
+
+void removeSubsonic(Draft& draft, bool loops) {
+    for (Samples& c : draft.channels) {
+        // Two sections, 24 dB an octave, corner a little above 30 Hz.
+        Biquad first = Biquad::highPass(draft.rate, 35.0);
+        Biquad second = Biquad::highPass(draft.rate, 35.0);
+        if (loops) {
+            // Run once round the loop first, so the filter enters the start
+            // in the state the end leaves it in.
+            for (float v : c) {
+                (void)second.process(first.process(v));
+            }
+        }
+        for (float& v : c) {
+            v = second.process(first.process(v));
+        }
+    }
+}
+
+void trimDecayedTail(Draft& draft) {
+    float peak = 0.0f;
+    for (const Samples& c : draft.channels) {
+        for (float v : c) {
+            peak = std::max(peak, std::fabs(v));
+        }
+    }
+    if (peak == 0.0f) {
+        return;
+    }
+    const float audible = peak * 0.001f;  // -60 dB
+    std::size_t last = 0;
+    for (const Samples& c : draft.channels) {
+        for (std::size_t i = c.size(); i-- > 0;) {
+            if (std::fabs(c[i]) >= audible) {
+                last = std::max(last, i + 1);
+                break;
+            }
+        }
+    }
+    const std::size_t fade = frames(0.01, draft.rate);
+    const std::size_t keep = std::min(draft.frames(), last + fade);
+    for (Samples& c : draft.channels) {
+        c.resize(keep);
+        const std::size_t n = std::min(fade, keep);
+        for (std::size_t i = 0; i < n; ++i) {
+            c[keep - 1 - i] *= static_cast<float>(i) / static_cast<float>(n);
+        }
+    }
+}
+
+}  // namespace sound::synth

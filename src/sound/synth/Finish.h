@@ -1,0 +1,19 @@
+#pragma once
+// The last touches every sound of the game gets before it is levelled:
+// nothing below about 30 Hz (inaudible on most speakers, it only eats
+// headroom), and an end that has died away rather than one that is cut.
+
+#include "sound/synth/Pcm.h"
+
+namespace sound::synth {
+
+// Removes the rumble below 30 Hz from every channel (24 dB an octave). A sound that loops is
+// filtered as the loop it is, so its end still leads into its beginning.
+void removeSubsonic(Draft& draft, bool loops);
+
+// Cuts the silence after the last moment the sound is within 60 dB of its
+// peak, and fades the last 10 ms that remain, so nothing stops while it
+// can still be heard.
+void trimDecayedTail(Draft& draft);
+
+}  // namespace sound::synth

@@ -1,0 +1,139 @@
+#include "sound/synth/Leveller.h"
+
+#include <algorithm>
+#include <cmath>
+#include <numbers>
+
+#include "sound/Gains.h"
+#include "sound/synth/LevelTargets.h"
+#include "sound/synth/Loudness.h"
+
+namespace sound::synth {
+namespace {
+
+constexpr int kPlayRate = 44100;
+// The game converts with its own filter; a little margin keeps what it
+// plays under the ceiling whatever the last fraction of a decibel.
+constexpr double kMargin = 0.3;
+
+// Whole-factor upsampling by a Blackman-windowed sinc, 16 zero crossings.
+std::vector<float> upsample(const std::vector<float>& stereo, int factor) {
+    if (factor == 1) {
+        return stereo;
+    }
+    constexpr int kZeros = 16;
+    const std::size_t frames = stereo.size() / 2;
+    const int half = kZeros * factor;
+    std::vector<double> taps(static_cast<std::size_t>(2 * half + 1));
+    for (int k = -half; k <= half; ++k) {
+        const double x = static_cast<double>(k) / factor * 0.95;
+        const double sinc = k == 0 ? 1.0 : std::sin(std::numbers::pi * x) / (std::numbers::pi * x);
+        const double w = 0.42 + 0.5 * std::cos(std::numbers::pi * k / half) + 0.08 * std::cos(2 * std::numbers::pi * k / half);
+        taps[static_cast<std::size_t>(k + half)] = sinc * w * 0.95;
+    }
+    std::vector<float> out(stereo.size() * static_cast<std::size_t>(factor), 0.0f);
+    const auto n = static_cast<long>(frames * static_cast<std::size_t>(factor));
+    for (long o = 0; o < n; ++o) {
+        // Inputs i with |o - i * factor| <= half.
+        const long first = std::max(0L, (o - half + factor - 1) / factor);
+        const long last = std::min(static_cast<long>(frames) - 1, (o + half) / factor);
+        double l = 0.0;
+        double r = 0.0;
+        for (long i = first; i <= last; ++i) {
+            const double w = taps[static_cast<std::size_t>(o - i * factor + half)];
+            l += w * stereo[static_cast<std::size_t>(2 * i)];
+            r += w * stereo[static_cast<std::size_t>(2 * i + 1)];
+        }
+        out[static_cast<std::size_t>(2 * o)] = static_cast<float>(l);
+        out[static_cast<std::size_t>(2 * o + 1)] = static_cast<float>(r);
+    }
+    return out;
+}
+
+void scaleSignal(std::vector<float>& s, double gain) {
+    for (float& v : s) {
+        v = static_cast<float>(v * gain);
+    }
+}
+
+double fromDb(double db) {
+    return std::pow(10.0, db / 20.0);
+}
+
+}  // namespace
+
+std::vector<float> playedAt44100(const SoundEntry& entry) {
+    const WaveFormat f = entry.wave();
+    const std::size_t channels = f.nChannels;
+    const std::size_t bytes = f.wBitsPerSample / 8u;
+    const std::size_t frames = entry.Data->size() / (channels * bytes);
+    const StereoGain gain = gainsFor(entry.Pan, entry.Volume);
+    std::vector<float> stereo(2 * frames);
+    const std::uint8_t* p = entry.Data->data();
+    for (std::size_t i = 0; i < frames; ++i) {
+        float v[2] = {0.0f, 0.0f};
+        for (std::size_t c = 0; c < channels; ++c) {
+            const std::size_t at = (i * channels + c) * bytes;
+            v[c] = bytes == 1 ? static_cast<float>(static_cast<int>(p[at]) - 128) / 128.0f
+                              : static_cast<float>(static_cast<std::int16_t>(p[at] | (p[at + 1] << 8))) / 32768.0f;
+        }
+        if (channels == 1) {
+            v[1] = v[0];
+        }
+        stereo[2 * i] = v[0] * gain.left;
+        stereo[2 * i + 1] = v[1] * gain.right;
+    }
+    return upsample(stereo, kPlayRate / static_cast<int>(f.nSamplesPerSec));
+}
+
+void levelToTargets(Drafts& drafts) {
+    std::array<std::vector<float>, scene::CueCount> played;
+    auto scale = [&](Cue cue, double db) {
+        const auto n = static_cast<std::size_t>(scene::cueNumber(cue));
+        drafts[n]->scale(fromDb(db));
+        scaleSignal(played[n], fromDb(db));
+    };
+    const double ceiling = kTruePeakCeiling - kMargin;
+    for (const LevelTarget& t : kLevelTargets) {
+        const auto n = static_cast<std::size_t>(scene::cueNumber(t.cue));
+        if (!drafts[n]) {
+            continue;
+        }
+        played[n] = playedAt44100(encode(*drafts[n]));
+        const Loudness l = measureLoudness(played[n], kPlayRate);
+        const double now = t.measure == Measure::Momentary ? l.momentaryMax : l.integrated;
+        if (!std::isfinite(now)) {
+            continue;
+        }
+        // Never louder than the ceiling allows, whatever the target.
+        scale(t.cue, std::min(t.lufs - now, ceiling - l.truePeak));
+    }
+    // Groups that together go past the ceiling give way, all members alike;
+    // a cue in several groups takes the largest cut. Cuts only ever lower a
+    // level, so a few rounds settle it.
+    for (int round = 0; round < 6; ++round) {
+        bool changed = false;
+        for (const CueGroup& g : kStartedTogether) {
+            std::vector<float> sum;
+            for (int k = 0; k < g.count; ++k) {
+                const auto& s = played[static_cast<std::size_t>(scene::cueNumber(g.cues[static_cast<std::size_t>(k)]))];
+                sum.resize(std::max(sum.size(), s.size()), 0.0f);
+                for (std::size_t i = 0; i < s.size(); ++i) {
+                    sum[i] += s[i];
+                }
+            }
+            const double peak = measureLoudness(sum, kPlayRate).truePeak;
+            if (peak > ceiling) {
+                for (int k = 0; k < g.count; ++k) {
+                    scale(g.cues[static_cast<std::size_t>(k)], ceiling - peak - 0.05);
+                }
+                changed = true;
+            }
+        }
+        if (!changed) {
+            break;
+        }
+    }
+}
+
+}  // namespace sound::synth

@@ -1,0 +1,191 @@
+// The game's own library, as the build made it, played the way the player
+// hears it: every cue at its loudness, every group the game starts together
+// under the true-peak ceiling, every sound ending once it has died away, and
+// the title music a seamless loop.
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "sound/PlayedCues.h"
+#include "sound/SoundLib.h"
+#include "sound/synth/Dsp.h"
+#include "sound/synth/LevelTargets.h"
+#include "sound/synth/Loudness.h"
+
+namespace sound {
+namespace {
+
+using namespace synth;
+using scene::Cue;
+
+constexpr int kRate = 44100;
+
+class GameLibraryLevels : public testing::Test {
+protected:
+    static void SetUpTestSuite() {
+        library = new SoundLib();
+        library->LoadFromFile(ND_GAME_SOUND_LIBRARY);
+        // The buffers release a file's samples; keep a copy to read them.
+        stored = new SoundTable();
+        library->Sounds().AssignTo(*stored);
+    }
+    static void TearDownTestSuite() {
+        delete library;
+        delete stored;
+        library = nullptr;
+        stored = nullptr;
+    }
+
+    static std::vector<float> play(std::span<const Cue> cues) { return playTogether(*library, cues); }
+    static std::vector<float> play(Cue cue) {
+        const Cue one[] = {cue};
+        return play(one);
+    }
+    static SoundEntry entry(Cue cue) { return stored->GetSound(scene::cueNumber(cue)); }
+
+    static SoundLib* library;
+    static SoundTable* stored;
+};
+
+SoundLib* GameLibraryLevels::library = nullptr;
+SoundTable* GameLibraryLevels::stored = nullptr;
+
+TEST_F(GameLibraryLevels, EveryCueIsAtItsLoudnessAndUnderTheCeiling) {
+    for (const LevelTarget& t : kLevelTargets) {
+        SCOPED_TRACE(std::string(scene::cueName(t.cue)));
+        const Loudness l = measureLoudness(play(t.cue), kRate);
+        const double v = t.measure == Measure::Momentary ? l.momentaryMax : l.integrated;
+        EXPECT_NEAR(v, t.lufs, kLevelTolerance);
+        EXPECT_LE(l.truePeak, kTruePeakCeiling);
+    }
+}
+
+TEST_F(GameLibraryLevels, EveryGroupStartedTogetherStaysUnderTheCeiling) {
+    for (const CueGroup& g : kStartedTogether) {
+        SCOPED_TRACE(g.what);
+        const auto mix = play(std::span(g.cues.data(), static_cast<std::size_t>(g.count)));
+        EXPECT_LE(measureLoudness(mix, kRate).truePeak, kTruePeakCeiling);
+    }
+}
+
+TEST_F(GameLibraryLevels, TheMixKeepsItsOrder) {
+    auto level = [](Cue c) {
+        for (const LevelTarget& t : kLevelTargets)
+            if (t.cue == c) return measureLoudness(play(c), kRate);
+        return Loudness{};
+    };
+    const Cue bed[] = {Cue::WindLoop, Cue::DroneLoop, Cue::HowlLoop};
+    const double bedLevel = measureLoudness(play(bed), kRate).integrated;
+    // The click of every shift is heard over the bed; the title music sits
+    // over it; a scream is loud but well under the row clear.
+    EXPECT_GE(level(Cue::ShiftClick).momentaryMax, bedLevel + 3.5);
+    EXPECT_GE(level(Cue::TitleMusic).integrated, bedLevel + 4.0);
+    const Cue row[] = {Cue::LockThud, Cue::RowShriek, Cue::RowFanfare};
+    const double rowLevel = measureLoudness(play(row), kRate).momentaryMax;
+    for (Cue scream : {Cue::ShriekScream, Cue::MaleScream, Cue::ShortScream}) {
+        const double m = level(scream).momentaryMax;
+        EXPECT_LT(m, rowLevel) << scene::cueName(scream);
+        EXPECT_GT(m, rowLevel - 10.0) << scene::cueName(scream);
+    }
+    EXPECT_LE(level(Cue::RowShriek).momentaryMax, -12.0);
+}
+
+TEST_F(GameLibraryLevels, SoundsAreStoredToKeepTheirTails) {
+    // Voices with long reverb tails in 16 bits, the whispers with room for
+    // their hiss, the row clear's shriek at a rate that holds its sidebands.
+    for (Cue c : {Cue::ShriekScream, Cue::DoorCreak, Cue::Whisper, Cue::GhostWail, Cue::Moan, Cue::MaleScream,
+                  Cue::Cackle, Cue::ShortScream, Cue::RowShriek}) {
+        EXPECT_EQ(entry(c).wave().wBitsPerSample, 16) << scene::cueName(c);
+    }
+    EXPECT_GE(entry(Cue::Whisper).wave().nSamplesPerSec, 22050u);
+    EXPECT_EQ(entry(Cue::RowShriek).wave().nSamplesPerSec, 44100u);
+    EXPECT_LT(std::filesystem::file_size(ND_GAME_SOUND_LIBRARY), 8u * 1000 * 1000) << "a few megabytes";
+}
+
+// A stored sound's samples, every channel, as -1 … 1.
+std::vector<float> storedSamples(const SoundEntry& e) {
+    std::vector<float> v;
+    const std::uint8_t* p = e.Data->data();
+    if (e.wave().wBitsPerSample == 8) {
+        for (std::size_t i = 0; i < e.Data->size(); ++i) v.push_back(static_cast<float>(p[i] - 128) / 128.0f);
+    } else {
+        for (std::size_t i = 0; i + 1 < e.Data->size(); i += 2)
+            v.push_back(static_cast<float>(static_cast<std::int16_t>(p[i] | (p[i + 1] << 8))) / 32768.0f);
+    }
+    return v;
+}
+
+TEST_F(GameLibraryLevels, EverySoundEndsOnceItHasDiedAway) {
+    for (const LevelTarget& t : kLevelTargets) {
+        if (t.cue == Cue::TitleMusic) continue;  // a loop: its end leads into its start
+        SCOPED_TRACE(std::string(scene::cueName(t.cue)));
+        const SoundEntry e = entry(t.cue);
+        const auto s = storedSamples(e);
+        float peak = 0;
+        for (float v : s) peak = std::max(peak, std::fabs(v));
+        auto loudestOfLast = [&](double seconds) {
+            const auto n = std::min(s.size(), static_cast<std::size_t>(seconds * e.wave().nSamplesPerSec) * e.wave().nChannels);
+            float top = 0;
+            for (std::size_t i = s.size() - n; i < s.size(); ++i) top = std::max(top, std::fabs(s[i]));
+            return top;
+        };
+        // Its last 10 ms (a tenth of a shorter sound) are far down: it has
+        // died away, or its own envelope has faded it out. Its very last
+        // sample is 60 dB down.
+        const double seconds = static_cast<double>(s.size()) / e.wave().nChannels / e.wave().nSamplesPerSec;
+        EXPECT_LE(loudestOfLast(std::min(0.01, seconds / 10.0)), peak * 0.1f) << "-20 dB";
+        EXPECT_LE(std::fabs(s.back()), peak * 0.001f + 1.0f / 32768.0f) << "-60 dB";
+    }
+}
+
+TEST_F(GameLibraryLevels, NothingLiesBelowThirtyHertz) {
+    for (const LevelTarget& t : kLevelTargets) {
+        SCOPED_TRACE(std::string(scene::cueName(t.cue)));
+        const auto s = play(t.cue);
+        // Everything under 25 Hz, through four low-pass sections.
+        std::array<Biquad, 4> low{Biquad::lowPass(kRate, 25.0), Biquad::lowPass(kRate, 25.0),
+                                  Biquad::lowPass(kRate, 25.0), Biquad::lowPass(kRate, 25.0)};
+        double all = 0, under = 0;
+        for (std::size_t i = 0; i < s.size(); i += 2) {
+            float v = s[i];
+            all += static_cast<double>(v) * v;
+            for (Biquad& f : low) v = f.process(v);
+            under += static_cast<double>(v) * v;
+        }
+        EXPECT_LT(10.0 * std::log10(under / all), -30.0);
+    }
+}
+
+TEST_F(GameLibraryLevels, TheTitleMusicLoopsWithoutAGapOrAClick) {
+    // Played again as soon as it ends, as the keep-alive does: the step from
+    // its last stored frame to its first is no bigger than its ordinary steps.
+    const SoundEntry e = entry(Cue::TitleMusic);
+    ASSERT_EQ(e.wave().nChannels, 2);
+    ASSERT_EQ(e.wave().wBitsPerSample, 16);
+    const std::uint8_t* p = e.Data->data();
+    const std::size_t values = e.Data->size() / 2;
+    auto at = [&](std::size_t v) { return static_cast<int>(static_cast<std::int16_t>(p[2 * v] | (p[2 * v + 1] << 8))); };
+    std::vector<int> steps;
+    for (std::size_t v = 2; v < values; ++v) steps.push_back(std::abs(at(v) - at(v - 2)));
+    std::sort(steps.begin(), steps.end());
+    const int ordinary = steps[steps.size() * 999 / 1000];
+    EXPECT_LE(std::abs(at(0) - at(values - 2)), ordinary);
+    EXPECT_LE(std::abs(at(1) - at(values - 1)), ordinary);
+    // No stretch of seconds with the music gone: its first and last three
+    // seconds are about as loud as the whole.
+    const auto s = play(Cue::TitleMusic);
+    const double whole = measureLoudness(s, kRate).integrated;
+    const std::size_t three = 2 * 3 * static_cast<std::size_t>(kRate);
+    const std::size_t played = values * 2;  // twice the stored rate
+    ASSERT_GE(s.size(), played);
+    EXPECT_NEAR(measureLoudness(std::span(s).first(three), kRate).integrated, whole, 4.0);
+    EXPECT_NEAR(measureLoudness(std::span(s).subspan(played - three, three), kRate).integrated, whole, 4.0);
+}
+
+}  // namespace
+}  // namespace sound
