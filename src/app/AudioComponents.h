@@ -20,6 +20,9 @@ public:
     // as it exists, while the others are still to be made, and only for a
     // library that was read and accepted. It must not throw.
     virtual bool loadGameSounds(const std::function<void()>& titleMusicReady) = 0;
+    // The gain after GameAudio1's mix: the player's volume, 0 with the
+    // sound off. What plays and when is not changed by it.
+    virtual void setMasterGain(float gain) = 0;
 };
 
 }  // namespace app

@@ -25,6 +25,7 @@ public:
     // Also hands back to the system the memory that reading the file and
     // making the buffers used for a moment.
     bool loadGameSounds(const std::function<void()>& titleMusicReady) override;
+    void setMasterGain(float gain) override { GameAudio1->SetMasterGain(gain); }
 
     // The audio component itself, for the output level and for tests.
     [[nodiscard]] sound::GameAudio& gameAudio() { return *GameAudio1; }

@@ -27,6 +27,7 @@ TMainForm::TMainForm(ui::Application& application, AudioComponents& audio, scene
     form_.designH = s_.Imageback->height();
     bindEvents();
     FormCreate();
+    setUpSoundLevel();
 }
 
 void TMainForm::bindEvents() {

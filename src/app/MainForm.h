@@ -22,6 +22,8 @@
 //   OK button ............. ButtonokClick         (ScoreHandlers.cpp)
 //   TimerCool ............. TimerCoolTimer        (MusicHandlers.cpp)
 //   TimerStartMusic ....... TimerStartMusicTimer  (MusicHandlers.cpp)
+//   M, -, + (and keypad) .. FormSoundKey          (SoundHandlers.cpp; from FormKeyDown, so the name field types them)
+//   TimerNotice ........... TimerNoticeTimer      (SoundHandlers.cpp; hides the sound notice)
 //   F11, Alt+Enter ........ FormShortcut          (WindowHandlers.cpp; any focus, before FormKeyDown)
 //   focus lost, minimised . FormDeactivate        (WindowHandlers.cpp)
 //   pointer idle 2 s ...... PointerMayHide        (WindowHandlers.cpp; asked by the event loop)
@@ -31,6 +33,7 @@
 
 #include "app/AudioComponents.h"
 #include "app/Settings.h"
+#include "app/SoundLevel.h"
 #include "game/GameContext.h"
 #include "game/GameState.h"
 #include "scene/Random.h"
@@ -56,6 +59,9 @@ public:
     // What the program ends with once the window has closed: 0 after Quit
     // or a close, 1 after a sound failure ended it.
     int exitStatus() const { return exitStatus_; }
+    const SoundLevel& soundLevel() const { return soundLevel_; }
+    // The notice that shows a change of the sound level.
+    const ui::Label& soundNotice() const { return *notice_; }
 
     // Event handlers, bound in the constructor (FormCreate is run by it).
     void FormCreate();
@@ -76,6 +82,9 @@ public:
     void TimerStartMusicTimer();
     void TimersndTimer();
     bool FormShortcut(int key, bool alt);
+    // True when the key was one of the sound keys.
+    bool FormSoundKey(int key);
+    void TimerNoticeTimer();
     void FormDeactivate();
     bool PointerMayHide() const;
 
@@ -89,6 +98,9 @@ public:
 
 private:
     void bindEvents();
+    // The sound level from the settings, and the notice that shows changes.
+    void setUpSoundLevel();
+    void soundLevelChanged(const std::string& notice);
     // Fullscreen, or the window kept in the settings (FormActivate).
     void placeWindow();
     void showWindowed();
@@ -110,6 +122,9 @@ private:
     game::GameState g_;
     score::HighScoreTable high_;
     Settings settings_;
+    SoundLevel soundLevel_;
+    ui::Label* notice_ = nullptr;
+    ui::Timer* timerNotice_ = nullptr;
     bool libraryAttached_ = false;
     bool windowPlaced_ = false;
     int exitStatus_ = 0;

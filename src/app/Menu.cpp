@@ -9,6 +9,7 @@ namespace app {
 
 void TMainForm::FormKeyDown(int key) {
     if (key == ui::vk::F8) return;
+    if (FormSoundKey(key)) return;
     if (key == ui::vk::F1 && scene::onTitleMenu(s_)) {
         ImageStartClick();
         return;

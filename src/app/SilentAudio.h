@@ -43,8 +43,10 @@ public:
         if (!timed(cue) || failPlay || !attached || !loaded || titleMusicStarts.empty()) return 0;
         return std::max(0LL, titleMusicStarts.back() + titleMusicMs - clock->now());
     }
+    void setMasterGain(float gain) override { masterGain = gain; }
 
     std::vector<std::string> log;  // "play TitleMusic", "stop GameOverSting", ...
+    float masterGain = 1.0f;       // as the form last set it
     bool loaded = false;
     bool attached = false;
     bool failLoad = false;

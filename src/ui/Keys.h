@@ -21,10 +21,15 @@ constexpr int Right = 39;
 constexpr int Down = 40;
 constexpr int Insert = 45;
 constexpr int Delete = 46;
+constexpr int M = 77;
 constexpr int P = 80;
+constexpr int Add = 107;       // keypad +
+constexpr int Subtract = 109;  // keypad -
 constexpr int F1 = 112;
 constexpr int F2 = 113;
 constexpr int F8 = 119;
 constexpr int F11 = 122;
+constexpr int OemPlus = 187;   // the =/+ key (or a + key of its own)
+constexpr int OemMinus = 189;  // the -/_ key
 
 }  // namespace ui::vk

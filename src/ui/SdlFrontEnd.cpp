@@ -191,6 +191,11 @@ int SdlFrontEnd::virtualKey(int k) {
     case SDLK_RCTRL: return vk::Control;
     case SDLK_LALT:
     case SDLK_RALT: return vk::Menu;
+    case SDLK_MINUS: return vk::OemMinus;
+    case SDLK_EQUALS:
+    case SDLK_PLUS: return vk::OemPlus;
+    case SDLK_KP_MINUS: return vk::Subtract;
+    case SDLK_KP_PLUS: return vk::Add;
     default: return 0;
     }
 }
