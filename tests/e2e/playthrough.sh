@@ -21,11 +21,17 @@
 #
 # The screenshots, board readings, the recording, its cue timeline, the
 # steps' times and the saved high-score file stay in the artefacts folder.
+#
+# Given the game's own library and the recording_levels tool as two more
+# arguments, the same game is played with the sounds a player hears: game
+# over is then seen on the screen rather than heard, and instead of the cues
+# the recording is checked for clipped samples and its loudness printed.
 set -euo pipefail
 source "$(dirname "$0")/../../scripts/lib/game-under-xvfb.sh"
 nd_under_xvfb 1920x1080 "$0" "$@"
 game="$(realpath "$1")"; tone_library="$(realpath "$2")"; listen="$(realpath "$3")"; check="$(realpath "$4")"
 out="$(realpath -m "$5")"
+game_sounds="${6:+$(realpath "$6")}"; levels="${7:+$(realpath "$7")}"
 rm -rf "$out"
 mkdir -p "$out"
 rundir="$(mktemp -d)"
@@ -145,7 +151,7 @@ piece_row() {  # the top row of rows 0..LAST with a '#' in column C
 # --- The run folder: the game, the tone library, no high-score file --------
 cp "$game" "$rundir/nightdropper"
 mkdir -p "$rundir/dat"
-"$tone_library" "$rundir/dat/snd.sdl"
+if [ -n "$game_sounds" ]; then cp "$game_sounds" "$rundir/dat/snd.sdl"; else "$tone_library" "$rundir/dat/snd.sdl"; fi
 cd "$rundir"
 SDL_AUDIODRIVER=disk SDL_DISKAUDIOFILE="$audio" ./nightdropper > "$out/game.log" 2>&1 &
 pid=$!
@@ -302,7 +308,11 @@ for i in $(seq 400); do
     [ "$i" -le 100 ] || [ -n "$looked" ] || { keep 12-stacking; fail "the heap while stacking"; }
   fi
   a=$(atime)
-  go=$("$listen" onset "$audio" GameOverSting "$(awk -v a="$a" 'BEGIN { print a - 1.5 }')" "$a")
+  if [ -n "$game_sounds" ]; then
+    if [ $((i % 8)) -eq 0 ]; then grab 12-watch; name_selected "$rundir/12-watch.ppm" && go=$a; fi
+  else
+    go=$("$listen" onset "$audio" GameOverSting "$(awk -v a="$a" 'BEGIN { print a - 1.5 }')" "$a")
+  fi
   [ "$go" != none ] && break
 done
 [ "$go" != none ] || fail "no game over after 60 seconds of stacking"
@@ -372,6 +382,20 @@ status=0
 wait "$pid" || status=$?
 pid=""
 [ "$status" -eq 0 ] || fail "exit status $status after Esc"
+
+# --- With the game's own sounds: levels instead of cues -----------------------
+if [ -n "$game_sounds" ]; then
+  rm -f "$out/last.board.txt"
+  {
+    echo "whole run:   $("$levels" "$audio")"
+    echo "title menu:  $("$levels" "$audio" 0 "$at_start")"
+    echo "the game:    $("$levels" "$audio" "$at_start" "$go")"
+  } | tee "$out/levels.txt"
+  grep -q " clipped 0 " "$out/levels.txt" || fail "clipped samples in the recording"
+  [ "$(grep -c " clipped 0 " "$out/levels.txt")" -eq 3 ] || fail "clipped samples in the recording"
+  echo "PASS: the whole game with its own sounds, not one clipped sample"
+  exit 0
+fi
 
 # --- The cues, step by step ------------------------------------------------
 rm -f "$out/last.board.txt"
