@@ -7,6 +7,7 @@
 // Prints one line of "key value" pairs; exits 1 when a sample reached full
 // scale.
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>

@@ -27,8 +27,8 @@ struct LevelTarget {
 using scene::Cue;
 
 inline constexpr std::array<LevelTarget, 25> kLevelTargets{{
-    {Cue::ShiftClick, Measure::Momentary, -22.0},
-    {Cue::TurnRattle, Measure::Momentary, -21.0},
+    {Cue::ShiftClick, Measure::Momentary, -24.0},
+    {Cue::TurnRattle, Measure::Momentary, -22.0},
     {Cue::GameMusic, Measure::Integrated, -22.0},
     {Cue::GameOverSting, Measure::Momentary, -14.0},
     {Cue::TitleMusic, Measure::Integrated, -21.0},
@@ -36,22 +36,22 @@ inline constexpr std::array<LevelTarget, 25> kLevelTargets{{
     {Cue::StartToll, Measure::Momentary, -14.0},
     {Cue::RowShriek, Measure::Momentary, -14.0},
     {Cue::RowFanfare, Measure::Momentary, -15.0},
-    {Cue::ShriekScream, Measure::Momentary, -16.0},
+    {Cue::ShriekScream, Measure::Momentary, -17.0},
     {Cue::DoorCreak, Measure::Momentary, -23.0},
     {Cue::Whisper, Measure::Momentary, -22.0},
     {Cue::GhostWail, Measure::Momentary, -19.0},
     {Cue::Moan, Measure::Momentary, -22.0},
-    {Cue::MaleScream, Measure::Momentary, -18.0},
+    {Cue::MaleScream, Measure::Momentary, -18.5},
     {Cue::Cackle, Measure::Momentary, -21.0},
-    {Cue::WindLoop, Measure::Integrated, -32.0},
-    {Cue::DroneLoop, Measure::Integrated, -33.0},
-    {Cue::HowlLoop, Measure::Integrated, -33.0},
+    {Cue::WindLoop, Measure::Integrated, -33.0},
+    {Cue::DroneLoop, Measure::Integrated, -34.0},
+    {Cue::HowlLoop, Measure::Integrated, -34.0},
     {Cue::CloudWhoosh, Measure::Momentary, -17.0},
-    {Cue::ShortScream, Measure::Momentary, -16.0},
+    {Cue::ShortScream, Measure::Momentary, -17.0},
     {Cue::DistantBell, Measure::Momentary, -24.0},
-    {Cue::Thunder, Measure::Momentary, -16.0},
-    {Cue::EatCrunch, Measure::Momentary, -18.0},
-    {Cue::LockThud, Measure::Momentary, -17.0},
+    {Cue::Thunder, Measure::Momentary, -17.0},
+    {Cue::EatCrunch, Measure::Momentary, -19.5},
+    {Cue::LockThud, Measure::Momentary, -21.0},
 }};
 
 // How far a sound may land from its target, in LU, once the library holds
