@@ -6,7 +6,8 @@ root="$(cd "$(dirname "$0")/.." && pwd)"
 build="${ND_BUILD_DIR:-$root/build}"
 bash "$root/scripts/install-deps.sh"
 cmake -S "$root" -B "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DND_BENCH=ON > /dev/null
-cmake --build "$build" -j"$(nproc)" --target nightdropper window_bench first_frame bare_window game_bench nd_sound_bench nd_sound_levels > /dev/null
+cmake --build "$build" -j"$(nproc)" --target nightdropper window_bench first_frame bare_window memory_split game_bench \
+  nd_sound_bench nd_sound_levels > /dev/null
 
 echo "== window: start-up, repaint, idle (in process)"
 ND_UNDER_XVFB= xvfb-run -a -s "-screen 0 1920x1080x24" "$build/bench/app/window_bench"
@@ -17,6 +18,9 @@ bash "$root/bench/app/process_figures.sh" "$build/game/nightdropper" "$build/ben
 echo
 echo "== the window at the screen's scale: CPU of the program and the X server"
 bash "$root/bench/app/scale_figures.sh" "$build/game/nightdropper"
+echo
+echo "== memory: what the pictures, the sound buffers and a frame hold"
+"$build/bench/app/memory_split"
 echo
 echo "== game: tick and whole game"
 "$build/bench/game/game_bench" 500

@@ -52,8 +52,9 @@ std::vector<unsigned long> sample(Display* d, Window root, int w, int h) {
     return out;
 }
 
-// A mapped top-level window whose process id is pid, or 0.
-Window windowOf(Display* d, Window root, pid_t pid) {
+// A viewable window whose process id is pid, or 0; looked for a few levels
+// down, as a window manager puts each window into a frame of its own.
+Window windowOf(Display* d, Window root, pid_t pid, int depth = 3) {
     const Atom netPid = XInternAtom(d, "_NET_WM_PID", False);
     Window rootReturn = 0;
     Window parent = 0;
@@ -76,6 +77,7 @@ Window windowOf(Display* d, Window root, pid_t pid) {
             }
             XFree(data);
         }
+        if (!found && depth > 1) found = windowOf(d, children[i], pid, depth - 1);
     }
     if (children) XFree(children);
     return found;
