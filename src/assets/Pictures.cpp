@@ -1,5 +1,7 @@
 #include "assets/Pictures.h"
 
+#include <sys/mman.h>
+#include <unistd.h>
 #include <zstd.h>
 
 #include <algorithm>
@@ -58,6 +60,17 @@ void unpack(std::size_t chunk, const std::vector<std::size_t>& starts, ui::Bitma
     if (ZSTD_isError(n) || n != bytes) mismatch();
 }
 
+// Once every picture is unpacked the packed block is not read again: its
+// pages of the program file go back to the system (read again from the
+// file, should anything unpack a picture later).
+void dropPackedPages() {
+    const auto page = static_cast<std::uintptr_t>(sysconf(_SC_PAGESIZE));
+    const auto begin = reinterpret_cast<std::uintptr_t>(nd_pictures_data);
+    const std::uintptr_t first = (begin + page - 1) / page * page;
+    const std::uintptr_t last = (begin + nd_pictures_size) / page * page;
+    if (last > first) madvise(reinterpret_cast<void*>(first), last - first, MADV_DONTNEED);
+}
+
 }  // namespace
 
 ui::Bitmap loadPicture(Pic id) {
@@ -99,6 +112,7 @@ std::vector<ui::Bitmap> loadAllPictures() {
         work();
     }  // the helpers join here
     if (failed) mismatch();
+    dropPackedPages();
     return all;
 }
 
