@@ -11,6 +11,13 @@ namespace {
 
 using namespace ui;
 
+// A component's name with its number: "Image" and 12 give "Image12".
+std::string numbered(const char* prefix, int n) {
+    std::string name = prefix;
+    name += std::to_string(n);
+    return name;
+}
+
 Image& picture(Control& parent, const std::string& name, int l, int t, int w, int h, bool visible) {
     Image& i = parent.add<Image>(name);
     i.setBounds(l, t, w, h);
@@ -109,8 +116,8 @@ Scene buildScene(Form& form, const Pictures& pics) {
     s.imggameback = &s.PanelSpel->add<Image>("imggameback");
     s.imggameback->setAlign(Align::Client);
     s.imggameback->setPicture(pics.imggameback);
-    for (int n = 1; n <= 616; ++n) s.Image[n] = &picture(*s.PanelSpel, "Image" + std::to_string(n), 0, 0, 20, 20, false);
-    for (int k = 1; k <= 5; ++k) s.f[k] = &picture(*s.PanelSpel, "f" + std::to_string(k), 0, 0, 20, 20, false);
+    for (int n = 1; n <= 616; ++n) s.Image[n] = &picture(*s.PanelSpel, numbered("Image", n), 0, 0, 20, 20, false);
+    for (int k = 1; k <= 5; ++k) s.f[k] = &picture(*s.PanelSpel, numbered("f", k), 0, 0, 20, 20, false);
     s.VisaPoint =
         &label(*s.PanelSpel, "VisaPoint", 168, 248, 60, 45, Font{face::Comic, 32, color::Red, true, true}, "0");
     s.VisaPoint->setAlignment(TextAlign::Center);
@@ -128,7 +135,7 @@ Scene buildScene(Form& form, const Pictures& pics) {
         int k, l, t;
     } previews[] = {{2, 12, 39}, {3, 44, 39}, {5, 52, 111}, {4, 44, 167}, {1, 52, 130}};
     for (const auto& p : previews) {
-        Image& i = picture(*s.PanelFakta, "s" + std::to_string(p.k), p.l, p.t, 40, 40, true);
+        Image& i = picture(*s.PanelFakta, numbered("s", p.k), p.l, p.t, 40, 40, true);
         i.setStretch(true);
         i.setTransparent(true);
         i.setCursor(Cursor::Cross);
@@ -174,7 +181,7 @@ Scene buildScene(Form& form, const Pictures& pics) {
                  {81, 13, 20, false}, {97, 13, 20, false}, {113, 13, 20, false}, {129, 13, 20, false}};
     for (int i = 0; i < 9; ++i) {
         const auto& r = ranks[i];
-        Label& l = label(*s.Panel22, "Label" + std::to_string(13 + i), 4, r.t, r.w, r.h,
+        Label& l = label(*s.Panel22, numbered("Label", 13 + i), 4, r.t, r.w, r.h,
                          Font{face::Brush, 16, i == 8 ? color::White : color::Grey, false, false},
                          std::to_string(i + 1) + " ");
         l.setAutoSize(r.autoSize);
@@ -194,7 +201,7 @@ Scene buildScene(Form& form, const Pictures& pics) {
     const int order[] = {1, 2, 3, 4, 5, 6, 7, 8, 0, 9, 10, 11};
     for (int i = 0; i < 12; ++i) {
         const int k = order[i];
-        Image& b = picture(*s.panelbilder, "b" + std::to_string(k), 8 + (i % 4) * 32, 8 + (i / 4) * 32, 20, 20, false);
+        Image& b = picture(*s.panelbilder, numbered("b", k), 8 + (i % 4) * 32, 8 + (i / 4) * 32, 20, 20, false);
         b.setPicture(pics.b[static_cast<std::size_t>(k)]);
         s.b[static_cast<std::size_t>(k)] = &b;
     }
