@@ -28,6 +28,8 @@ std::string usageText() {
            "  P               pause and resume\n"
            "  Esc             back to the title menu; on the title menu, quit\n"
            "  F11, Alt+Enter  fullscreen or a window\n"
+           "  M               all sound off and on (not while typing a name)\n"
+           "  -, +            master volume down and up by 3 dB (not while typing a name)\n"
            "\n"
            "A gamepad plays too: d-pad or left stick, A turns, B drops, Start starts\n"
            "and pauses, Back goes back, Y shows the high scores.\n"
