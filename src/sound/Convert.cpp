@@ -76,6 +76,7 @@ void checkConvertible(const SoundEntry& sound) {
     if (inBytes > static_cast<std::size_t>(INT32_MAX / 64)) {
         throw ui::Error(kBufferRefused);
     }
+    checkBudget(convertedBytes(f, sound.Data->size() / f.nBlockAlign));
 }
 
 BufferSamples convertToBuffer(const SoundEntry& sound) {
@@ -88,7 +89,6 @@ BufferSamples convertToBuffer(const SoundEntry& sound) {
     if (wholeFrames == 0) {
         return out;
     }
-    checkBudget(convertedBytes(f, wholeFrames));
     const std::size_t inBytes = wholeFrames * f.nBlockAlign;
     // Rates that divide the output rate (11,025 and 22,050 Hz among them)
     // take the fast whole-factor path; any other rate goes through SDL.
