@@ -60,8 +60,9 @@ public:
     // or a close, 1 after a sound failure ended it.
     int exitStatus() const { return exitStatus_; }
     const SoundLevel& soundLevel() const { return soundLevel_; }
-    // The notice that shows a change of the sound level.
-    const ui::Label& soundNotice() const { return *notice_; }
+    // The notice that shows a change of the sound level, and its words.
+    const ui::Panel& soundNotice() const { return *notice_; }
+    const std::string& soundNoticeText() const { return noticeText_->caption(); }
 
     // Event handlers, bound in the constructor (FormCreate is run by it).
     void FormCreate();
@@ -123,7 +124,8 @@ private:
     score::HighScoreTable high_;
     Settings settings_;
     SoundLevel soundLevel_;
-    ui::Label* notice_ = nullptr;
+    ui::Panel* notice_ = nullptr;
+    ui::Label* noticeText_ = nullptr;
     ui::Timer* timerNotice_ = nullptr;
     bool libraryAttached_ = false;
     bool windowPlaced_ = false;

@@ -1,9 +1,12 @@
 // The player's sound keys: M turns all sound off and on, - and + (and the
 // keypad's) step the master volume by 3 dB between 0 and -30 dB. Each change
-// takes effect at once, shows a notice for about a second in the style of
-// the pause notice, and is kept in the settings file for the next start.
+// takes effect at once, shows a notice for about a second (white on the
+// black of the window's margin, in the pause notice's letters), and is kept
+// in the settings file for the next start.
 // Cues, the music timers and their timing go on exactly as before: only the
 // output changes.
+
+#include <algorithm>
 
 #include "app/MainForm.h"
 #include "scene/Fonts.h"
@@ -14,18 +17,24 @@ namespace app {
 
 namespace {
 constexpr int kNoticeMs = 1000;
-// Below the pause notice, over the middle of the board.
-constexpr int kNoticeBelowBoardTop = 105;
+// Centred in the black margin above the picture, where there is one.
+constexpr int kNoticeAbovePicture = 44;
+constexpr int kNoticePadding = 8;
 }  // namespace
 
 void TMainForm::setUpSoundLevel() {
     soundLevel_ = SoundLevel::fromSettings(settings_);
     audio_.setMasterGain(soundLevel_.gain());
-    notice_ = &form_.add<ui::Label>("SoundNotice");
-    notice_->setFont(ui::Font{scene::face::Sans, 19, ui::color::White, true, false});
-    notice_->setAutoSize(true);
-    notice_->setTransparent(true);
+    // A child window of its own, so that it shows over the title menu's
+    // and the board's panels, which are windows too.
+    notice_ = &form_.add<ui::Panel>("SoundNotice");
+    notice_->setColor(ui::color::Black);
     notice_->hide();
+    noticeText_ = &notice_->add<ui::Label>("SoundNoticeText");
+    noticeText_->setFont(ui::Font{scene::face::Sans, 19, ui::color::White, true, false});
+    noticeText_->setAutoSize(true);
+    noticeText_->setTransparent(true);
+    noticeText_->setPosition(kNoticePadding, kNoticePadding / 2);
     timerNotice_ = &form_.addTimer("TimerNotice", kNoticeMs, false);
     timerNotice_->onTimer = [this] { TimerNoticeTimer(); };
 }
@@ -55,8 +64,10 @@ void TMainForm::soundLevelChanged(const std::string& notice) {
     audio_.setMasterGain(soundLevel_.gain());
     soundLevel_.writeTo(settings_);
     (void)settings_.save();  // not kept is no reason to stop the game
-    notice_->setCaption(notice);
-    notice_->setPosition(form_.width() / 2 - notice_->width() / 2, s_.Imageback->top() + kNoticeBelowBoardTop);
+    noticeText_->setCaption(notice);
+    const int w = noticeText_->width() + 2 * kNoticePadding;
+    const int h = noticeText_->height() + kNoticePadding;
+    notice_->setBounds(form_.width() / 2 - w / 2, std::max(0, s_.Imageback->top() - kNoticeAbovePicture), w, h);
     notice_->show();
     // Each change shows its notice for the full second.
     timerNotice_->setEnabled(false);

@@ -48,7 +48,7 @@ TEST(SoundKeys, StepTheVolumeAndTurnTheSoundOffAndOn) {
         EXPECT_EQ(w.main->soundLevel().volumeDb(), c.db);
         EXPECT_FLOAT_EQ(w.audio.masterGain, c.on ? gainOf(c.db) : 0.0f) << "at once, with the key";
         EXPECT_TRUE(w.main->soundNotice().visible());
-        EXPECT_EQ(w.main->soundNotice().caption(), c.notice);
+        EXPECT_EQ(w.main->soundNoticeText(), c.notice);
     }
 }
 
@@ -61,12 +61,13 @@ TEST(SoundKeys, TheNoticeStaysForAboutASecondFromTheLastChange) {
     w.key(OemMinus);
     w.advance(900);
     EXPECT_TRUE(w.main->soundNotice().visible()) << "the second key showed it anew";
-    EXPECT_EQ(w.main->soundNotice().caption(), "Volume -3 dB, sound off");
+    EXPECT_EQ(w.main->soundNoticeText(), "Volume -3 dB, sound off");
     w.advance(100);
     EXPECT_FALSE(w.main->soundNotice().visible());
-    // It sits over the middle of the window.
+    // It sits in the middle of the black margin above the title picture.
     const auto& n = w.main->soundNotice();
     EXPECT_NEAR(n.left() + n.width() / 2, 960, 2);
+    EXPECT_LE(n.top() + n.height(), w.s().Imageback->top());
 }
 
 TEST(SoundKeys, TheNameFieldTypesThemAsBefore) {
