@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Nightdropper developers
+// SPDX-License-Identifier: MIT
+
 // Writes the game's icons for the desktop: the jack-o'-lantern at each size
 // of the hicolor theme, on a transparent ground, as PNG files named
 // SIZE.png in the given folder.

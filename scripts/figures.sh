@@ -1,4 +1,7 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Nightdropper developers
+# SPDX-License-Identifier: MIT
+
 # The figure sheet: builds and runs every benchmark of the project and
 # prints each figure beside its target.
 set -euo pipefail

@@ -1,4 +1,7 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Nightdropper developers
+# SPDX-License-Identifier: MIT
+
 # Short libFuzzer runs of the file readers: the sound library and the
 # high-score file. Needs clang (installed by install-deps.sh).
 set -euo pipefail

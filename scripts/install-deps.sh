@@ -1,4 +1,7 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Nightdropper developers
+# SPDX-License-Identifier: MIT
+
 # Installs the Debian packages the game and its tests need, when missing.
 set -euo pipefail
 
@@ -23,7 +26,7 @@ if [ "${1:-}" != "--play" ]; then
   packages+=(
     libgtest-dev libbenchmark-dev
     xvfb xauth xdotool x11-apps x11-utils openbox wmctrl imagemagick
-    desktop-file-utils appstream mandoc
+    desktop-file-utils appstream mandoc reuse
     clang libclang-rt-14-dev
   )
 fi

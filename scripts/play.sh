@@ -1,4 +1,7 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Nightdropper developers
+# SPDX-License-Identifier: MIT
+
 # Sets up what is missing, builds the game and starts it.
 set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"

@@ -1,4 +1,7 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Nightdropper developers
+# SPDX-License-Identifier: MIT
+
 # Takes the README's screenshots from the real program under Xvfb: the title
 # menu, and a game in play.
 set -euo pipefail

@@ -1,4 +1,7 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Nightdropper developers
+# SPDX-License-Identifier: MIT
+
 # Sets up what is missing, builds everything and runs the whole test suite,
 # the end-to-end test of the real program under Xvfb included.
 set -euo pipefail

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Nightdropper developers
+// SPDX-License-Identifier: MIT
+
 // The floor for the start-up figure: the least an SDL program does to show
 // a full-screen picture. It opens a borderless window over the whole
 // screen, fills its surface with a few bands of colour, shows it, and waits

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Nightdropper developers
+// SPDX-License-Identifier: MIT
+
 // Times a windowed program from its launch as an X client sees it:
 //
 //   first_frame [--quit] PROGRAM [ARGS...]

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Nightdropper developers
+// SPDX-License-Identifier: MIT
+
 // What each part of the game holds in memory, measured as the growth of
 // this process's resident set (/proc/self/smaps_rollup) as each is made the
 // way the game makes it: the pictures, the sound buffers of the game's

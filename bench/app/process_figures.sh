@@ -1,4 +1,7 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Nightdropper developers
+# SPDX-License-Identifier: MIT
+
 # What the real program costs as a process, under Xvfb at 1920 x 1080 with
 # SDL's dummy audio driver:
 #   launch -> first frame through the real window (median of 7), beside the

@@ -1,4 +1,7 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Nightdropper developers
+# SPDX-License-Identifier: MIT
+
 # What the window costs at the scale the screen asks for: CPU of the program
 # and of the X server over 10 s idle on the title menu and over 10 s of play
 # (a key every 150 ms), on a 1920 x 1080 screen (k = 1, the scene composed

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Nightdropper developers
+// SPDX-License-Identifier: MIT
+
 // Prints the window's figures: start-up to the first painted frame, a full
 // repaint at 1920 x 1080 (title menu and game), and what an idle minute of
 // the title menu repaints. With a display (DISPLAY set) the start-up is also

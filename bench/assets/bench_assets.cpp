@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Nightdropper developers
+// SPDX-License-Identifier: MIT
+
 // How long unpacking the embedded pictures takes: all of them at once, as
 // start-up does, cold (first touch of the pages) and warm, and one after
 // another on this thread alone.

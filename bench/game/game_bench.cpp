@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Nightdropper developers
+// SPDX-License-Identifier: MIT
+
 // Plays whole games headless on the real window with random draws and
 // random game keys, and prints what a tick and a game cost.
 //

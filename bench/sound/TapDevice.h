@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Nightdropper developers
+// SPDX-License-Identifier: MIT
+
 #pragma once
 // Wraps a device and notes when the mixer first puts a non-zero sample
 // into the output after being armed, to time cue latency on a real device.

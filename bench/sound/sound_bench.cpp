@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Nightdropper developers
+// SPDX-License-Identifier: MIT
+
 // Prints what the sound subsystem costs: mixing 16 voices per period, the
 // latency from a play request to its first sample leaving the mixer, and
 // the time to make the buffers of the game's library.

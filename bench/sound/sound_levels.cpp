@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Nightdropper developers
+// SPDX-License-Identifier: MIT
+
 // Prints the loudness and true peak of every cue of the game's library as
 // the player hears it, and of every group of cues the game starts together,
 // each beside its target, with each sound's format and size.

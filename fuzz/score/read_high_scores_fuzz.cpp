@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Nightdropper developers
+// SPDX-License-Identifier: MIT
+
 // Feeds arbitrary bytes to the high-score file reader. Whatever the input,
 // the reader must not crash; a display line never holds a control
 // character; and a table it reads in full is written back to a file that

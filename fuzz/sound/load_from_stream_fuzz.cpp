@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Nightdropper developers
+// SPDX-License-Identifier: MIT
+
 // Feeds arbitrary bytes to the sound library reader. Whatever the input,
 // the reader must not crash, must not allocate beyond what the input holds,
 // must leave the table empty when it fails, and when it succeeds must write

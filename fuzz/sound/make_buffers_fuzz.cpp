@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Nightdropper developers
+// SPDX-License-Identifier: MIT
+
 // Loads arbitrary bytes as a library, makes the audio component's buffers
 // from whatever it holds and mixes a few periods of every sound: any
 // format, size, pan or volume must be either played or refused with an

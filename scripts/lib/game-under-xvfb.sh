@@ -1,3 +1,6 @@
+# SPDX-FileCopyrightText: 2026 The Nightdropper developers
+# SPDX-License-Identifier: MIT
+
 # Sourced by the scripts that run the real program under Xvfb.
 #
 # nd_under_xvfb SIZE SCRIPT ARGS...: unless the script already runs under

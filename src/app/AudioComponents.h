@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Nightdropper developers
+// SPDX-License-Identifier: MIT
+
 #pragma once
 // The window's two sound components as the form uses them: the library
 // component (SoundLib1) that reads the sound library file, and the audio

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Nightdropper developers
+// SPDX-License-Identifier: MIT
+
 #pragma once
 // The pause for a player who looks away (the window loses the focus or is
 // minimised, the gamepad is unplugged): a game that runs, not paused and

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Nightdropper developers
+// SPDX-License-Identifier: MIT
+
 #pragma once
 // The command line. Without arguments the game starts. "--version" and
 // "--help" print their text and end the program before any window opens;

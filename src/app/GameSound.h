@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Nightdropper developers
+// SPDX-License-Identifier: MIT
+
 #pragma once
 // The window's real sound components: SoundLib1 holding the small stored
 // library until the game's file is read, and GameAudio1 on the SDL device.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Nightdropper developers
+// SPDX-License-Identifier: MIT
+
 // The gamepad: each button stands for a key of the keyboard, which then does
 // what that key does where the player is.
 

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Nightdropper developers
+// SPDX-License-Identifier: MIT
+
 #pragma once
 // TMainForm: the game's one window. It builds the scene, holds the state
 // the handlers share, and binds every event of the scene to its handler.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Nightdropper developers
+// SPDX-License-Identifier: MIT
+
 // The title menu: its keys, Start and Quit.
 
 #include "app/MainForm.h"

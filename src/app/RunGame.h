@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Nightdropper developers
+// SPDX-License-Identifier: MIT
+
 #pragma once
 // The whole program: the application object, the main window on the real
 // screen and sound device, and the event loop until the window closes.

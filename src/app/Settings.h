@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Nightdropper developers
+// SPDX-License-Identifier: MIT
+
 #pragma once
 // The player's choices between two runs of the game (sound, window mode, …):
 // $XDG_CONFIG_HOME/nightdropper/settings.ini, or ~/.config/nightdropper/

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Nightdropper developers
+// SPDX-License-Identifier: MIT
+
 #pragma once
 // Sound components that play nothing: every request is accepted and kept in
 // order, so that a test can read which cues the game asked for. Given a

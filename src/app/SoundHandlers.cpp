@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Nightdropper developers
+// SPDX-License-Identifier: MIT
+
 // The player's sound keys: M turns all sound off and on, - and + (and the
 // keypad's) step the master volume by 3 dB between 0 and -30 dB. Each change
 // takes effect at once, shows a notice for about a second (white on the

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Nightdropper developers
+// SPDX-License-Identifier: MIT
+
 #pragma once
 // The player's sound level: on or off, and a master volume from 0 down to
 // -30 dB in steps of 3 dB. Kept in the settings file as "sound" (on/off)

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Nightdropper developers
+// SPDX-License-Identifier: MIT
+
 // The window on the player's desktop: fullscreen or a window (F11,
 // Alt+Enter), kept in the settings; the pause when the player looks away;
 // the mouse pointer out of the way during play.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Nightdropper developers
+// SPDX-License-Identifier: MIT
+
 // Nightdropper: the program entry. "--version" and "--help" are answered
 // before anything else; without arguments the game settles where its files
 // are and starts.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Nightdropper developers
+// SPDX-License-Identifier: MIT
+
 #pragma once
 // How the painted pictures are embedded in the program: compressed, in
 // pieces that unpack side by side, each straight into its picture.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Nightdropper developers
+// SPDX-License-Identifier: MIT
+
 #pragma once
 // Name, size and key colour of every picture, in the order of Pic. The
 // painter and the loader both lay out the embedded pixels by this table.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Nightdropper developers
+// SPDX-License-Identifier: MIT
+
 #pragma once
 // The pictures of the scene, painted at build time and embedded into the
 // program compressed; each is unpacked straight into the one copy the game

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Nightdropper developers
+// SPDX-License-Identifier: MIT
+
 #pragma once
 // Wiring the sprites into the board and piece records, and NewGame, which
 // clears the board and lays random rubble into its four bottom rows.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Nightdropper developers
+// SPDX-License-Identifier: MIT
+
 #pragma once
 // Checked access to the board for the game's rules. Every rule reaches a
 // cell through these, so a cell index outside 1 .. 616 is a failure that

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Nightdropper developers
+// SPDX-License-Identifier: MIT
+
 #pragma once
 // The twelve shapes: the cloud-bonus piece (code 0) and the ordinary shapes
 // 10 .. 110, each with its block picture and the start layout of the five

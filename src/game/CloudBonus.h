@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Nightdropper developers
+// SPDX-License-Identifier: MIT
+
 #pragma once
 // The cloud-bonus piece: three loose blocks that never lock. While one is in
 // play the tick runs at most every 150 ms; each block that comes to rest on

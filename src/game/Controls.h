@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Nightdropper developers
+// SPDX-License-Identifier: MIT
+
 #pragma once
 // The game keys: the arrows shift, turn and speed up the piece, P pauses and
 // resumes. The menu keys are handled before these.

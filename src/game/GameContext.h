@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Nightdropper developers
+// SPDX-License-Identifier: MIT
+
 #pragma once
 // What every rule of a running game works on: the shared game state, the
 // scene's components, the audio component, the random generator, and the

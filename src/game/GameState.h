@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Nightdropper developers
+// SPDX-License-Identifier: MIT
+
 #pragma once
 // The state of a game that the game's handlers share: the board and the
 // piece records (whose sprites carry the visible state: a cell is occupied

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Nightdropper developers
+// SPDX-License-Identifier: MIT
+
 #pragma once
 // The row scan after a lock: every full row is removed, top to bottom, with
 // its reward (level up, points, a cloud-bonus piece next, a faster fall), and

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Nightdropper developers
+// SPDX-License-Identifier: MIT
+
 #pragma once
 // Score and level live in the captions of Point and LevelText: each change
 // reads the caption as an integer, computes and writes the decimal text back.

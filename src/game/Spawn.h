@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Nightdropper developers
+// SPDX-License-Identifier: MIT
+
 #pragma once
 // Spawning the piece in play: the cloud-bonus decision, the announced next
 // shape, the start layout with the kind of every block, and the next-piece

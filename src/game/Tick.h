@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Nightdropper developers
+// SPDX-License-Identifier: MIT
+
 #pragma once
 // One tick of the game timer: spawn when a piece is needed, the landing
 // test, the cloud-bonus bookkeeping and eating, then a fall of one row or the

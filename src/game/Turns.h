@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Nightdropper developers
+// SPDX-License-Identifier: MIT
+
 #pragma once
 // Turning the piece. Every shape that turns runs through a small cycle of
 // turn states (kept in block 1's Shape); each state has its own rule: the

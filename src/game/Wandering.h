@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Nightdropper developers
+// SPDX-License-Identifier: MIT
+
 #pragma once
 // Wandering blocks (kind 4) step left or right at random through the heap,
 // once per tick. Every cell 1 .. 615 draws once, whatever it holds; a block

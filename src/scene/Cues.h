@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Nightdropper developers
+// SPDX-License-Identifier: MIT
+
 #pragma once
 // Every sound of the game's library by name: a cue's value is its position
 // in the loaded library (dat/snd.sdl). This is the one table of cue numbers;

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Nightdropper developers
+// SPDX-License-Identifier: MIT
+
 #pragma once
 // The layout pass: centres the title menu, the background, the board and the
 // high-score panel on a window of W x H, places the labels relative to the

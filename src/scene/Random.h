@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Nightdropper developers
+// SPDX-License-Identifier: MIT
+
 #pragma once
 // The one generator behind every random draw of the game: Random(n) gives a
 // uniform integer in 0 .. n-1. A range of 0 or less gives 0 and draws nothing.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Nightdropper developers
+// SPDX-License-Identifier: MIT
+
 #pragma once
 // The main window's scene: every component with its stored properties, built
 // in creation order, and typed access to each by its name.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Nightdropper developers
+// SPDX-License-Identifier: MIT
+
 #pragma once
 // The game's screen states by name. The state lives in the components: the
 // game marks it by what it shows and by the game timer's interval, and these

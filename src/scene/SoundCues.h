@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Nightdropper developers
+// SPDX-License-Identifier: MIT
+
 #pragma once
 // What the game asks of the audio component: a sound of the loaded library
 // by its cue (Cues.h), played, replayed or stopped.

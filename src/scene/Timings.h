@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Nightdropper developers
+// SPDX-License-Identifier: MIT
+
 #pragma once
 // Every timing of the game in one place, each in milliseconds (ms). The
 // fall, the fast drop, the cloud-bonus cap and the idle interval are the

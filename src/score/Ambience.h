@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Nightdropper developers
+// SPDX-License-Identifier: MIT
+
 #pragma once
 // The ambience: background sounds all the time, and lightning that lights
 // the window white or shows the face in the board's backdrop whenever the

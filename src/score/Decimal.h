@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Nightdropper developers
+// SPDX-License-Identifier: MIT
+
 #pragma once
 // Decimal numbers as the game writes them: an optional sign and digits, no
 // padding, within the signed 32-bit range.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Nightdropper developers
+// SPDX-License-Identifier: MIT
+
 #pragma once
 // The line a high-score place shows in the list: level, score and name in
 // columns that line up in the list's fixed-width font, e.g.

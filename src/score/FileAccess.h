@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Nightdropper developers
+// SPDX-License-Identifier: MIT
+
 #pragma once
 // Whole-file reading, keeping a file aside, and a write that never loses
 // the old file: the new contents go to a file of their own, reach the disk,

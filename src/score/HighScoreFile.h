@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Nightdropper developers
+// SPDX-License-Identifier: MIT
+
 #pragma once
 // The high-score file "highscr.qwe" in the working directory: 27 lines, each
 // ended by CR LF. Lines 1 .. 18 hold level and points of places 1 .. 9 in

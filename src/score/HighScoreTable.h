@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Nightdropper developers
+// SPDX-License-Identifier: MIT
+
 #pragma once
 // The nine best results, ranked by level, then points. The display lines
 // live in the list component of the high-score panel.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Nightdropper developers
+// SPDX-License-Identifier: MIT
+
 #pragma once
 // The name entry of the high-score panel. While it is pending the OK button's
 // panel is hidden (so Start is refused) and the menu's High and Quit are

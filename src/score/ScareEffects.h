@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Nightdropper developers
+// SPDX-License-Identifier: MIT
+
 #pragma once
 // The six scare effects of a score pop-up. Effects 1 .. 3 are ghosts that
 // jump between the left and right edges of the window, 4 and 5 ghosts that

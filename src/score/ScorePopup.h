@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Nightdropper developers
+// SPDX-License-Identifier: MIT
+
 #pragma once
 // The floating score: the number rises from where it was scored, shrinking
 // as it goes, over a red splat that sinks and shrinks beneath it, while a

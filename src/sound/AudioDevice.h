@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Nightdropper developers
+// SPDX-License-Identifier: MIT
+
 #pragma once
 // Where mixed sound goes. A device pulls periods from its source on its
 // own schedule (the SDL callback thread, or a test calling pull), always

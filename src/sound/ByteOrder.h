@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Nightdropper developers
+// SPDX-License-Identifier: MIT
+
 #pragma once
 // Little-endian reads and writes of fixed-size integers, independent of the
 // machine's byte order.

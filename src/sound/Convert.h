@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Nightdropper developers
+// SPDX-License-Identifier: MIT
+
 #pragma once
 // Converts a sound's samples once, when its buffer is made, from its own
 // format (8-bit unsigned or 16-bit signed PCM, mono or stereo, any rate

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Nightdropper developers
+// SPDX-License-Identifier: MIT
+
 #pragma once
 // A stream over a file on disk, opened for reading only or created for
 // writing. Opening fails with ui::Error("Cannot open file <name>"); a file

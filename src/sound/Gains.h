@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Nightdropper developers
+// SPDX-License-Identifier: MIT
+
 #pragma once
 // Pan and volume in the library's units (hundredths of a decibel) turned
 // into linear gains for the two output channels. Volume attenuates both

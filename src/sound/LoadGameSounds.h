@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Nightdropper developers
+// SPDX-License-Identifier: MIT
+
 #pragma once
 // The step that loads the game's sounds when the main window is activated:
 //   1. read the library file into the library component;

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Nightdropper developers
+// SPDX-License-Identifier: MIT
+
 #pragma once
 // The last stage of the mix: a master gain (the player's volume, or silence
 // when the sound is off), then a peak limiter with a soft knee, so that no

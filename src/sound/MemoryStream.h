@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Nightdropper developers
+// SPDX-License-Identifier: MIT
+
 #pragma once
 // A stream over bytes held in memory: reading from a borrowed span, or
 // writing into a growing buffer that the stream owns.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Nightdropper developers
+// SPDX-License-Identifier: MIT
+
 #pragma once
 // The mixer: one voice per sound, each with its own position, summed into
 // the output period (the master stage after it keeps the sum in range).

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Nightdropper developers
+// SPDX-License-Identifier: MIT
+
 #pragma once
 // A device with no sound hardware behind it: nothing is pulled until the
 // owner asks, so tests step the mixer period by period and read what it

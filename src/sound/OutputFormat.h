@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Nightdropper developers
+// SPDX-License-Identifier: MIT
+
 #pragma once
 // The one format the device is opened with and every sound is converted
 // to: 44.1 kHz, two interleaved float channels, 512 frames a period.

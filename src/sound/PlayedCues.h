@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Nightdropper developers
+// SPDX-License-Identifier: MIT
+
 #pragma once
 // What the player hears of a set of cues started at the same moment: the
 // library's buffers made by the audio component and mixed period by period

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Nightdropper developers
+// SPDX-License-Identifier: MIT
+
 #pragma once
 // The default output device through SDL: 44.1 kHz, stereo, float samples,
 // 512 frames a period. SDL converts to whatever the hardware takes.

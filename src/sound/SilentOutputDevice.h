@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Nightdropper developers
+// SPDX-License-Identifier: MIT
+
 #pragma once
 // The output used when the machine has no sound output at all: a thread
 // pulls one period at a time at the real output rate and throws it away,

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Nightdropper developers
+// SPDX-License-Identifier: MIT
+
 #pragma once
 // One playable sound of the audio component: a handle on its voice in the
 // mixer. Each request takes the device lock, so it is safe against the

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Nightdropper developers
+// SPDX-License-Identifier: MIT
+
 #pragma once
 // One sound of a library: its 44-byte header (wave format, name, pan,
 // volume, data size) and its sample data.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Nightdropper developers
+// SPDX-License-Identifier: MIT
+
 #pragma once
 // The sound-library component: owns a SoundTable and remembers the file it
 // was last loaded from, so that the audio side can drop the samples once

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Nightdropper developers
+// SPDX-License-Identifier: MIT
+
 #pragma once
 // The small library that the scene holds until the game's own file has
 // been read: "Thud", "Knock" and "Gust", 296,394 bytes in the library

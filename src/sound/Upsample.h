@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Nightdropper developers
+// SPDX-License-Identifier: MIT
+
 #pragma once
 // Raises the rate of interleaved stereo float samples by a whole factor
 // (11,025 and 22,050 Hz to 44,100 Hz are factors 4 and 2) with a windowed

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Nightdropper developers
+// SPDX-License-Identifier: MIT
+
 #pragma once
 // The application object: its title, the event loop on a clock, the timers
 // of the window, the message box, and the net under every handler that turns

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Nightdropper developers
+// SPDX-License-Identifier: MIT
+
 #pragma once
 // A framebuffer and the few drawing operations the compositor needs, each
 // clipped to a rectangle. It owns its pixels, or paints straight into memory

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Nightdropper developers
+// SPDX-License-Identifier: MIT
+
 #pragma once
 // Where the event loop reads the time, in milliseconds: the real clock for
 // the game, a manual one that tests move on.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Nightdropper developers
+// SPDX-License-Identifier: MIT
+
 #pragma once
 // The base of every visible component: position and size relative to the
 // parent's client area, visibility, enabled state, cursor, and the children

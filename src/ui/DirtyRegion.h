@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Nightdropper developers
+// SPDX-License-Identifier: MIT
+
 #pragma once
 // The parts of the window that changed since the last frame. Touching
 // rectangles merge; past a few dozen the region becomes their bounding box.

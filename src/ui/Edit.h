@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Nightdropper developers
+// SPDX-License-Identifier: MIT
+
 #pragma once
 // A one-line edit field. Taking the focus selects the whole text, so typing
 // replaces it; Backspace, Delete, the arrows, Home and End edit as usual. The

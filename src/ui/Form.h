@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Nightdropper developers
+// SPDX-License-Identifier: MIT
+
 #pragma once
 // The main window: the root of the component tree, its colour, its keyboard
 // focus, its timers, and the handlers bound to its own events.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Nightdropper developers
+// SPDX-License-Identifier: MIT
+
 #pragma once
 // What the event loop needs from the platform: one window, its events, the
 // buffer the scene is composed into, and a way to show the pixels that

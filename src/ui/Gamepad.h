@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Nightdropper developers
+// SPDX-License-Identifier: MIT
+
 #pragma once
 // The buttons of a gamepad as the event loop sees them, whatever the pad:
 // SDL's game-controller layout (a d-pad, four face buttons named by the

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Nightdropper developers
+// SPDX-License-Identifier: MIT
+
 #pragma once
 // A front end without a screen, for tests: events are queued with the time
 // at which they arrive on the manual clock, and a waiting loop moves the

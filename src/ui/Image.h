@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Nightdropper developers
+// SPDX-License-Identifier: MIT
+
 #pragma once
 // A picture component. Without a picture it draws nothing but still takes
 // the mouse. Drawn transparent, it leaves out the colour of its picture's

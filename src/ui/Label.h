@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Nightdropper developers
+// SPDX-License-Identifier: MIT
+
 #pragma once
 // A caption drawn in a font, left, centred or right in its box, on its own
 // background colour or transparent.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Nightdropper developers
+// SPDX-License-Identifier: MIT
+
 #pragma once
 // The modal box of the window: a title, a text and one OK button, closed by
 // OK, Enter, Space or Esc.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Nightdropper developers
+// SPDX-License-Identifier: MIT
+
 #pragma once
 // What the gamepads held down, turned into presses the way a keyboard turns
 // a held key into key repeats: the d-pad's and the left stick's left and

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Nightdropper developers
+// SPDX-License-Identifier: MIT
+
 #pragma once
 // How a window shows a scene drawn for a design size: every pixel of the
 // scene becomes a k x k square, k the largest whole number with the scaled

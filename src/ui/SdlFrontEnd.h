@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Nightdropper developers
+// SPDX-License-Identifier: MIT
+
 #pragma once
 // The real window: fullscreen on its display (or a decorated window when
 // the player asks), its events turned into ours, and the scene composed

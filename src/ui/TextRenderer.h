@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Nightdropper developers
+// SPDX-License-Identifier: MIT
+
 #pragma once
 // Text drawn with the embedded font files: the scene's face names map to
 // registered files, a missing style is synthesised. Rendered captions are

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Nightdropper developers
+// SPDX-License-Identifier: MIT
+
 #pragma once
 // A timer of the window: ticks every interval while enabled. Setting a new
 // interval or enabling it restarts its count; a late tick fires once and

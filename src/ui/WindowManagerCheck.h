@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Nightdropper developers
+// SPDX-License-Identifier: MIT
+
 #pragma once
 // Whether a window manager looks after the window. Fullscreen is a request
 // to the window manager: with none (a bare X server) it is not granted, and

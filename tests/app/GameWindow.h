@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Nightdropper developers
+// SPDX-License-Identifier: MIT
+
 #pragma once
 // The real main window on the headless front end: a manual clock, scripted
 // random draws and sound components that record every cue requested.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Nightdropper developers
+// SPDX-License-Identifier: MIT
+
 // The gamepad in the real main window: in every place of the game each
 // button does exactly what the key it stands for does there, and a pad
 // unplugged during a game pauses it as P would.

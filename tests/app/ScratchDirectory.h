@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Nightdropper developers
+// SPDX-License-Identifier: MIT
+
 #pragma once
 // A fresh, empty working directory for the life of a test: the game reads
 // and writes its high-score file in the working directory.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Nightdropper developers
+// SPDX-License-Identifier: MIT
+
 // The waiting loop sleeps through the ticks nobody could notice (the title
 // music's keep-alive while the music plays, the white mark of a hidden
 // high-score table), and everything a player sees and hears stays as with

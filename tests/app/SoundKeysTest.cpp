@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Nightdropper developers
+// SPDX-License-Identifier: MIT
+
 // M, - and + on the real window: the master gain the sound gets, the notice
 // on screen, the settings file, and a game that runs the same with the
 // sound off.

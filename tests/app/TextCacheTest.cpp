@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Nightdropper developers
+// SPDX-License-Identifier: MIT
+
 // The text renderer keeps what it rendered within a bound in bytes, not
 // only in count: lines from outside (a high-score file's display lines of
 // 255 characters, in a large font) can never fill the memory, and what it

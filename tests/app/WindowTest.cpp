@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Nightdropper developers
+// SPDX-License-Identifier: MIT
+
 // The window on the player's desktop: the scale and the logical size the
 // layout sees, clicks on a scaled screen, the pause when the player looks
 // away, F11 / Alt+Enter and the settings that keep the choice, and the

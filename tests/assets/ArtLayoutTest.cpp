@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Nightdropper developers
+// SPDX-License-Identifier: MIT
+
 // The art is painted where the scene puts things: the menu entries under
 // their hot spots, dark stone under the red numbers, the high-score table's
 // frame, and the face that the lightning reveals.

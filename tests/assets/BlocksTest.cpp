@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Nightdropper developers
+// SPDX-License-Identifier: MIT
+
 // The block pictures tell apart at a glance.
 
 #include <gtest/gtest.h>

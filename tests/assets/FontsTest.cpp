@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Nightdropper developers
+// SPDX-License-Identifier: MIT
+
 // The embedded fonts are whole font files that SDL_ttf opens from memory.
 
 #include <gtest/gtest.h>

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Nightdropper developers
+// SPDX-License-Identifier: MIT
+
 // Painting is deterministic: painting again gives exactly the embedded pixels.
 
 #include <gtest/gtest.h>

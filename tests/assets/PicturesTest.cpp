@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Nightdropper developers
+// SPDX-License-Identifier: MIT
+
 // Every embedded picture has its exact size and key colour, and loading
 // gives a fresh copy each time.
 

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Nightdropper developers
+// SPDX-License-Identifier: MIT
+
 // Each picture drawn transparent really uses its key where it should be
 // see-through, and nowhere it must stay solid.
 

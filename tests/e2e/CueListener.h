@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Nightdropper developers
+// SPDX-License-Identifier: MIT
+
 #pragma once
 // Hears the cues of the tone library (CueTones.h) in a recording of the
 // game's output: SDL's disk audio driver writes 44100 Hz, two interleaved

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Nightdropper developers
+// SPDX-License-Identifier: MIT
+
 // The listener on recordings made here, where it is known what sounds when.
 
 #include "CueListener.h"

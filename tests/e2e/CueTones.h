@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Nightdropper developers
+// SPDX-License-Identifier: MIT
+
 #pragma once
 // The test sound library of the play-through: every cue is a pure tone of
 // its own pitch, so that a recording of the game's output tells which cues

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Nightdropper developers
+// SPDX-License-Identifier: MIT
+
 #pragma once
 // The draws of the play-through, the same whatever the timing. Every range
 // n answers from its own count of draws, so the ambience (a few draws every

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Nightdropper developers
+// SPDX-License-Identifier: MIT
+
 #pragma once
 // Virtual gamepads inside the game's own process, for the end-to-end test:
 // SDL's virtual joysticks can only be plugged in from within the program

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Nightdropper developers
+// SPDX-License-Identifier: MIT
+
 // Tells which cues of the tone library sounded when in a recording of the
 // game's output (see CueListener.h). Times are seconds of the recording.
 //

@@ -1,4 +1,7 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Nightdropper developers
+# SPDX-License-Identifier: MIT
+
 # The real program on a desktop: under Xvfb with the openbox window manager
 # (started here) at 1920 x 1080, the window is fullscreen as far as the
 # window manager knows; F11 and Alt+Enter give a decorated window and back;

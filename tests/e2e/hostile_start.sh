@@ -1,4 +1,7 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Nightdropper developers
+# SPDX-License-Identifier: MIT
+
 # The real program where its display or its files are not what they should
 # be. Without a display it says so on standard error and ends with a
 # failure, instead of running unseen. With its sound library a FIFO it

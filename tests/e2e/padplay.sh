@@ -1,4 +1,7 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Nightdropper developers
+# SPDX-License-Identifier: MIT
+
 # One whole game of the real program under Xvfb at 1920 x 1080, played with
 # a virtual gamepad alone (VirtualPads.h: the pads live in the test build's
 # own process and are worked through its standard input):

@@ -1,4 +1,7 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Nightdropper developers
+# SPDX-License-Identifier: MIT
+
 # One whole game of the real program under Xvfb at 1920 x 1080, played with
 # xdotool keys and clicks and heard through SDL's disk audio driver:
 #

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Nightdropper developers
+// SPDX-License-Identifier: MIT
+
 // Reads a recording of SDL's disk audio driver (interleaved stereo floats at
 // 44.1 kHz) and prints what a listener would want to know of it: clipped
 // samples, the sample peak, loudness and true peak.

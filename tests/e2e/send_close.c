@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Nightdropper developers
+// SPDX-License-Identifier: MIT
+
 /* Asks the window named on the command line to close, as a window manager
  * does: a WM_DELETE_WINDOW client message. */
 #include <X11/Xlib.h>

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Nightdropper developers
+// SPDX-License-Identifier: MIT
+
 // Checks a screenshot (binary PPM) against the game's own pictures.
 //
 //   shot_check same  SHOT.ppm PICTURE LEFT TOP        share of the picture's pixels seen unchanged at LEFT, TOP

@@ -1,4 +1,7 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Nightdropper developers
+# SPDX-License-Identifier: MIT
+
 # The real program under Xvfb at 1920 x 1080: the title menu at 320, 156 with
 # black around it; F1 shows the board with rubble; Esc, Esc ends the program
 # with status 0; a close request from the window manager ends it too.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Nightdropper developers
+// SPDX-License-Identifier: MIT
+
 // Writes the play-through's sound library: each cue is a sine of its toneHz,
 // 16-bit mono at 44100 Hz, with short fades so that starts and ends do not
 // click at every pitch.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Nightdropper developers
+// SPDX-License-Identifier: MIT
+
 #pragma once
 // Whole games played on the real window with the game's own generator and
 // random game keys, for the soak test and the benchmark. Ticks and keys call

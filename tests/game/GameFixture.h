@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Nightdropper developers
+// SPDX-License-Identifier: MIT
+
 #pragma once
 // The real window with a game under way, driven at the level of the game:
 // ticks and keys call the handlers directly (so a failure reaches the test

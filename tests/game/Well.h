@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Nightdropper developers
+// SPDX-License-Identifier: MIT
+
 #pragma once
 // The board drawn as text, for setting it up and checking it in tests: one
 // string per row, one character per cell, rows top to bottom. A drawing of

@@ -1,4 +1,7 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Nightdropper developers
+# SPDX-License-Identifier: MIT
+
 # The real program under Xvfb at 1920 x 1080, where the board lies at
 # 740, 260: F1, then arrow keys and fast drops. Screenshots show the piece
 # moving from one moment to the next and blocks locked above the rubble

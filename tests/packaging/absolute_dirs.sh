@@ -1,4 +1,7 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Nightdropper developers
+# SPDX-License-Identifier: MIT
+
 # A build configured as distributions do, with absolute install folders
 # (libdir and datadir given as full paths, bindir relative), built, installed
 # stripped, and started under Xvfb from an unrelated folder: the program

@@ -1,4 +1,7 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Nightdropper developers
+# SPDX-License-Identifier: MIT
+
 # The installation as a packager sees it: `cmake --install --strip` into a
 # scratch prefix, then what lands where, the desktop entry, the AppStream
 # metainfo and the manual page through their validators, the icons' sizes

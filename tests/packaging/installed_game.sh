@@ -1,4 +1,7 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Nightdropper developers
+# SPDX-License-Identifier: MIT
+
 # The installed program, started by its path from a folder that has nothing
 # of the game in it, under Xvfb at 1920 x 1080 with SDL's disk audio driver:
 # it finds its sound library in the installation, reaches the title menu

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Nightdropper developers
+// SPDX-License-Identifier: MIT
+
 // The game tells a fast drop and an idle game timer by the timer's interval
 // alone, so neither may ever be an interval the fall reaches.
 

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Nightdropper developers
+// SPDX-License-Identifier: MIT
+
 // Two copies of the game saving into one folder at the same time, round
 // after round, while a third program reads the file: the file on disk is
 // always one whole table, and each save either lands whole or reports its

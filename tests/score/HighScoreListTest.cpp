@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Nightdropper developers
+// SPDX-License-Identifier: MIT
+
 // The high-score list's lines in its fixed-width font: a name's first seven
 // letters stand whole inside the list's 169 px behind the longest level and
 // score columns, and the columns line up.

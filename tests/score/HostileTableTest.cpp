@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Nightdropper developers
+// SPDX-License-Identifier: MIT
+
 // High-score files that are not what the game wrote: whatever stands at
 // "highscr.qwe", nothing on it may hang the start, and nothing a player had
 // may be lost. A file that did not load whole is reported (or, when only its

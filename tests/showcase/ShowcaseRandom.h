@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Nightdropper developers
+// SPDX-License-Identifier: MIT
+
 #pragma once
 // Draws that bring on one sight of the game for a screenshot: a board with
 // every kind of block, a lightning flash that reveals the face, or one

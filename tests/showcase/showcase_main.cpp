@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Nightdropper developers
+// SPDX-License-Identifier: MIT
+
 // A test build of the game for screenshots of its sights. Unlike the game
 // it reads one variable, ND_SIGHT, to choose the sight.
 

@@ -1,4 +1,7 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Nightdropper developers
+# SPDX-License-Identifier: MIT
+
 # Screenshots of the game's sights on one screen size: the title menu, the
 # high-score panel, a board with every kind of block, the face revealed by
 # lightning, and scare effects 1, 4 and 6. Each is checked on a few pixels

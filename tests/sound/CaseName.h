@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Nightdropper developers
+// SPDX-License-Identifier: MIT
+
 #pragma once
 // A test-case name made from a case's description: letters and digits
 // kept, everything else turned into '_', as gtest requires.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Nightdropper developers
+// SPDX-License-Identifier: MIT
+
 // Sounds whose converted form would be huge are refused before anything of
 // that size is allocated: a library's low-rate sound of a few hundred
 // kilobytes once crashed the start (an int overflow in the conversion) or

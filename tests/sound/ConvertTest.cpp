@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Nightdropper developers
+// SPDX-License-Identifier: MIT
+
 // Conversion of stored PCM to the output format.
 
 #include <gtest/gtest.h>

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Nightdropper developers
+// SPDX-License-Identifier: MIT
+
 #pragma once
 // The message a call fails with, or "" when it does not fail: the sound
 // tests compare the exact words a player would see in the error box.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Nightdropper developers
+// SPDX-License-Identifier: MIT
+
 // Pan and volume units to channel gains.
 
 #include <gtest/gtest.h>

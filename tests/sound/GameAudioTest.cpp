@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Nightdropper developers
+// SPDX-License-Identifier: MIT
+
 // The audio component mixed by hand through a null device: what a player
 // would hear after each play, replay and stop.
 

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Nightdropper developers
+// SPDX-License-Identifier: MIT
+
 // The game's own library, as the build made it, played the way the player
 // hears it: every cue at its loudness, every group the game starts together
 // under the true-peak ceiling, every sound ending once it has died away, and

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Nightdropper developers
+// SPDX-License-Identifier: MIT
+
 #pragma once
 // Builds sound library bytes by hand, field by field, so the reader and the
 // writer are checked against the layout rather than against each other.

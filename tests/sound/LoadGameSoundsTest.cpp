@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Nightdropper developers
+// SPDX-License-Identifier: MIT
+
 // Loading the game's library at activation, and what the title music
 // request then does: the two ways the game ends with a message.
 

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Nightdropper developers
+// SPDX-License-Identifier: MIT
+
 // The master stage: gain, then a limiter that never lets a sample past full
 // scale and leaves quiet signals alone.
 

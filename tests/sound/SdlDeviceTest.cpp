@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Nightdropper developers
+// SPDX-License-Identifier: MIT
+
 // The SDL output device: opening it, and what actually reaches it, read
 // back from SDL's disk driver.
 

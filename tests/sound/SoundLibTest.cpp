@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Nightdropper developers
+// SPDX-License-Identifier: MIT
+
 // Loading libraries from files, reloading them, and copying tables.
 
 #include <gtest/gtest.h>

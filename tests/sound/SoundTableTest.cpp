@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Nightdropper developers
+// SPDX-License-Identifier: MIT
+
 // Reading, writing and copying sound libraries, and every way a library
 // file can be refused.
 

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Nightdropper developers
+// SPDX-License-Identifier: MIT
+
 // The library stored with the scene and the game's own library file.
 
 #include <gtest/gtest.h>

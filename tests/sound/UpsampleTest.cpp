@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Nightdropper developers
+// SPDX-License-Identifier: MIT
+
 // Whole-factor rate conversion against the ideal signal.
 
 #include <gtest/gtest.h>

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Nightdropper developers
+// SPDX-License-Identifier: MIT
+
 #pragma once
 // A fresh, empty folder of its own under the system's temporary folder,
 // removed with everything in it when the test is done. Every test process

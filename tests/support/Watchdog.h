@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Nightdropper developers
+// SPDX-License-Identifier: MIT
+
 #pragma once
 // Ends the test process with a message when a step that must never wait
 // (opening a FIFO with no writer, say) has not come back after a few

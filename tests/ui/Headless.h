@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Nightdropper developers
+// SPDX-License-Identifier: MIT
+
 #pragma once
 // The headless front end on a manual clock, and the player's input: each
 // key, text, click or move is delivered and the loop run until it is handled.

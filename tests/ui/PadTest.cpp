@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Nightdropper developers
+// SPDX-License-Identifier: MIT
+
 // Gamepad input through the event loop on the manual clock: which presses a
 // pad's buttons and left stick make, the repeats of a held direction, the
 // stick's dead zone, and several pads at once.

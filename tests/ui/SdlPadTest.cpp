@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Nightdropper developers
+// SPDX-License-Identifier: MIT
+
 // The real front end on SDL's dummy video driver with SDL's virtual
 // gamepads: pads plugged in before the start and during it are opened, their
 // buttons and left stick come out as our pad events, and an unplugged pad

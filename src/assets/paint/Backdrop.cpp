@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Nightdropper developers
+// SPDX-License-Identifier: MIT
+
 // Imageback: the graveyard around the board. Drawn transparent with black as
 // its key, so its true-black pixels (the frame, the night sky, the gaps
 // between the stones) are where the lightning and the scare faces beneath

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Nightdropper developers
+// SPDX-License-Identifier: MIT
+
 // The block pictures of the piece shapes: a blood drop for the cloud piece
 // and one pumpkin or skull for every ordinary shape, each in its own colour
 // so that the shapes tell apart at a glance.

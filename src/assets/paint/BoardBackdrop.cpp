@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Nightdropper developers
+// SPDX-License-Identifier: MIT
+
 // imggameback, the tablet behind the board, and Imageback2, the same tablet
 // with a face that the lightning reveals in it.
 

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Nightdropper developers
+// SPDX-License-Identifier: MIT
+
 #pragma once
 // The board's stone tablet, shared by imggameback, Imageback2 and the
 // high-score panel, so that all three are the very same stone.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Nightdropper developers
+// SPDX-License-Identifier: MIT
+
 // imghorror4 and imghorror5: ghost faces with clawing hands, leaping in at
 // the top or bottom edge of the screen. imghorror5 stands on near-black
 // (its key is 1, 1, 1), so its pure-black eyes and mouth stay visible.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Nightdropper developers
+// SPDX-License-Identifier: MIT
+
 // Ghost faces: a frayed, glowing head with hollow eyes and a gaping mouth.
 
 #include "assets/paint/Ghost.h"

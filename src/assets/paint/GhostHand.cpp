@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Nightdropper developers
+// SPDX-License-Identifier: MIT
+
 // The hands of ghosts: long fingers, hooked claws, a forearm melting into smoke.
 
 #include "assets/paint/Ghost.h"

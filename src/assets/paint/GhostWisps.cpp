@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Nightdropper developers
+// SPDX-License-Identifier: MIT
+
 // What trails from a ghost: its shroud and its hair.
 
 #include "assets/paint/Ghost.h"

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Nightdropper developers
+// SPDX-License-Identifier: MIT
+
 // Imagehighscore: the tablet with the heading, a dark frame for the table
 // and the name field, and the Enter key that leaves the panel.
 

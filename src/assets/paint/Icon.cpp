@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Nightdropper developers
+// SPDX-License-Identifier: MIT
+
 // The jack-o'-lantern: the window icon in sixteen colours on black, and the
 // same lantern at any size on a transparent ground for the desktop's icons.
 

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Nightdropper developers
+// SPDX-License-Identifier: MIT
+
 #pragma once
 // The jack-o'-lantern of the window icon, painted at any size on a
 // transparent ground: the desktop's icons of the game.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Nightdropper developers
+// SPDX-License-Identifier: MIT
+
 // The special blocks, on white (their key): stone, chequered block, the two
 // balls and the wandering block with its double arrow.
 

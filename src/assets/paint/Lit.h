@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Nightdropper developers
+// SPDX-License-Identifier: MIT
+
 #pragma once
 // Solid shapes lit by the moon: a bright rim where the outline faces the
 // light and a shadow along the far side.

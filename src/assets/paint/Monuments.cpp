@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Nightdropper developers
+// SPDX-License-Identifier: MIT
+
 // The monuments of the graveyard: Celtic crosses, weeping angels and the
 // dead hands reaching up between them.
 

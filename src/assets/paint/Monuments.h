@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Nightdropper developers
+// SPDX-License-Identifier: MIT
+
 #pragma once
 // The monuments of the graveyard, lit by the moon. Each adds its coverage to solid.
 

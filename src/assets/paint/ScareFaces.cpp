@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Nightdropper developers
+// SPDX-License-Identifier: MIT
+
 // imghorror1 … imghorror3: tall ghostly faces on black, leaping in at the
 // left or right edge of the screen.
 

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Nightdropper developers
+// SPDX-License-Identifier: MIT
+
 // Imagehstor: the full-screen jump scare, a screaming ghost with its hands
 // raised, on black.
 

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Nightdropper developers
+// SPDX-License-Identifier: MIT
+
 #pragma once
 // Dark shapes against the night sky: a dead tree and bats. Painted in a
 // very dark colour but never true black, so that a flash of lightning

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Nightdropper developers
+// SPDX-License-Identifier: MIT
+
 #pragma once
 // Small pictures painted sample by sample, with hard transparent edges: a
 // pixel is either the key colour or wholly the sprite's own colour, so no

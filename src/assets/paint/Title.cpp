@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Nightdropper developers
+// SPDX-License-Identifier: MIT
+
 // Img0: the title menu. The graveyard wall under a night sky, the game's
 // name in bleeding blackletter and the three menu entries, each on its own
 // stone exactly where the invisible hot spots lie.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Nightdropper developers
+// SPDX-License-Identifier: MIT
+
 #pragma once
 // Where the three menu entries are painted on the title picture: exactly
 // under the invisible hot spots that take the clicks.

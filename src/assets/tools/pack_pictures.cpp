@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Nightdropper developers
+// SPDX-License-Identifier: MIT
+
 // Compresses the painted pixels for embedding, in the layout of
 // PackedPictures.h:
 //

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Nightdropper developers
+// SPDX-License-Identifier: MIT
+
 // Paints every picture of the scene and writes their raw pixels, in the
 // order of the picture table, for the build to embed.
 //

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Nightdropper developers
+// SPDX-License-Identifier: MIT
+
 #pragma once
 // Small building blocks for synthesising the game's sounds: a seeded noise
 // source, filters, oscillators, envelopes and a reverb. Everything is

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Nightdropper developers
+// SPDX-License-Identifier: MIT
+
 #pragma once
 // The last touches every sound of the game gets before it is levelled:
 // nothing below about 30 Hz (inaudible on most speakers, it only eats

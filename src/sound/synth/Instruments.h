@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Nightdropper developers
+// SPDX-License-Identifier: MIT
+
 #pragma once
 // The voices the game's sounds are made from. Each adds itself into a
 // signal at a start time, so pieces are built by layering calls.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Nightdropper developers
+// SPDX-License-Identifier: MIT
+
 #pragma once
 // How loud each sound of the game's library is meant to be, as played
 // (after its Volume and Pan, at 44.1 kHz stereo), in LUFS (ITU-R BS.1770),

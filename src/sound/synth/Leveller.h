@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Nightdropper developers
+// SPDX-License-Identifier: MIT
+
 #pragma once
 // Levels the game's sounds by loudness: each is measured as the game plays
 // it and scaled to its target (LevelTargets.h), then every group of cues the

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Nightdropper developers
+// SPDX-License-Identifier: MIT
+
 #pragma once
 // The two libraries the build makes: the small one stored with the scene
 // (held until the game's file has been read) and the game's own file with

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Nightdropper developers
+// SPDX-License-Identifier: MIT
+
 #pragma once
 // Loudness and true peak of interleaved stereo float samples, measured
 // with libebur128 (ITU-R BS.1770 / EBU R128; true peak oversampled).

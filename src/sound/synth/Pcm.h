@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Nightdropper developers
+// SPDX-License-Identifier: MIT
+
 #pragma once
 // Turns synthesised float signals into library entries: 8-bit unsigned or
 // 16-bit signed PCM, mono or stereo, at the rate they were made at.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Nightdropper developers
+// SPDX-License-Identifier: MIT
+
 #pragma once
 // Every sound the game's library holds, each made from scratch by the synth.
 // Each serves the cue of the same name (scene/Cues.h).

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Nightdropper developers
+// SPDX-License-Identifier: MIT
+
 // Writes the game's sound library and the library stored with the scene.
 //
 //   nd_make_sound_library <game library file> <scene library file>
