@@ -31,6 +31,9 @@ void TMainForm::FormKeyDown(int key) {
 void TMainForm::ImageStartClick() {
     if (scene::nameEntryPending(s_)) return;
     s_.PanelIntro->hide();
+    // The title picture is not seen during a game: its pixels unpack again
+    // when the title menu comes back.
+    if (s_.Img0->picture()) s_.Img0->picture()->drop();
     cues_.stop(scene::Cue::GameOverSting);
     cues_.stop(scene::Cue::TitleMusic);
     s_.TimerSpel->setInterval(g_.FallInterval);

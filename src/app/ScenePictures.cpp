@@ -13,8 +13,13 @@ namespace app {
 
 scene::Pictures scenePictures() {
     using assets::Pic;
-    // Unpacked once, each straight into the copy the scene shares.
-    std::vector<ui::Bitmap> all = assets::loadAllPictures();
+    // Unpacked straight into the copy the scene shares. The large pictures
+    // that the title menu does not show unpack when first drawn; those and
+    // the title menu's picture can be dropped while hidden.
+    std::vector<ui::Bitmap> all = assets::loadAllPictures(
+        {Pic::Imageback, Pic::Imageback2, Pic::imggameback, Pic::Imagehighscore, Pic::Imagehstor, Pic::imghorror1,
+         Pic::Imghorror2, Pic::imghorror3, Pic::imghorror4, Pic::imghorror5},
+        {Pic::Img0});
     const auto take = [&](Pic id) { return std::move(all[static_cast<std::size_t>(id)]); };
     const auto shared = [&](Pic id) { return std::make_shared<const ui::Bitmap>(take(id)); };
     scene::Pictures p;

@@ -63,15 +63,44 @@ void unpack(std::size_t chunk, const std::vector<std::size_t>& starts, ui::Bitma
     if (ZSTD_isError(n) || n != bytes) mismatch();
 }
 
-// Once every picture is unpacked the packed block is not read again: its
-// pages of the program file go back to the system (read again from the
-// file, should anything unpack a picture later).
-void dropPackedPages() {
+// Once unpacked, packed bytes are not read again: their pages of the
+// program file go back to the system (whole pages inside [from, to) only;
+// read again from the file, should anything unpack them later).
+void dropPackedPages(std::size_t from, std::size_t to) {
     const auto page = static_cast<std::uintptr_t>(sysconf(_SC_PAGESIZE));
     const auto begin = reinterpret_cast<std::uintptr_t>(nd_pictures_data);
-    const std::uintptr_t first = (begin + page - 1) / page * page;
-    const std::uintptr_t last = (begin + nd_pictures_size) / page * page;
+    const std::uintptr_t first = (begin + from + page - 1) / page * page;
+    const std::uintptr_t last = (begin + to) / page * page;
     if (last > first) madvise(reinterpret_cast<void*>(first), last - first, MADV_DONTNEED);
+}
+
+// The chunk's frame says it holds the chunk's pixels (a check of its header
+// only, for a picture unpacked later).
+void checkFrame(std::size_t chunk, const std::vector<std::size_t>& starts) {
+    const unsigned long long n =
+        ZSTD_getFrameContentSize(nd_pictures_data + starts[chunk], starts[chunk + 1] - starts[chunk]);
+    if (n != chunkPlace(chunk).pixels * sizeof(ui::Rgb)) mismatch();
+}
+
+// A picture that unpacks its pixels whenever they are needed and missing.
+ui::Bitmap withSource(Pic id, bool unpackNow) {
+    ui::Bitmap b = unpackNow ? sized(id) : ui::Bitmap{};
+    b.width = pictureInfo(id).width;
+    b.height = pictureInfo(id).height;
+    b.source = [id](std::vector<ui::Rgb>& pixels) {
+        const std::vector<std::size_t> starts = frameStarts();
+        ui::Bitmap whole = sized(id);
+        std::size_t from = nd_pictures_size, to = 0;
+        for (std::size_t c = 0; c < chunkCount(); ++c) {
+            if (chunkPlace(c).picture != id) continue;
+            unpack(c, starts, whole);
+            from = std::min(from, starts[c]);
+            to = std::max(to, starts[c + 1]);
+        }
+        if (to > from) dropPackedPages(from, to);
+        pixels = std::move(whole.pixels);
+    };
+    return b;
 }
 
 }  // namespace
@@ -84,11 +113,20 @@ ui::Bitmap loadPicture(Pic id) {
     return b;
 }
 
-std::vector<ui::Bitmap> loadAllPictures() {
+std::vector<ui::Bitmap> loadAllPictures(const std::vector<Pic>& whenDrawn, const std::vector<Pic>& droppable) {
     const std::vector<std::size_t> starts = frameStarts();
+    const auto in = [](const std::vector<Pic>& list, Pic id) {
+        return std::find(list.begin(), list.end(), id) != list.end();
+    };
+    const auto later = [&](Pic id) { return in(whenDrawn, id); };
     std::vector<ui::Bitmap> all;
     all.reserve(kPictures.size());
-    for (const auto& p : kPictures) all.push_back(sized(p.id));
+    for (const auto& p : kPictures) {
+        if (later(p.id) || in(droppable, p.id))
+            all.push_back(withSource(p.id, !later(p.id)));
+        else
+            all.push_back(sized(p.id));
+    }
 
     // The chunks are independent: a few threads unpack them side by side.
     std::atomic<std::size_t> next{0};
@@ -96,7 +134,11 @@ std::vector<ui::Bitmap> loadAllPictures() {
     const auto work = [&] {
         for (std::size_t c = next++; c < chunkCount(); c = next++) {
             try {
-                unpack(c, starts, all[static_cast<std::size_t>(chunkPlace(c).picture)]);
+                const Pic id = chunkPlace(c).picture;
+                if (later(id))
+                    checkFrame(c, starts);
+                else
+                    unpack(c, starts, all[static_cast<std::size_t>(id)]);
             } catch (const std::logic_error&) {
                 failed = true;
             }
@@ -115,7 +157,7 @@ std::vector<ui::Bitmap> loadAllPictures() {
         work();
     }  // the helpers join here
     if (failed) mismatch();
-    dropPackedPages();
+    dropPackedPages(0, nd_pictures_size);
     return all;
 }
 

@@ -23,6 +23,10 @@ enum class Pic {
 ui::Bitmap loadPicture(Pic id);
 
 // Every picture, in the order of Pic, unpacked by a few threads at once.
-std::vector<ui::Bitmap> loadAllPictures();
+// Those in whenDrawn are only checked now and unpack when first drawn;
+// those and the ones in droppable can drop their pixels and unpack again
+// when next drawn (ui::Bitmap::ready, drop).
+std::vector<ui::Bitmap> loadAllPictures(const std::vector<Pic>& whenDrawn = {},
+                                        const std::vector<Pic>& droppable = {});
 
 }  // namespace assets

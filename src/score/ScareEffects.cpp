@@ -77,9 +77,15 @@ void runScare(std::int32_t effect, scene::Scene& s, scene::Random& random, scene
 }
 
 void hideScares(scene::Scene& s) {
-    for (const auto& g : SideGhosts) (s.*g.picture)->hide();
-    for (const auto& g : TopGhosts) (s.*g.picture)->hide();
+    // Hidden until the next scare: their pixels unpack again when shown.
+    const auto hide = [](ui::Image& i) {
+        i.hide();
+        if (i.picture()) i.picture()->drop();
+    };
+    for (const auto& g : SideGhosts) hide(*(s.*g.picture));
+    for (const auto& g : TopGhosts) hide(*(s.*g.picture));
     s.Panelhstor->hide();
+    if (s.Imagehstor->picture()) s.Imagehstor->picture()->drop();
 }
 
 }  // namespace score

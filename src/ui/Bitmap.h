@@ -5,7 +5,9 @@
 // A picture as the scene stores it: 24-bit colour, top row first.
 
 #include <cstdint>
+#include <functional>
 #include <memory>
+#include <utility>
 #include <vector>
 
 namespace ui {
@@ -24,14 +26,32 @@ constexpr int blue(Rgb c) { return static_cast<int>(c & 0xff); }
 struct Bitmap {
     int width = 0;
     int height = 0;
-    std::vector<Rgb> pixels;  // width * height, row-major, 0x00RRGGBB
+    // width * height, row-major, 0x00RRGGBB. A picture with a source may
+    // have none until ready() is called (see below).
+    mutable std::vector<Rgb> pixels;
+    // For a large picture that is often hidden: puts its width * height
+    // pixels into the vector whenever they are needed and missing, so the
+    // picture takes no memory until it is drawn, and none again after
+    // drop(). Used by the thread that paints, the only one that reads or
+    // drops shared pictures' pixels.
+    std::function<void(std::vector<Rgb>&)> source;
 
     Bitmap() = default;
     Bitmap(int w, int h, Rgb fill = 0)
         : width(w), height(h), pixels(static_cast<std::size_t>(w) * static_cast<std::size_t>(h), fill) {}
 
     bool empty() const { return width <= 0 || height <= 0; }
-    Rgb at(int x, int y) const { return pixels[static_cast<std::size_t>(y) * static_cast<std::size_t>(width) + static_cast<std::size_t>(x)]; }
+    // Makes sure the pixels are there; call before reading them.
+    const Bitmap& ready() const {
+        if (source && pixels.empty()) source(pixels);
+        return *this;
+    }
+    // Lets go of the pixels of a picture that has a source, until the next
+    // ready(). Does nothing to a picture without one.
+    void drop() const {
+        if (source) std::vector<Rgb>().swap(pixels);
+    }
+    Rgb at(int x, int y) const { return ready().pixels[static_cast<std::size_t>(y) * static_cast<std::size_t>(width) + static_cast<std::size_t>(x)]; }
     Rgb& at(int x, int y) { return pixels[static_cast<std::size_t>(y) * static_cast<std::size_t>(width) + static_cast<std::size_t>(x)]; }
     // The colour left out when the picture is drawn transparent.
     Rgb keyColor() const { return empty() ? 0 : at(0, height - 1); }

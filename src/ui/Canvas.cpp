@@ -35,6 +35,7 @@ void Canvas::fill(const Rect& r, Rgb color, const Rect& clip) {
 void Canvas::blit(const Bitmap& b, int x, int y, const Rect& clip, bool keyed, Rgb key) {
     const Rect a = intersect(intersect(Rect{x, y, b.width, b.height}, clip), bounds());
     if (a.empty()) return;
+    b.ready();
     for (int row = a.y; row < a.bottom(); ++row) {
         const Rgb* src = &b.pixels[static_cast<std::size_t>(row - y) * static_cast<std::size_t>(b.width) +
                                    static_cast<std::size_t>(a.x - x)];
@@ -51,6 +52,8 @@ void Canvas::blit(const Bitmap& b, int x, int y, const Rect& clip, bool keyed, R
 void Canvas::blitStretched(const Bitmap& b, const Rect& dst, const Rect& clip, bool keyed, Rgb key) {
     if (b.empty() || dst.empty()) return;
     const Rect a = intersect(intersect(dst, clip), bounds());
+    if (a.empty()) return;
+    b.ready();
     for (int row = a.y; row < a.bottom(); ++row) {
         const int sy = static_cast<int>(static_cast<long long>(row - dst.y) * b.height / dst.h);
         Rgb* out = &pixels_[index(a.x, row)];
