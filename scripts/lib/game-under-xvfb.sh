@@ -40,3 +40,15 @@ nd_stop_game() {
   wait "$pid" 2>/dev/null || true
   rm -rf "$run"
 }
+
+# nd_expect_exit WHAT: the program started as pid must end within 5 s of
+# WHAT (as "Esc") with status 0; otherwise it is ended and the script's fail
+# called. Clears pid once the program has ended.
+nd_expect_exit() {
+  for _ in $(seq 50); do kill -0 "$pid" 2>/dev/null || break; sleep 0.1; done
+  kill -0 "$pid" 2>/dev/null && { kill "$pid"; fail "the program did not end after $1"; }
+  local status=0
+  wait "$pid" || status=$?
+  pid=""
+  [ "$status" -eq 0 ] || fail "exit status $status after $1"
+}

@@ -62,14 +62,6 @@ start_game() {
   sleep 1.5
 }
 
-wait_end() {
-  for _ in $(seq 50); do kill -0 "$pid" 2>/dev/null || break; sleep 0.1; done
-  kill -0 "$pid" 2>/dev/null && { kill "$pid"; fail "the program did not end after $1"; }
-  status=0
-  wait "$pid" || status=$?
-  [ "$status" -eq 0 ] || fail "exit status $status after $1"
-}
-
 desktop() {
   start_wm
   start_game desktop
@@ -135,7 +127,7 @@ desktop() {
   xdotool key --window "$wid" F11
   sleep 1
   wmctrl -c Nightdropper
-  wait_end "the title bar's close"
+  nd_expect_exit "the title bar's close"
   echo "PASS: fullscreen state, F11 and Alt+Enter, a pause when the focus goes, the title bar's close"
 }
 
@@ -147,7 +139,7 @@ doubled() {
   at_least "$("$check" scaled "$rundir/4k-title.ppm" Img0 640 312 2)" 1 "title picture doubled pixel for pixel"
   at_least "$("$check" black "$rundir/4k-title.ppm" 0 0 3840 300)" 0.99 "black above the title"
   xdotool key --window "$wid" Escape
-  wait_end "Esc on the 4K menu"
+  nd_expect_exit "Esc on the 4K menu"
   echo "PASS: the title picture doubled on a 3840 x 2160 screen"
 }
 

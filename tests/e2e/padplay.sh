@@ -21,6 +21,7 @@
 # screenshots, the pad's log and the saved table stay in the artefacts folder.
 set -euo pipefail
 source "$(dirname "$0")/../../scripts/lib/game-under-xvfb.sh"
+source "$(dirname "$0")/../../scripts/lib/screen-checks.sh"
 nd_under_xvfb 1920x1080 "$0" "$@"
 game="$(realpath "$1")"; dat="$(realpath "$2")"; check="$(realpath "$3")"
 out="$(realpath -m "$4")"
@@ -41,8 +42,6 @@ fail() {
   echo "game log:"; tail -20 "$out/game.log" || true
   exit 1
 }
-wall() { date +%s.%N; }
-share_ge() { awk -v v="$1" -v m="$2" 'BEGIN { exit !(v >= m) }'; }
 at_least() { share_ge "$1" "$2" || fail "$3: $1 < $2"; }
 at_most() { awk -v v="$1" -v m="$2" 'BEGIN { exit !(v <= m) }' || fail "$3: $1 > $2"; }
 
@@ -60,53 +59,7 @@ pad() {
   return 0
 }
 
-grab() { xwd -root -silent | convert xwd:- "$rundir/$1.ppm"; }
 keep() { convert "$rundir/$1.ppm" -define png:compression-level=1 "$out/$1.png"; }
-shot() { grab "$1"; keep "$1"; }
-read_board() {
-  "$check" board "$rundir/$1.ppm" 740 260 > "$out/$1.board.txt"
-  cp "$out/$1.board.txt" "$out/last.board.txt"
-  mapfile -t rows < "$out/$1.board.txt"
-  [ "${#rows[@]}" -eq 28 ] || fail "no board reading for $1"
-}
-count_in() {
-  local n=0 r s
-  for ((r = $1; r <= $2; r++)); do
-    s="${rows[r]//[^$3]/}"
-    n=$((n + ${#s}))
-  done
-  echo "$n"
-}
-poll_board() {  # poll_board NAME SECONDS CONDITION
-  local name="$1" until; until=$(awk -v n="$(wall)" -v s="$2" 'BEGIN { printf "%.3f", n + s }')
-  while :; do
-    grab "$name"
-    read_board "$name"
-    "$3" && { keep "$name"; return 0; }
-    awk -v n="$(wall)" -v u="$until" 'BEGIN { exit !(n > u) }' &&
-      { keep "$name"; fail "$name: the board never showed what was expected"; }
-    sleep 0.05
-  done
-}
-poll_shot() {  # poll_shot NAME SECONDS CONDITION
-  local name="$1" until; until=$(awk -v n="$(wall)" -v s="$2" 'BEGIN { printf "%.3f", n + s }')
-  while :; do
-    grab "$name"
-    "$3" "$rundir/$name.ppm" && { keep "$name"; return 0; }
-    awk -v n="$(wall)" -v u="$until" 'BEGIN { exit !(n > u) }' &&
-      { keep "$name"; fail "$name: the screen never showed what was expected"; }
-    sleep 0.05
-  done
-}
-
-# Screen places on 1920 x 1080: the scene is centred at 320, 156; the board
-# panel and the high-score panel both lie at 740, 260.
-title_shown() { share_ge "$("$check" same "$1" Img0 320 156)" 0.99; }
-title_gone() { ! share_ge "$("$check" same "$1" Img0 320 156)" 0.5; }
-high_panel_shown() { share_ge "$("$check" same "$1" Imagehighscore 740 260)" 0.4; }
-name_selected() { high_panel_shown "$1" && share_ge "$("$check" colour "$1" 891 537 132 21 0 0 128)" 0.1; }
-ok_shown() { "$check" differ "$1" Imagehighscore 740 260 142 299 155 38; }
-label_pause() { "$check" differ "$1" Imageback 320 156 590 77 100 22; }
 paused() { share_ge "$(label_pause "$1")" 0.05; }
 running() { ! share_ge "$(label_pause "$1")" 0.01; }
 BOARD="740 260 440 560"
@@ -275,11 +228,6 @@ poll_shot 17-menu-again 3 title_shown
 
 # --- 10. Back ends the program ----------------------------------------------
 pad tap 1 back
-for _ in $(seq 50); do kill -0 "$pid" 2>/dev/null || break; sleep 0.1; done
-kill -0 "$pid" 2>/dev/null && fail "the program did not end after Back"
-status=0
-wait "$pid" || status=$?
-pid=""
-[ "$status" -eq 0 ] || fail "exit status $status after Back"
+nd_expect_exit Back
 rm -f "$out/last.board.txt"
 echo "PASS: a whole game played with a gamepad, unplugged and plugged in again on the way"

@@ -31,6 +31,7 @@
 # the recording is checked for clipped samples and its loudness printed.
 set -euo pipefail
 source "$(dirname "$0")/../../scripts/lib/game-under-xvfb.sh"
+source "$(dirname "$0")/../../scripts/lib/screen-checks.sh"
 nd_under_xvfb 1920x1080 "$0" "$@"
 game="$(realpath "$1")"; tone_library="$(realpath "$2")"; listen="$(realpath "$3")"; check="$(realpath "$4")"
 out="$(realpath -m "$5")"
@@ -50,7 +51,6 @@ trap cleanup EXIT
 audio="$out/audio.raw"
 # Seconds of recording: 44100 frames of two 4-byte channels a second.
 atime() { awk -v b="$(stat -c %s "$audio" 2>/dev/null || echo 0)" 'BEGIN { printf "%.3f", b / 352800 }'; }
-wall() { date +%s.%N; }
 t0=$(wall)
 step() {  # step NAME: remembers when the step happened, on both clocks
   local a; a=$(atime)
@@ -68,63 +68,13 @@ fail() {
 at_least() { awk -v v="$1" -v m="$2" 'BEGIN { exit !(v >= m) }' || fail "$3: $1 < $2"; }
 at_most() { awk -v v="$1" -v m="$2" 'BEGIN { exit !(v <= m) }' || fail "$3: $1 > $2"; }
 
-# A screenshot as a PPM to check (grab); the PNG kept for people is written
-# on the side (keep), since encoding it takes longer than the checks.
-grab() { xwd -root -silent | convert xwd:- "$rundir/$1.ppm"; }
+# The PNG kept for people is written on the side, since encoding it takes
+# longer than the checks.
 keep() {
   convert "$rundir/$1.ppm" -define png:compression-level=1 "$out/$1.png" &
   pngs+=($!)
 }
-shot() { grab "$1"; keep "$1"; }
-# Reads the board of a shot into rows[0..27], one string of 22 cells each
-# ('#' block, '.' bare backdrop, '?' partly covered; see shot_check.cpp).
-read_board() {
-  "$check" board "$rundir/$1.ppm" 740 260 > "$out/$1.board.txt"
-  cp "$out/$1.board.txt" "$out/last.board.txt"
-  mapfile -t rows < "$out/$1.board.txt"
-  [ "${#rows[@]}" -eq 28 ] || fail "no board reading for $1"
-}
-# Cells of rows FROM..TO (inclusive) matching a character class, as a count.
-count_in() {
-  local n=0 r s
-  for ((r = $1; r <= $2; r++)); do
-    s="${rows[r]//[^$3]/}"
-    n=$((n + ${#s}))
-  done
-  echo "$n"
-}
-# Polls screenshots until the condition (a function reading rows[]) holds.
-poll_board() {  # poll_board NAME SECONDS CONDITION
-  local name="$1" until; until=$(awk -v n="$(wall)" -v s="$2" 'BEGIN { printf "%.3f", n + s }')
-  while :; do
-    grab "$name"
-    read_board "$name"
-    "$3" && { keep "$name"; return 0; }
-    awk -v n="$(wall)" -v u="$until" 'BEGIN { exit !(n > u) }' &&
-      { keep "$name"; fail "$name: the board never showed what was expected"; }
-    sleep 0.05
-  done
-}
-poll_shot() {  # poll_shot NAME SECONDS CONDITION: the same, for any condition on a shot
-  local name="$1" until; until=$(awk -v n="$(wall)" -v s="$2" 'BEGIN { printf "%.3f", n + s }')
-  while :; do
-    grab "$name"
-    "$3" "$rundir/$name.ppm" && { keep "$name"; return 0; }
-    awk -v n="$(wall)" -v u="$until" 'BEGIN { exit !(n > u) }' &&
-      { keep "$name"; fail "$name: the screen never showed what was expected"; }
-    sleep 0.05
-  done
-}
-share_ge() { awk -v v="$1" -v m="$2" 'BEGIN { exit !(v >= m) }'; }
 
-# Screen places on 1920 x 1080: the scene is centred at 320, 156; the board
-# panel and the high-score panel both lie at 740, 260.
-title_shown() { share_ge "$("$check" same "$1" Img0 320 156)" 0.99; }
-title_gone() { ! share_ge "$("$check" same "$1" Img0 320 156)" 0.5; }
-high_panel_shown() { share_ge "$("$check" same "$1" Imagehighscore 740 260)" 0.4; }
-name_selected() { high_panel_shown "$1" && share_ge "$("$check" colour "$1" 891 537 132 21 0 0 128)" 0.1; }
-ok_shown() { "$check" differ "$1" Imagehighscore 740 260 142 299 155 38; }  # share of the OK panel's place that it covers
-label_pause() { "$check" differ "$1" Imageback 320 156 590 77 100 22; }       # share of Labelpause's place that it covers
 POINT="465 396 102 44"; LEVEL="474 346 85 61"     # the score and level labels
 LIST="884 374 169 148"; LIST_TOP="884 374 169 16"  # the high-score list and its first line
 BOARD="740 260 440 560"
@@ -379,12 +329,7 @@ step quit
 
 # --- 13. Esc ends the program ----------------------------------------------
 xdotool key Escape
-for _ in $(seq 50); do kill -0 "$pid" 2>/dev/null || break; sleep 0.1; done
-kill -0 "$pid" 2>/dev/null && fail "the program did not end after Esc"
-status=0
-wait "$pid" || status=$?
-pid=""
-[ "$status" -eq 0 ] || fail "exit status $status after Esc"
+nd_expect_exit Esc
 
 # --- With the game's own sounds: levels instead of cues -----------------------
 if [ -n "$game_sounds" ]; then

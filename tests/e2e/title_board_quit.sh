@@ -36,14 +36,6 @@ start_game() {
   sleep 1.5
 }
 
-wait_end() {
-  for _ in $(seq 50); do kill -0 "$pid" 2>/dev/null || break; sleep 0.1; done
-  kill -0 "$pid" 2>/dev/null && { kill "$pid"; fail "the program did not end after $1"; }
-  status=0
-  wait "$pid" || status=$?
-  [ "$status" -eq 0 ] || fail "exit status $status after $1"
-}
-
 run() {
   # 1. Title menu, F1, Esc, Esc.
   start_game menu
@@ -63,12 +55,12 @@ run() {
   shot menu-again
   at_least "$("$check" same "$rundir/menu-again.ppm" Img0 320 156)" 0.99 "title menu back after Esc"
   xdotool key --window "$wid" Escape
-  wait_end "Esc, Esc"
+  nd_expect_exit "Esc, Esc"
 
   # 2. A close request from the window manager.
   start_game close
   "$send_close" "$wid"
-  wait_end "a close request"
+  nd_expect_exit "a close request"
   echo "PASS: title menu, board with rubble, Esc Esc, close request"
 }
 

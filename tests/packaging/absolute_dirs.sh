@@ -55,10 +55,5 @@ kill -0 "$pid" 2>/dev/null || fail "the program ended on its own: $(cat "$out/ga
 at_least "$("$check" loud "$out/audio.raw")" 0.001 "the title music"
 [ -d "$XDG_DATA_HOME/nightdropper" ] || fail "no player's folder"
 xdotool key --window "$wid" Escape
-for _ in $(seq 50); do kill -0 "$pid" 2>/dev/null || break; sleep 0.1; done
-kill -0 "$pid" 2>/dev/null && fail "the program did not end after Esc"
-status=0
-wait "$pid" || status=$?
-pid=""
-[ "$status" -eq 0 ] || fail "exit status $status after Esc"
+nd_expect_exit Esc
 echo "PASS: absolute install folders: usr/games, usr/share/games/nightdropper, nothing in the libdir; title menu with music"

@@ -95,11 +95,6 @@ done
 keep 04-menu
 [ -n "$back" ] || fail "OK did not bring the title menu back"
 xdotool key --window "$wid" Escape
-for _ in $(seq 50); do kill -0 "$pid" 2>/dev/null || break; sleep 0.1; done
-kill -0 "$pid" 2>/dev/null && fail "the program did not end after Esc"
-status=0
-wait "$pid" || status=$?
-pid=""
-[ "$status" -eq 0 ] || fail "exit status $status after Esc"
+nd_expect_exit Esc
 [ -z "$(ls -A "$elsewhere")" ] || fail "the program left files where it was started: $(ls -A "$elsewhere")"
 echo "PASS: the installed program from an unrelated folder: title menu, music, a game, the table in $player"
