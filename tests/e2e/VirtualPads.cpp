@@ -3,6 +3,8 @@
 
 #include "VirtualPads.h"
 
+#include "../support/VirtualPad.h"
+
 #include <SDL.h>
 
 #include <chrono>
@@ -55,14 +57,7 @@ public:
     }
 private:
     std::string plug() {
-        SDL_VirtualJoystickDesc d;
-        SDL_zero(d);
-        d.version = SDL_VIRTUAL_JOYSTICK_DESC_VERSION;
-        d.type = SDL_JOYSTICK_TYPE_GAMECONTROLLER;
-        d.naxes = SDL_CONTROLLER_AXIS_MAX;
-        d.nbuttons = SDL_CONTROLLER_BUTTON_MAX;
-        d.name = "Virtual pad";
-        const int index = SDL_JoystickAttachVirtualEx(&d);
+        const int index = testsupport::plugInVirtualPad();
         if (index < 0) return SDL_GetError();
         SDL_Joystick* pad = SDL_JoystickOpen(index);
         if (!pad) return SDL_GetError();

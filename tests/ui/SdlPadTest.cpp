@@ -12,6 +12,7 @@
 
 #include <optional>
 
+#include "../support/VirtualPad.h"
 #include "ui/SdlFrontEnd.h"
 
 namespace {
@@ -19,18 +20,7 @@ namespace {
 using ui::Event;
 using ui::PadButton;
 
-// A virtual pad laid out as a game controller: SDL maps its buttons and
-// axes in the game-controller order.
-int plugIn() {
-    SDL_VirtualJoystickDesc d;
-    SDL_zero(d);
-    d.version = SDL_VIRTUAL_JOYSTICK_DESC_VERSION;
-    d.type = SDL_JOYSTICK_TYPE_GAMECONTROLLER;
-    d.naxes = SDL_CONTROLLER_AXIS_MAX;
-    d.nbuttons = SDL_CONTROLLER_BUTTON_MAX;
-    d.name = "Virtual pad";
-    return SDL_JoystickAttachVirtualEx(&d);
-}
+using testsupport::plugInVirtualPad;
 
 struct SdlPads : ::testing::Test {
     std::optional<ui::SdlFrontEnd> frontEnd;
@@ -77,11 +67,11 @@ struct SdlPads : ::testing::Test {
 };
 
 TEST_F(SdlPads, ButtonsAndTheStickOfPadsPluggedInBeforeAndDuringThePlay) {
-    const int first = plugIn();
+    const int first = plugInVirtualPad();
     ASSERT_GE(first, 0) << SDL_GetError();
     open();
     settle();
-    const int second = plugIn();  // plugged in while the window is up
+    const int second = plugInVirtualPad();  // plugged in while the window is up
     ASSERT_GE(second, 0) << SDL_GetError();
     settle();
 
