@@ -78,14 +78,7 @@ xdotool key --window "$wid" F1
 sleep 1
 t0p=$(cpu_ticks "/proc/$pid")
 [ -n "$xpid" ] && x0=$(cpu_ticks "/proc/$xpid")
-end=$((SECONDS + 10))
-keys=(Left Right Up Left Up Right)
-i=0
-while [ $SECONDS -lt $end ]; do
-  xdotool key --window "$wid" "${keys[$((i % ${#keys[@]}))]}"
-  i=$((i + 1))
-  sleep 0.2
-done
+nd_play_keys 0.2
 t1p=$(cpu_ticks "/proc/$pid")
 row "CPU over 10 s of play, 5 keys a second, the game" "$(percent "$t0p" "$t1p" 10) %" "-"
 if [ -n "$xpid" ]; then

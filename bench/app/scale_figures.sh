@@ -41,13 +41,6 @@ echo "idle $(percent "$p0" "$p1") $(percent "$x0" "$x1")"
 xdotool key --window "$wid" F1
 sleep 1
 p0=$(ticks "$pid"); x0=$(ticks "$xpid")
-end=$((SECONDS + 10))
-keys=(Left Right Up Left Up Right)
-i=0
-while [ $SECONDS -lt $end ]; do
-  xdotool key --window "$wid" "${keys[$((i % ${#keys[@]}))]}"
-  i=$((i + 1))
-  sleep 0.15
-done
+nd_play_keys 0.15
 p1=$(ticks "$pid"); x1=$(ticks "$xpid")
 echo "play $(percent "$p0" "$p1") $(percent "$x0" "$x1")"

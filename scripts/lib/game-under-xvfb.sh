@@ -52,3 +52,14 @@ nd_expect_exit() {
   pid=""
   [ "$status" -eq 0 ] || fail "exit status $status after $1"
 }
+
+# nd_play_keys PAUSE: 10 s of play in the window wid, one of the arrow keys
+# the game moves and turns pieces with, then PAUSE seconds, and again.
+nd_play_keys() {
+  local end=$((SECONDS + 10)) keys=(Left Right Up Left Up Right) i=0
+  while [ $SECONDS -lt $end ]; do
+    xdotool key --window "$wid" "${keys[$((i % ${#keys[@]}))]}"
+    i=$((i + 1))
+    sleep "$1"
+  done
+}
