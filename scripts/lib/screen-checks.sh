@@ -60,3 +60,26 @@ high_panel_shown() { share_ge "$("$check" same "$1" Imagehighscore 740 260)" 0.4
 name_selected() { high_panel_shown "$1" && share_ge "$("$check" colour "$1" 891 537 132 21 0 0 128)" 0.1; }
 ok_shown() { "$check" differ "$1" Imagehighscore 740 260 142 299 155 38; }  # share of the OK panel's place that it covers
 label_pause() { "$check" differ "$1" Imageback 320 156 590 77 100 22; }       # share of Labelpause's place that it covers
+
+# The board panel on the screen, and the rubble of PlaythroughRandom.h that
+# the play-throughs start on.
+BOARD="740 260 440 560"
+STONES=".....#................"
+rubble_rows() {
+  [ "${rows[24]}" = "$STONES" ] && [ "${rows[25]}" = "$STONES" ] && [ "${rows[27]}" = "############.#########" ]
+}
+# only_in_columns LAST COLUMNS...: rows 0..LAST show the bare backdrop
+# everywhere but in the given columns.
+only_in_columns() {
+  local last="$1" r c s; shift
+  for ((r = 0; r <= last; r++)); do
+    s="${rows[r]}"
+    for c in "$@"; do s="${s:0:c}.${s:c+1}"; done
+    [ "$s" = "......................" ] || return 1
+  done
+}
+piece_row() {  # the top row of rows 0..LAST with a '#' in column C
+  local r
+  for ((r = 0; r <= $1; r++)); do [ "${rows[r]:$2:1}" = "#" ] && { echo "$r"; return; }; done
+  echo -1
+}

@@ -62,25 +62,6 @@ pad() {
 keep() { convert "$rundir/$1.ppm" -define png:compression-level=1 "$out/$1.png"; }
 paused() { share_ge "$(label_pause "$1")" 0.05; }
 running() { ! share_ge "$(label_pause "$1")" 0.01; }
-BOARD="740 260 440 560"
-
-STONES=".....#................"
-rubble_rows() {
-  [ "${rows[24]}" = "$STONES" ] && [ "${rows[25]}" = "$STONES" ] && [ "${rows[27]}" = "############.#########" ]
-}
-only_in_columns() {
-  local last="$1" r c s; shift
-  for ((r = 0; r <= last; r++)); do
-    s="${rows[r]}"
-    for c in "$@"; do s="${s:0:c}.${s:c+1}"; done
-    [ "$s" = "......................" ] || return 1
-  done
-}
-piece_row() {
-  local r
-  for ((r = 0; r <= $1; r++)); do [ "${rows[r]:$2:1}" = "#" ] && { echo "$r"; return; }; done
-  echo -1
-}
 
 # --- The run folder: the game and its sound library, no high-score file -----
 cp "$game" "$rundir/nightdropper"

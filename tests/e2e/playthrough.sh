@@ -77,30 +77,6 @@ keep() {
 
 POINT="465 396 102 44"; LEVEL="474 346 85 61"     # the score and level labels
 LIST="884 374 169 148"; LIST_TOP="884 374 169 16"  # the high-score list and its first line
-BOARD="740 260 440 560"
-
-# The rubble of PlaythroughRandom.h, and the board after its bottom row is
-# cleared (everything one row down, the eaten block gone).
-STONES=".....#................"
-rubble_rows() {
-  [ "${rows[24]}" = "$STONES" ] && [ "${rows[25]}" = "$STONES" ] && [ "${rows[27]}" = "############.#########" ]
-}
-# only_in_columns LAST COLUMNS...: rows 0..LAST show the bare backdrop
-# everywhere but in the given columns.
-only_in_columns() {
-  local last="$1" r c s; shift
-  for ((r = 0; r <= last; r++)); do
-    s="${rows[r]}"
-    for c in "$@"; do s="${s:0:c}.${s:c+1}"; done
-    [ "$s" = "......................" ] || return 1
-  done
-}
-piece_row() {  # the top row of rows 0..LAST with a '#' in column C
-  local r
-  for ((r = 0; r <= $1; r++)); do [ "${rows[r]:$2:1}" = "#" ] && { echo "$r"; return; }; done
-  echo -1
-}
-
 # --- The run folder: the game, the tone library, no high-score file --------
 cp "$game" "$rundir/nightdropper"
 mkdir -p "$rundir/dat"
