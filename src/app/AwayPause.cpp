@@ -10,9 +10,7 @@ namespace app {
 
 bool pauseWhileAway(game::GameContext& c) {
     const scene::Scene& s = c.s;
-    if (scene::noGameRunning(s) || !s.TimerSpel->enabled() || scene::paused(s) || scene::onTitleMenu(s) ||
-        scene::highScoresShown(s))
-        return false;
+    if (!scene::inPlay(s) || !s.TimerSpel->enabled() || scene::paused(s)) return false;
     // The same step as P: the timer stops and the notice shows; the interval
     // stays, so a fast drop goes on after the player resumes.
     game::pauseOrResume(c);

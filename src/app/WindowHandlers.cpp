@@ -80,8 +80,7 @@ void TMainForm::FormDeactivate() {
 }
 
 bool TMainForm::PointerMayHide() const {
-    // During play: a game runs (paused or not) with no menu or panel on top.
-    return !scene::noGameRunning(s_) && !scene::onTitleMenu(s_) && !scene::highScoresShown(s_);
+    return scene::inPlay(s_);
 }
 
 }  // namespace app

@@ -23,12 +23,16 @@ inline bool fastDrop(const Scene& s) { return s.TimerSpel->interval() == timing:
 // No game runs: the game timer idles (start-up, after Quit, after a game over).
 inline bool noGameRunning(const Scene& s) { return s.TimerSpel->interval() == timing::IdleMs; }
 
+// The high-score table shows.
+inline bool highScoresShown(const Scene& s) { return s.HighPanel->visible(); }
+
+// A game is in play: it runs, paused or not, with no title menu or
+// high-score table on top of it.
+inline bool inPlay(const Scene& s) { return !noGameRunning(s) && !onTitleMenu(s) && !highScoresShown(s); }
+
 // A name for the high-score table is being entered: OK is hidden, and
 // Start waits for the name.
 inline bool nameEntryPending(const Scene& s) { return !s.PanelOK->visible(); }
-
-// The high-score table shows.
-inline bool highScoresShown(const Scene& s) { return s.HighPanel->visible(); }
 
 // The title music is kept going (TimerCool): from start-up until a game
 // starts, and again from five seconds after a game ends or is left.
