@@ -42,6 +42,17 @@ board_moves() {
   paste -d '' <("$check" board "$rundir/$1.ppm" 740 260 | fold -w1) <("$check" board "$rundir/$2.ppm" 740 260 | fold -w1) |
     awk 'length($0) == 2 && $0 !~ /\?/ && substr($0, 1, 1) != substr($0, 2, 1) { n++ } END { print n + 0 }'
 }
+# Lightning goes on while a game is paused: a flash paints the margins
+# white or hides the board's backdrop (the face shows through, and most
+# cells then read as blocks). A calm shot is retaken until neither shows.
+lit() {
+  ! awk -v v="$("$check" black "$rundir/$1.ppm" 0 300 300 700)" 'BEGIN { exit !(v >= 0.99) }' ||
+    [ "$("$check" board "$rundir/$1.ppm" 740 260 | tr -cd '#' | wc -c)" -gt 150 ]
+}
+calm_shot() {
+  for _ in $(seq 25); do shot "$1"; lit "$1" || return 0; sleep 0.2; done
+  fail "$1: lightning in every shot for 5 s"
+}
 # Waits up to 5 s for a condition.
 until_true() { for _ in $(seq 50); do "$@" && return 0; sleep 0.1; done; return 1; }
 
@@ -99,9 +110,9 @@ desktop() {
   sleep 0.3
   xdotool key --window "$wid" Down
   sleep 2.5
-  shot play-1
+  calm_shot play-1
   sleep 1.2
-  shot play-2
+  calm_shot play-2
   at_least "$(board_moves play-1 play-2)" 1 "the piece falls while the game runs"
   xclock -geometry 150x150+0+0 > /dev/null 2>&1 &
   other=$!
@@ -110,9 +121,9 @@ desktop() {
   # keeps a fullscreen window's focus against xdotool's activation request).
   xdotool windowfocus --sync "$owid"
   sleep 0.5
-  shot away-1
+  calm_shot away-1
   sleep 2
-  shot away-2
+  calm_shot away-2
   at_least "$("$check" differ "$rundir/away-1.ppm" Imageback 320 156 594 75 92 24)" 0.1 "the pause notice shows"
   at_most "$(board_moves away-1 away-2)" 0 "the board stood still for 2 s"
   kill "$other"; other=
@@ -121,7 +132,7 @@ desktop() {
   # title bar (the window manager's close) ends the program.
   xdotool windowfocus --sync "$wid"
   sleep 0.5
-  shot back
+  calm_shot back
   at_most "$(board_moves away-2 back)" 0 "no resume on return"
   xdotool key --window "$wid" Escape
   xdotool key --window "$wid" F11
