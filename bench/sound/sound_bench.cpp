@@ -27,6 +27,7 @@
 #include "sound/OutputFormat.h"
 #include "sound/SdlAudioDevice.h"
 #include "sound/SoundLib.h"
+#include "sound/Upsample.h"
 #include "ui/Error.h"
 
 namespace {
@@ -39,17 +40,24 @@ double msSince(Clock::time_point start) {
 }
 
 void benchMixer() {
-    // Half the voices mono, half stereo, as the game's sounds are.
+    // Half the voices mono, half stereo, and most at a rate the mixer
+    // raises as it plays (22,050 and 11,025 Hz), as the game's sounds are.
     constexpr int kVoices = 16;
     constexpr std::size_t kSoundFrames = sound::kOutputRate * 4;
     std::vector<std::int16_t> samples(kSoundFrames * 2);
     for (std::size_t i = 0; i < samples.size(); ++i) {
         samples[i] = static_cast<std::int16_t>(static_cast<int>((i * 2654435761u) % 16000) - 8000);
     }
+    const std::vector<float> taps[] = {{}, {}, sound::upsampleTaps(2), {}, sound::upsampleTaps(4)};
     std::vector<sound::Voice> voices(kVoices);
+    int raised = 0;
     for (int v = 0; v < kVoices; ++v) {
-        voices[static_cast<std::size_t>(v)] = sound::Voice{samples.data(), 1 + v % 2, kSoundFrames,
-                                                           static_cast<std::size_t>(v) * 1000, true, 0.5f, 0.7f};
+        const int factor = v % 4 == 0 ? 1 : v % 4 == 3 ? 4 : 2;
+        raised += factor > 1 ? 1 : 0;
+        voices[static_cast<std::size_t>(v)] =
+            sound::Voice{samples.data(), 1 + v % 2, kSoundFrames / 4 * static_cast<std::size_t>(factor),
+                         static_cast<std::size_t>(v) * 1000, true, 0.5f, 0.7f, factor,
+                         taps[static_cast<std::size_t>(factor)].data()};
     }
     std::vector<float> out(sound::kPeriodFrames * 2);
     // The sum of 16 such voices often rises past the limiter's knee, so the
@@ -70,10 +78,10 @@ void benchMixer() {
         top = std::max(top, std::fabs(out[static_cast<std::size_t>(p * 7) % out.size()]));
     }
     const double perPeriodUs = msSince(start) * 1000.0 / kPeriods;
-    std::printf("mixer with master stage: 16 voices (8 mono, 8 stereo, 16-bit), %zu-frame period: %.2f us per"
-                " period = %.3f %% of one core"
+    std::printf("mixer with master stage: 16 voices (8 mono, 8 stereo, 16-bit, %d raised to the output rate as they"
+                " play), %zu-frame period: %.2f us per period = %.3f %% of one core"
                 " in real time (period %.2f ms; target well under 1 %%; sampled peak %.3f)%s\n",
-                sound::kPeriodFrames, perPeriodUs, 100.0 * perPeriodUs / (kPeriodMs * 1000.0), kPeriodMs,
+                raised, sound::kPeriodFrames, perPeriodUs, 100.0 * perPeriodUs / (kPeriodMs * 1000.0), kPeriodMs,
                 static_cast<double>(top), sink == 12345.0f ? "!" : "");
 }
 

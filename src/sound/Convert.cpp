@@ -9,6 +9,7 @@
 #include <cstring>
 
 #include "sound/ByteOrder.h"
+#include "sound/Mixer.h"
 #include "sound/OutputFormat.h"
 #include "sound/Upsample.h"
 #include "ui/Error.h"
@@ -30,18 +31,15 @@ SDL_AudioFormat sdlFormatOf(const WaveFormat& f) {
     return f.wBitsPerSample == 8 ? AUDIO_U8 : AUDIO_S16LSB;
 }
 
-// Stored samples as floats at their own rate and channel count, scaled
-// as SDL does.
-std::vector<float> decode(const SoundEntry& sound, const WaveFormat& f, std::size_t frames) {
+// Stored samples as 16-bit values at their own rate and channel count,
+// 8-bit ones scaled as SDL does.
+std::vector<std::int16_t> decode(const SoundEntry& sound, const WaveFormat& f, std::size_t frames) {
     const std::size_t values = frames * f.nChannels;
-    std::vector<float> out(values);
+    std::vector<std::int16_t> out(values);
     const std::uint8_t* p = sound.Data->data();
     for (std::size_t v = 0; v < values; ++v) {
-        if (f.wBitsPerSample == 8) {
-            out[v] = static_cast<float>(static_cast<int>(p[v]) - 128) / 128.0f;
-        } else {
-            out[v] = static_cast<float>(le::get<std::int16_t>(p + 2 * v)) / 32768.0f;
-        }
+        out[v] = f.wBitsPerSample == 8 ? static_cast<std::int16_t>((static_cast<int>(p[v]) - 128) * 256)
+                                       : le::get<std::int16_t>(p + 2 * v);
     }
     return out;
 }
@@ -55,8 +53,9 @@ void checkBudget(std::uint64_t bytes) {
     }
 }
 
-// The bytes of a sound of this many frames once in its buffer (16-bit at
-// the output rate), or as floats on the way there, whichever is more.
+// The bytes of a sound of this many frames as it plays (16-bit at the
+// output rate), or as floats on the way there, whichever is more: the
+// budget holds for a buffer kept at its own rate too.
 std::uint64_t convertedBytes(const WaveFormat& f, std::uint64_t frames) {
     const std::uint64_t outFrames = frames * kOutputRate / f.nSamplesPerSec + 1;
     return std::max(outFrames * sizeof(std::int16_t), frames * sizeof(float)) * f.nChannels;
@@ -94,10 +93,11 @@ BufferSamples convertToBuffer(const SoundEntry& sound) {
     }
     const std::size_t inBytes = wholeFrames * f.nBlockAlign;
     // Rates that divide the output rate (11,025 and 22,050 Hz among them)
-    // take the fast whole-factor path; any other rate goes through SDL.
+    // stay as they are, to be raised as they play; any other rate goes
+    // through SDL.
     if (!needsSdlResampler(f)) {
-        out.samples = upsampleTo16(decode(sound, f, wholeFrames), f.nChannels,
-                                   kOutputRate / static_cast<int>(f.nSamplesPerSec));
+        out.samples = decode(sound, f, wholeFrames);
+        out.factor = kOutputRate / static_cast<int>(f.nSamplesPerSec);
         return out;
     }
 
@@ -128,11 +128,9 @@ BufferSamples convertToBuffer(const SoundEntry& sound) {
 std::vector<float> convertToOutput(const SoundEntry& sound) {
     const BufferSamples buffer = convertToBuffer(sound);
     std::vector<float> out(2 * buffer.frames());
-    for (std::size_t i = 0; i < buffer.frames(); ++i) {
-        const auto at = [&](int c) { return buffer.samples[i * static_cast<std::size_t>(buffer.channels) + static_cast<std::size_t>(c)]; };
-        out[2 * i] = static_cast<float>(at(0)) / 32768.0f;
-        out[2 * i + 1] = static_cast<float>(at(buffer.channels - 1)) / 32768.0f;
-    }
+    const std::vector<float> taps = upsampleTaps(buffer.factor);
+    Voice voice{buffer.samples.data(), buffer.channels, buffer.frames(), 0, true, 1.0f, 1.0f, buffer.factor, taps.data()};
+    mixVoices(std::span(&voice, 1), out);
     return out;
 }
 

@@ -2,14 +2,15 @@
 // SPDX-License-Identifier: MIT
 
 #pragma once
-// Converts a sound's samples once, when its buffer is made, from its own
-// format (8-bit unsigned or 16-bit signed PCM, mono or stereo, any rate
-// from 100 to 200,000 Hz) to the output rate, as 16-bit samples with the
-// sound's own channel count; the mixer turns them into float as it plays. Any other format, or an
-// inconsistent one, fails with ui::Error("CreateSoundBuffer Failed").
-// Rates that divide 44,100 Hz by a whole factor up to 8 are upsampled by
-// our own filter; other rates go through SDL_AudioCVT, which converts a
-// whole buffer exactly (SDL_AudioStream would drop the tail of long ones).
+// Makes a sound's buffer once, from its own format (8-bit unsigned or
+// 16-bit signed PCM, mono or stereo, any rate from 100 to 200,000 Hz), as
+// 16-bit samples with the sound's own channel count. Rates that divide
+// 44,100 Hz by a whole factor up to 8 (11,025 and 22,050 Hz among them)
+// keep their rate: the mixer raises them as it plays (Upsample.h). Other
+// rates are converted here to the output rate through SDL_AudioCVT, which
+// converts a whole buffer exactly (SDL_AudioStream would drop the tail of
+// long ones). Any other format, or an inconsistent one, fails with
+// ui::Error("CreateSoundBuffer Failed").
 
 #include <cstdint>
 #include <vector>
@@ -32,12 +33,16 @@ inline constexpr std::uint64_t kMaxConvertedBytes = std::uint64_t{64} << 20;
 // so converting it goes through SDL.
 [[nodiscard]] bool needsSdlResampler(const WaveFormat& format);
 
-// What a buffer holds: interleaved 16-bit samples at the output rate, one
-// or two channels a frame.
+// What a buffer holds: interleaved 16-bit samples, one or two channels a
+// frame, at the output rate divided by `factor`.
 struct BufferSamples {
     int channels = 2;
+    int factor = 1;
     std::vector<std::int16_t> samples;
-    [[nodiscard]] std::size_t frames() const { return samples.size() / static_cast<std::size_t>(channels); }
+    // The length as played, at the output rate.
+    [[nodiscard]] std::size_t frames() const {
+        return samples.size() / static_cast<std::size_t>(channels) * static_cast<std::size_t>(factor);
+    }
 };
 
 // Fails as convertToBuffer would for a sound the device cannot take,

@@ -167,11 +167,14 @@ std::exception_ptr GameAudio::makeBuffers(int first, const std::function<void()>
             entry.Data.reset();
         }
         const StereoGain gain = gainsFor(entry.Pan, entry.Volume);
+        const std::size_t frames = made.frames();
+        std::vector<float>& taps = taps_[static_cast<std::size_t>(made.factor)];
+        if (made.factor > 1 && taps.empty()) taps = upsampleTaps(made.factor);
         samples_[i] = std::move(made.samples);
         {
             DeviceLock lock(*device_);
-            const std::size_t frames = samples_[i].size() / static_cast<std::size_t>(made.channels);
-            voices_[i] = Voice{samples_[i].data(), made.channels, frames, 0, false, gain.left, gain.right};
+            voices_[i] = Voice{samples_[i].data(), made.channels, frames,     0,           false,
+                               gain.left,          gain.right,    made.factor, taps.data()};
         }
         if (static_cast<int>(i) == first && whenFirst) {
             try {

@@ -33,6 +33,7 @@
 // thread, and every change reaches it under the device lock. Destroy the
 // GameAudio before shutting SDL down.
 
+#include <array>
 #include <cstdint>
 #include <exception>
 #include <functional>
@@ -45,6 +46,7 @@
 #include "sound/Mixer.h"
 #include "sound/SoundBuffer.h"
 #include "sound/SoundLib.h"
+#include "sound/Upsample.h"
 
 namespace sound {
 
@@ -89,9 +91,12 @@ private:
 
     std::unique_ptr<AudioDevice> device_;
     sound::SoundLib* library_ = nullptr;
-    // Converted samples, 16-bit at the output rate, one block per buffer;
-    // voices point into them.
+    // Converted samples, 16-bit at each sound's own rate or the output
+    // rate, one block per buffer; voices point into them.
     std::vector<std::vector<std::int16_t>> samples_;
+    // The filter that raises a rate by a factor, made when a buffer first
+    // needs it (index: the factor); voices point into them.
+    std::array<std::vector<float>, kMaxUpsampleFactor + 1> taps_;
     // Read and written by the mixer, always under the device lock.
     std::vector<Voice> voices_;
     std::vector<SoundBuffer> buffers_;

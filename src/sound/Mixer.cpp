@@ -5,6 +5,8 @@
 
 #include <algorithm>
 
+#include "sound/Upsample.h"
+
 namespace sound {
 namespace {
 
@@ -41,11 +43,14 @@ void mixVoices(std::span<Voice> voices, std::span<float> out) noexcept {
             const float left = v.gainLeft * kSampleScale;
             const float right = v.gainRight * kSampleScale;
             const auto channels = static_cast<std::size_t>(v.channels);
-            const std::int16_t* src = v.samples + channels * v.position;
-            if (channels == 1) {
-                addMono(src, n, left, right, out.data());
+            if (v.factor > 1 && v.taps) {
+                const std::size_t stored = v.frames / static_cast<std::size_t>(v.factor);
+                addUpsampled({v.samples, stored * channels}, v.channels, v.factor, v.taps, v.position, n, left, right,
+                             out.data());
+            } else if (channels == 1) {
+                addMono(v.samples + v.position, n, left, right, out.data());
             } else {
-                addStereo(src, n, left, right, out.data());
+                addStereo(v.samples + 2 * v.position, n, left, right, out.data());
             }
             v.position += n;
         }

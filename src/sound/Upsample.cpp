@@ -5,18 +5,22 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <numbers>
-#include <system_error>
-#include <thread>
 
 namespace sound {
 namespace {
 
 // Input samples each side of an output sample that the filter reaches.
-constexpr int kZeroCrossings = 12;
+constexpr std::size_t kZeroCrossings = (kUpsampleTaps - 1) / 2;
 constexpr double kKaiserBeta = 8.0;
 // Pass band as a share of the input's Nyquist frequency.
 constexpr double kPassBand = 0.92;
+// Input frames filtered together: a fixed count, so the compiler turns the
+// inner loop into vector instructions.
+constexpr std::size_t kBlock = 64;
+constexpr std::size_t kLanes = 8;
+using Lanes = float __attribute__((vector_size(kLanes * sizeof(float))));
 
 double besselI0(double x) {
     double sum = 1.0;
@@ -28,116 +32,109 @@ double besselI0(double x) {
     return sum;
 }
 
-// taps[p][k] weighs input m - (k - kZeroCrossings) for output m * factor + p.
-std::vector<std::vector<float>> polyphaseTaps(int factor) {
-    const int width = 2 * kZeroCrossings + 1;
-    const double half = static_cast<double>(kZeroCrossings * factor + factor);
-    const double cutoff = kPassBand / (2.0 * factor);  // in cycles per output sample
-    std::vector<std::vector<float>> taps(static_cast<std::size_t>(factor), std::vector<float>(width));
-    for (int p = 0; p < factor; ++p) {
+}  // namespace
+
+std::vector<float> upsampleTaps(int factor) {
+    const int f = std::clamp(factor, 1, kMaxUpsampleFactor);
+    const auto z = static_cast<int>(kZeroCrossings);
+    const double half = static_cast<double>(z * f + f);
+    const double cutoff = kPassBand / (2.0 * f);  // in cycles per output sample
+    std::vector<float> taps(static_cast<std::size_t>(f) * kUpsampleTaps);
+    for (int p = 0; p < f; ++p) {
         double sum = 0.0;
-        std::vector<double> h(width);
-        for (int k = 0; k < width; ++k) {
-            const double t = static_cast<double>((k - kZeroCrossings) * factor + p);
+        std::vector<double> h(kUpsampleTaps);
+        for (std::size_t k = 0; k < kUpsampleTaps; ++k) {
+            // taps[p][k] weighs input m - (k - kZeroCrossings) for output m * factor + p.
+            const double t = static_cast<double>((static_cast<int>(k) - z) * f + p);
             const double x = 2.0 * cutoff * t;
             const double sinc = t == 0.0 ? 1.0 : std::sin(std::numbers::pi * x) / (std::numbers::pi * x);
             const double r = t / half;
             const double window = besselI0(kKaiserBeta * std::sqrt(std::max(0.0, 1.0 - r * r))) / besselI0(kKaiserBeta);
-            h[static_cast<std::size_t>(k)] = sinc * window;
-            sum += h[static_cast<std::size_t>(k)];
+            h[k] = sinc * window;
+            sum += h[k];
         }
         // Each phase passes a constant unchanged.
-        for (int k = 0; k < width; ++k) {
-            taps[static_cast<std::size_t>(p)][static_cast<std::size_t>(k)] =
-                static_cast<float>(h[static_cast<std::size_t>(k)] / sum);
+        for (std::size_t k = 0; k < kUpsampleTaps; ++k) {
+            taps[static_cast<std::size_t>(p) * kUpsampleTaps + k] = static_cast<float>(h[k] / sum);
         }
     }
     return taps;
 }
 
-// Output for inputs m in [begin, end) of a sound of Channels interleaved
-// channels; every output sample depends only on the input, so ranges can
-// be filled independently. store(out, value) writes one output sample.
-template <std::size_t Channels, class Out, class Store>
-void upsampleRange(std::span<const float> in, std::size_t factor, const std::vector<std::vector<float>>& taps,
-                   std::ptrdiff_t begin, std::ptrdiff_t end, Out* out, Store store) {
-    const auto z = static_cast<std::ptrdiff_t>(kZeroCrossings);
-    const auto count = static_cast<std::ptrdiff_t>(in.size() / Channels);
-    for (std::ptrdiff_t m = begin; m < end; ++m) {
-        // Inputs m - kZeroCrossings … m + kZeroCrossings, clipped to the sound.
-        const std::ptrdiff_t first = std::max<std::ptrdiff_t>(0, m - z);
-        const std::ptrdiff_t last = std::min<std::ptrdiff_t>(count - 1, m + z);
-        for (std::size_t p = 0; p < factor; ++p) {
-            const std::vector<float>& h = taps[p];
-            float sum[Channels] = {};
-            for (std::ptrdiff_t i = first; i <= last; ++i) {
-                const float w = h[static_cast<std::size_t>(m - i + z)];
-                for (std::size_t c = 0; c < Channels; ++c) sum[c] += w * in[Channels * static_cast<std::size_t>(i) + c];
+// The filter runs every period for every sound at a lower rate: built
+// twice, for the processors with wider vector registers and for the rest,
+// and picked once when the program loads. Both do the same operations in
+// the same order, so they give the same samples.
+__attribute__((target_clones("avx2", "default"))) void addUpsampled(std::span<const std::int16_t> in, int channels,
+                                                                    int factor, const float* taps, std::size_t first,
+                                                                    std::size_t n, float left, float right,
+                                                                    float* out) noexcept {
+    if (n == 0) return;
+    const auto f = static_cast<std::size_t>(std::clamp(factor, 1, kMaxUpsampleFactor));
+    const std::size_t ch = channels == 1 ? 1 : 2;
+    const std::size_t frames = in.size() / ch;
+    if (f == 1) {  // the output rate already: nothing to filter
+        const std::size_t end = std::min(first + n, frames);
+        for (std::size_t o = first; o < end; ++o) {
+            const float l = static_cast<float>(in[o * ch]);
+            const float r = static_cast<float>(in[o * ch + ch - 1]);
+            out[2 * (o - first)] += l * left;
+            out[2 * (o - first) + 1] += r * right;
+        }
+        return;
+    }
+    // Output frame m * f + p comes from input m and its neighbours.
+    const std::size_t mFirst = first / f;
+    const std::size_t mLast = (first + n - 1) / f;
+    for (std::size_t mb = mFirst; mb <= mLast; mb += kBlock) {
+        for (std::size_t c = 0; c < ch; ++c) {
+            // x[j] is input frame mb - kZeroCrossings + j, silence outside the sound.
+            float x[kBlock + kUpsampleTaps - 1];
+            for (std::size_t j = 0; j < std::size(x); ++j) {
+                const std::size_t i = mb + j;
+                x[j] = i >= kZeroCrossings && i - kZeroCrossings < frames
+                           ? static_cast<float>(in[(i - kZeroCrossings) * ch + c])
+                           : 0.0f;
             }
-            const std::size_t o = Channels * (static_cast<std::size_t>(m) * factor + p);
-            for (std::size_t c = 0; c < Channels; ++c) store(out[o + c], sum[c]);
+            for (std::size_t p = 0; p < f; ++p) {
+                const float* h = taps + p * kUpsampleTaps;
+                // Eight outputs at a time, each summed over the taps in
+                // order, in vector registers.
+                float acc[kBlock];
+                for (std::size_t t0 = 0; t0 < kBlock; t0 += kLanes) {
+                    Lanes sum = {};
+                    for (std::size_t j = 0; j < kUpsampleTaps; ++j) {
+                        Lanes in8;
+                        std::memcpy(&in8, x + t0 + j, sizeof in8);
+                        sum += h[kUpsampleTaps - 1 - j] * in8;
+                    }
+                    std::memcpy(acc + t0, &sum, sizeof sum);
+                }
+                const std::size_t count = std::min(kBlock, mLast - mb + 1);
+                for (std::size_t t = 0; t < count; ++t) {
+                    const std::size_t o = (mb + t) * f + p;
+                    if (o < first || o >= first + n) continue;
+                    float* frame = out + 2 * (o - first);
+                    if (ch == 1) {
+                        frame[0] += acc[t] * left;
+                        frame[1] += acc[t] * right;
+                    } else {
+                        frame[c] += acc[t] * (c == 0 ? left : right);
+                    }
+                }
+            }
         }
     }
 }
 
-// Long sounds (the music) are split over a few threads.
-constexpr std::size_t kFramesPerPart = 65536;
-constexpr std::size_t kMaxParts = 4;
-
-template <std::size_t Channels, class Out, class Store>
-void upsampleInto(std::span<const float> in, std::size_t factor, Out* out, Store store) {
-    const std::size_t n = in.size() / Channels;
-    const auto taps = polyphaseTaps(static_cast<int>(factor));
-    const std::size_t parts = std::clamp<std::size_t>(n / kFramesPerPart, 1, kMaxParts);
-    const std::size_t step = (n + parts - 1) / parts;
-    const auto range = [&](std::size_t part) {
-        const auto begin = static_cast<std::ptrdiff_t>(std::min(n, part * step));
-        const auto end = static_cast<std::ptrdiff_t>(std::min(n, (part + 1) * step));
-        upsampleRange<Channels>(in, factor, taps, begin, end, out, store);
-    };
-    std::vector<std::jthread> helpers;
-    for (std::size_t part = 1; part < parts; ++part) {
-        try {
-            helpers.emplace_back(range, part);
-        } catch (const std::system_error&) {
-            range(part);  // no thread to spare: do it here
-        }
-    }
-    range(0);
-    // The helpers join as they go out of scope.
-}
-
-std::int16_t to16(float v) {
-    const float scaled = std::nearbyint(v * 32768.0f);
-    return static_cast<std::int16_t>(std::clamp(scaled, -32768.0f, 32767.0f));
-}
-
-}  // namespace
-
-std::vector<float> upsampleStereo(std::span<const float> frames, int factor) {
-    const std::size_t n = frames.size() / 2;
-    if (factor <= 1) {
-        return {frames.begin(), frames.begin() + static_cast<std::ptrdiff_t>(2 * n)};
-    }
-    const auto f = static_cast<std::size_t>(factor);
-    std::vector<float> out(2 * n * f);
-    upsampleInto<2>(frames.first(2 * n), f, out.data(), [](float& o, float v) { o = v; });
-    return out;
-}
-
-std::vector<std::int16_t> upsampleTo16(std::span<const float> samples, int channels, int factor) {
-    const auto c = static_cast<std::size_t>(channels == 1 ? 1 : 2);
-    const std::size_t n = samples.size() / c;
-    const auto f = static_cast<std::size_t>(std::max(factor, 1));
-    std::vector<std::int16_t> out(c * n * f);
-    const auto store = [](std::int16_t& o, float v) { o = to16(v); };
-    if (f == 1) {
-        for (std::size_t i = 0; i < out.size(); ++i) out[i] = to16(samples[i]);
-    } else if (c == 1) {
-        upsampleInto<1>(samples.first(n), f, out.data(), store);
-    } else {
-        upsampleInto<2>(samples.first(2 * n), f, out.data(), store);
-    }
+std::vector<float> upsample(std::span<const std::int16_t> in, int channels, int factor) {
+    const std::size_t ch = channels == 1 ? 1 : 2;
+    const auto f = static_cast<std::size_t>(std::clamp(factor, 1, kMaxUpsampleFactor));
+    const std::size_t frames = in.size() / ch * f;
+    std::vector<float> out(2 * frames);
+    const std::vector<float> taps = upsampleTaps(factor);
+    addUpsampled(in.first(in.size() / ch * ch), channels, factor, taps.data(), 0, frames, 1.0f / 32768.0f,
+                 1.0f / 32768.0f, out.data());
     return out;
 }
 

@@ -104,11 +104,11 @@ TEST(ConvertBudget, SoundsTooLargeOnceConvertedAreRefusedBeforeAllocating) {
 }
 
 TEST(ConvertBudget, TheGamesOwnLongestMusicAndASoundJustUnderTheBudgetConvert) {
-    // 24 s of 16-bit stereo at 22,050 Hz: the title music's size, about 4 MB converted.
-    EXPECT_EQ(convertToBuffer(pcm(2, 22050, 16, 2116800)).samples.size(), std::size_t{2116800} / 4 * 2 * 2);
-    // 8-bit mono at 11,025 Hz: four times as many frames once converted, 2 bytes each.
+    // 24 s of 16-bit stereo at 22,050 Hz: the title music's size, about 4 MB as played.
+    EXPECT_EQ(convertToBuffer(pcm(2, 22050, 16, 2116800)).frames(), std::size_t{2116800} / 4 * 2);
+    // 8-bit mono at 11,025 Hz: four times as many frames as played, 2 bytes each.
     const std::size_t frames = kMaxConvertedBytes / 8 - 1;
-    EXPECT_EQ(convertToBuffer(pcm(1, 11025, 8, frames)).samples.size(), frames * 4);
+    EXPECT_EQ(convertToBuffer(pcm(1, 11025, 8, frames)).frames(), frames * 4);
 }
 
 // The loading step turns the refusal into the game's message.

@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <memory>
 
 #include "ErrorOf.h"
@@ -163,27 +165,40 @@ TEST(ConvertToBuffer, KeepsEachSoundsOwnChannelsAsSixteenBitSamples) {
     EXPECT_NEAR(up.samples[up.samples.size() / 2], 8192, 2) << "a constant stays that constant";
 }
 
-TEST(ConvertToBuffer, ResamplingAFullScaleSoundClipsInsteadOfWrappingAround) {
+TEST(ConvertToBuffer, KeepsAWholeFractionOfTheOutputRateAtItsOwnRate) {
+    // A quarter of the samples of the sound as played: the mixer raises it.
+    const BufferSamples b = convertToBuffer(pcm(2, 11025, 8, {128, 255, 0, 192}));
+    EXPECT_EQ(b.factor, 4);
+    EXPECT_EQ(b.frames(), 8u);
+    EXPECT_EQ(b.samples, (std::vector<std::int16_t>{0, 32512, -32768, 16384}));
+}
+
+TEST(ConvertToOutput, RaisingAFullScaleSoundNeverWrapsAround) {
     // Blocks of full positive and full negative samples: the filter rings
-    // past full scale at every edge.
+    // past full scale at every edge, as floats, not folded back into range.
     std::vector<int> values;
     for (int block = 0; block < 8; ++block) {
         for (int i = 0; i < 50; ++i) values.push_back(block % 2 == 0 ? 32767 : -32768);
     }
     test::LibraryBytes data;
     for (int v : values) data.u16(static_cast<std::uint16_t>(static_cast<std::int16_t>(v)));
-    const BufferSamples b = convertToBuffer(pcm(1, 11025, 16, data.bytes()));
-    ASSERT_EQ(b.frames(), values.size() * 4);
+    const std::vector<float> out = convertToOutput(pcm(1, 11025, 16, data.bytes()));
+    ASSERT_EQ(out.size(), 2 * values.size() * 4);
+    float top = 0;
     for (std::size_t block = 0; block < 8; ++block) {
         // The middle of each block keeps its sign and its full level.
         for (std::size_t i = block * 200 + 60; i < block * 200 + 140; ++i) {
             if (block % 2 == 0) {
-                ASSERT_GT(b.samples[i], 32000) << i;
+                ASSERT_GT(out[2 * i], 0.97f) << i;
             } else {
-                ASSERT_LT(b.samples[i], -32000) << i;
+                ASSERT_LT(out[2 * i], -0.97f) << i;
             }
+            ASSERT_EQ(out[2 * i], out[2 * i + 1]) << "a mono sound on both sides";
         }
     }
+    for (float v : out) top = std::max(top, std::fabs(v));
+    EXPECT_GT(top, 1.0f) << "the ringing is kept for the master stage to limit";
+    EXPECT_LT(top, 1.3f);
 }
 
 }  // namespace
