@@ -114,6 +114,11 @@ private:
     // What every resize does once the library is attached, and the start-up
     // once the title music's buffer exists: play the title music.
     void playTitleMusic();
+    // The title menu back after a game, and the high-score panel hidden:
+    // the pictures no longer seen let go of their pixels, which unpack
+    // again when next drawn.
+    void showTitleMenu();
+    void hideHighScores();
     // A sound failure that ends the program: one message, then the window closes.
     void fatalSoundError(const char* message);
 

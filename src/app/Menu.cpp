@@ -40,7 +40,7 @@ void TMainForm::ImageStartClick() {
     cues_.play(scene::Cue::StartToll);
     s_.TimerCool->setEnabled(false);
     s_.TimerStartMusic->setEnabled(false);
-    s_.HighPanel->hide();
+    hideHighScores();
     NewGame();
     s_.TimerSpel->setEnabled(true);
 }
@@ -54,7 +54,19 @@ void TMainForm::ImageQuitClick() {
     if (scene::onTitleMenu(s_))
         form_.close();
     else
-        s_.PanelIntro->show();
+        showTitleMenu();
+}
+
+void TMainForm::showTitleMenu() {
+    s_.PanelIntro->show();
+    for (ui::Image* unseen : {s_.Imageback, s_.Imageback2, s_.imggameback}) {
+        if (unseen->picture()) unseen->picture()->drop();
+    }
+}
+
+void TMainForm::hideHighScores() {
+    s_.HighPanel->hide();
+    if (s_.Imagehighscore->picture()) s_.Imagehighscore->picture()->drop();
 }
 
 }  // namespace app

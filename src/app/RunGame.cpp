@@ -4,6 +4,7 @@
 #include "app/RunGame.h"
 
 #include <SDL.h>
+#include <malloc.h>
 
 #include <cstdio>
 #include <exception>
@@ -30,6 +31,12 @@ void quitSdl() {
 }  // namespace
 
 int runGame(scene::Random& random, const std::string& libraryFile) {
+    // The pictures dropped while unseen and the sound buffers are large
+    // blocks. A fixed threshold keeps each in a mapping of its own, so what
+    // is let go goes back to the system; glibc would otherwise raise the
+    // threshold when the first of them is freed and put later ones in the
+    // heap, where a freed block below a live one stays resident.
+    mallopt(M_MMAP_THRESHOLD, 128 * 1024);
     int status = 0;
     try {
         // The pictures unpack while SDL opens the display and the sound.

@@ -71,7 +71,7 @@ void TMainForm::HightextKeyDown(int& key) {
 
 void TMainForm::ImageHighClick() {
     if (scene::highScoresShown(s_)) {
-        s_.HighPanel->hide();
+        hideHighScores();
         return;
     }
     s_.Hightext->setText("");
@@ -80,7 +80,7 @@ void TMainForm::ImageHighClick() {
 }
 
 void TMainForm::ButtonokClick() {
-    s_.HighPanel->hide();
+    hideHighScores();
     if (scene::onTitleMenu(s_)) return;
     s_.TimerSpel->setInterval(scene::timing::IdleMs);
     s_.TimerSpel->setEnabled(false);
@@ -88,7 +88,7 @@ void TMainForm::ButtonokClick() {
     cues_.stop(scene::Cue::GameMusic);
     cues_.play(scene::Cue::TitleMusic);
     s_.TimerStartMusic->setEnabled(false);
-    s_.PanelIntro->show();
+    showTitleMenu();
 }
 
 void TMainForm::TimerHighTimer() {

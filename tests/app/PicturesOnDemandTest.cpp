@@ -10,6 +10,7 @@
 
 #include "GameWindow.h"
 #include "assets/Pictures.h"
+#include "score/Ambience.h"
 #include "score/ScareEffects.h"
 
 namespace {
@@ -75,6 +76,50 @@ TEST(PicturesOnDemand, TheScareAndTheTitleMenuLookTheSameAfterTheirPixelsWereDro
     w.key(ui::vk::Escape);  // back to the title menu
     ASSERT_TRUE(w.s().PanelIntro->visible());
     EXPECT_EQ(seen(w), title);
+}
+
+TEST(PicturesOnDemand, TheBoardTheFaceAndTheHighScoresLetGoWhenUnseenAndLookTheSameAgain) {
+    apptest::GameWindow w;
+    w.random.setFallback(0);  // no lightning, the first of every choice
+    scene::Scene& s = w.s();
+    const auto holds = [](const ui::Image* i) { return !i->picture()->pixels.empty(); };
+
+    w.startEmptyGame();
+    const std::vector<ui::Rgb> playing = seen(w);
+    // A flash shows the face; the next quiet tick hides it and drops it.
+    s.imggameback->hide();
+    const std::vector<ui::Rgb> face = seen(w);
+    EXPECT_NE(face, playing);
+    score::tickAmbience(s, w.random, w.audio);
+    EXPECT_FALSE(holds(s.Imageback2));
+    EXPECT_EQ(seen(w), playing);
+    s.imggameback->hide();
+    EXPECT_EQ(seen(w), face);
+    s.imggameback->show();
+
+    // Back on the title menu the board's pictures go.
+    w.key(ui::vk::Escape);
+    ASSERT_TRUE(s.PanelIntro->visible());
+    EXPECT_FALSE(holds(s.Imageback));
+    EXPECT_FALSE(holds(s.imggameback));
+    EXPECT_FALSE(holds(s.Imageback2));
+    const std::vector<ui::Rgb> title = seen(w);
+
+    // The high-score panel lets go of its art when it hides (its OK
+    // button has the focus, and Enter presses it).
+    w.key(ui::vk::F2);
+    const std::vector<ui::Rgb> table = seen(w);
+    EXPECT_NE(table, title);
+    w.key(ui::vk::Return);
+    EXPECT_FALSE(holds(s.Imagehighscore));
+    EXPECT_EQ(seen(w), title);
+    w.key(ui::vk::F2);
+    EXPECT_EQ(seen(w), table);
+    w.key(ui::vk::Return);
+
+    // The next game's board is drawn as the first was.
+    w.startEmptyGame();
+    EXPECT_EQ(seen(w), playing);
 }
 
 }  // namespace
