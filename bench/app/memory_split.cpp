@@ -68,7 +68,7 @@ int main(int argc, char** argv) {
     audio.SetSoundLibrary(&lib);
     const long peak = peakKb();
     const long withSounds = rssKb();
-    row("sound buffers of the game's library", (withSounds - beforeSounds) / 1024.0, "(16-bit, own channels)");
+    row("sound buffers of the game's library", (withSounds - beforeSounds) / 1024.0, "(16-bit, own channels and rate)");
     row("  peak above that while they are read and made", (peak - withSounds) / 1024.0, "(one sound at a time)");
 
     const ui::Canvas frame(1920, 1080);  // black: every pixel written

@@ -20,8 +20,11 @@ constexpr double kPassBand = 0.92;
 // inner loop into vector instructions.
 constexpr std::size_t kBlock = 64;
 constexpr std::size_t kLanes = 8;
+static_assert(kBlock % (4 * kLanes) == 0);
 using Lanes = float __attribute__((vector_size(kLanes * sizeof(float))));
 
+// Eight floats from anywhere (a vector register needs no alignment here).
+void loadLanes(Lanes& v, const float* p) { std::memcpy(&v, p, sizeof v); }
 double besselI0(double x) {
     double sum = 1.0;
     double term = 1.0;
@@ -98,17 +101,29 @@ __attribute__((target_clones("avx2", "default"))) void addUpsampled(std::span<co
             }
             for (std::size_t p = 0; p < f; ++p) {
                 const float* h = taps + p * kUpsampleTaps;
-                // Eight outputs at a time, each summed over the taps in
-                // order, in vector registers.
+                // Outputs in groups of eight, each summed over the taps in
+                // order, in vector registers; four groups side by side, so
+                // no sum waits for the one before it.
                 float acc[kBlock];
-                for (std::size_t t0 = 0; t0 < kBlock; t0 += kLanes) {
-                    Lanes sum = {};
+                for (std::size_t t0 = 0; t0 < kBlock; t0 += 4 * kLanes) {
+                    Lanes s0 = {}, s1 = {}, s2 = {}, s3 = {};
                     for (std::size_t j = 0; j < kUpsampleTaps; ++j) {
-                        Lanes in8;
-                        std::memcpy(&in8, x + t0 + j, sizeof in8);
-                        sum += h[kUpsampleTaps - 1 - j] * in8;
+                        const float w = h[kUpsampleTaps - 1 - j];
+                        const float* at = x + t0 + j;
+                        Lanes in0, in1, in2, in3;
+                        loadLanes(in0, at);
+                        loadLanes(in1, at + kLanes);
+                        loadLanes(in2, at + 2 * kLanes);
+                        loadLanes(in3, at + 3 * kLanes);
+                        s0 += w * in0;
+                        s1 += w * in1;
+                        s2 += w * in2;
+                        s3 += w * in3;
                     }
-                    std::memcpy(acc + t0, &sum, sizeof sum);
+                    std::memcpy(acc + t0, &s0, sizeof s0);
+                    std::memcpy(acc + t0 + kLanes, &s1, sizeof s1);
+                    std::memcpy(acc + t0 + 2 * kLanes, &s2, sizeof s2);
+                    std::memcpy(acc + t0 + 3 * kLanes, &s3, sizeof s3);
                 }
                 const std::size_t count = std::min(kBlock, mLast - mb + 1);
                 for (std::size_t t = 0; t < count; ++t) {
