@@ -64,14 +64,17 @@ std::vector<float> upsampleTaps(int factor) {
     return taps;
 }
 
-// The filter runs every period for every sound at a lower rate: built
-// twice, for the processors with wider vector registers and for the rest,
-// and picked once when the program loads. Both do the same operations in
-// the same order, so they give the same samples.
-__attribute__((target_clones("avx2", "default"))) void addUpsampled(std::span<const std::int16_t> in, int channels,
-                                                                    int factor, const float* taps, std::size_t first,
-                                                                    std::size_t n, float left, float right,
-                                                                    float* out) noexcept {
+// The filter runs every period for every sound at a lower rate: on x86-64
+// it is built twice, for the processors with wider vector registers and
+// for the rest, and picked once when the program loads. Both do the same
+// operations in the same order, so they give the same samples.
+#if defined(__x86_64__) && defined(__GNUC__)
+#define ND_WIDER_VECTORS __attribute__((target_clones("avx2", "default")))
+#else
+#define ND_WIDER_VECTORS
+#endif
+ND_WIDER_VECTORS void addUpsampled(std::span<const std::int16_t> in, int channels, int factor, const float* taps,
+                                   std::size_t first, std::size_t n, float left, float right, float* out) noexcept {
     if (n == 0) return;
     const auto f = static_cast<std::size_t>(std::clamp(factor, 1, kMaxUpsampleFactor));
     const std::size_t ch = channels == 1 ? 1 : 2;
