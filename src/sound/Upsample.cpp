@@ -96,12 +96,20 @@ ND_WIDER_VECTORS void addUpsampled(std::span<const std::int16_t> in, int channel
         for (std::size_t c = 0; c < ch; ++c) {
             // x[j] is input frame mb - kZeroCrossings + j, silence outside the sound.
             float x[kBlock + kUpsampleTaps - 1];
-            for (std::size_t j = 0; j < std::size(x); ++j) {
-                const std::size_t i = mb + j;
-                x[j] = i >= kZeroCrossings && i - kZeroCrossings < frames
-                           ? static_cast<float>(in[(i - kZeroCrossings) * ch + c])
-                           : 0.0f;
+            if (mb >= kZeroCrossings && mb - kZeroCrossings + std::size(x) <= frames) {
+                // Inside the sound, as nearly every block is: no edge to test.
+                const std::int16_t* from = in.data() + (mb - kZeroCrossings) * ch + c;
+                for (std::size_t j = 0; j < std::size(x); ++j) x[j] = static_cast<float>(from[j * ch]);
+            } else {
+                for (std::size_t j = 0; j < std::size(x); ++j) {
+                    const std::size_t i = mb + j;
+                    x[j] = i >= kZeroCrossings && i - kZeroCrossings < frames
+                               ? static_cast<float>(in[(i - kZeroCrossings) * ch + c])
+                               : 0.0f;
+                }
             }
+            // A stereo channel goes to its own side (a mono sound to both).
+            const float gain = c == 0 ? left : right;
             for (std::size_t p = 0; p < f; ++p) {
                 const float* h = taps + p * kUpsampleTaps;
                 // Outputs in groups of eight, each summed over the taps in
@@ -128,17 +136,20 @@ ND_WIDER_VECTORS void addUpsampled(std::span<const std::int16_t> in, int channel
                     std::memcpy(acc + t0 + 2 * kLanes, &s2, sizeof s2);
                     std::memcpy(acc + t0 + 3 * kLanes, &s3, sizeof s3);
                 }
-                const std::size_t count = std::min(kBlock, mLast - mb + 1);
-                for (std::size_t t = 0; t < count; ++t) {
-                    const std::size_t o = (mb + t) * f + p;
-                    if (o < first || o >= first + n) continue;
-                    float* frame = out + 2 * (o - first);
-                    if (ch == 1) {
-                        frame[0] += acc[t] * left;
-                        frame[1] += acc[t] * right;
-                    } else {
-                        frame[c] += acc[t] * (c == 0 ? left : right);
+                // The block's outputs that fall in [first, first + n).
+                std::size_t t = 0;
+                while (t < kBlock && (mb + t) * f + p < first) ++t;
+                std::size_t end = std::min(kBlock, mLast - mb + 1);
+                while (end > t && (mb + end - 1) * f + p >= first + n) --end;
+                if (t >= end) continue;
+                std::size_t k = 2 * ((mb + t) * f + p - first);  // where its frame lies in out
+                if (ch == 1) {
+                    for (; t < end; ++t, k += 2 * f) {
+                        out[k] += acc[t] * left;
+                        out[k + 1] += acc[t] * right;
                     }
+                } else {
+                    for (k += c; t < end; ++t, k += 2 * f) out[k] += acc[t] * gain;
                 }
             }
         }
