@@ -41,9 +41,10 @@ public:
 
     // The kept renderings are dropped together once they pass either
     // bound, so that text from outside (long lines in a file) can never
-    // fill the memory.
-    static constexpr std::size_t MaxCachedTexts = 2048;
-    static constexpr std::size_t MaxCachedBytes = std::size_t{16} << 20;
+    // fill the memory, and a long game, whose score caption is new at
+    // every lock, keeps no more than a few hundred of them.
+    static constexpr std::size_t MaxCachedTexts = 512;
+    static constexpr std::size_t MaxCachedBytes = std::size_t{2} << 20;
     std::size_t cachedBytes() const { return cachedBytes_; }
 
 private:
