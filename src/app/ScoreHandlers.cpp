@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "app/MainForm.h"
+#include "scene/CoveredPictures.h"
 #include "scene/ScreenStates.h"
 #include "scene/Timings.h"
 #include "score/Ambience.h"
@@ -30,6 +31,7 @@ void TMainForm::TimersndTimer() { score::tickAmbience(s_, random_, cues_); }
 void TMainForm::EndGame() {
     s_.TimerSpel->setInterval(scene::timing::IdleMs);
     s_.HighPanel->show();
+    scene::dropPicturesCoveredBy(s_, *s_.HighPanel);  // the board, under the table
     const std::int32_t points = score::captionNumber(*s_.Point);
     high_.FinalLevel = score::captionNumber(*s_.LevelText);
     if (score::earnsPlace(high_, {high_.FinalLevel, points})) {

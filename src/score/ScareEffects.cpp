@@ -5,6 +5,8 @@
 
 #include <array>
 
+#include "scene/CoveredPictures.h"
+
 namespace score {
 
 namespace {
@@ -72,6 +74,8 @@ void runScare(std::int32_t effect, scene::Scene& s, scene::Random& random, scene
         p.setLeft(trembling(w, p.width(), random));
         p.setTop(trembling(h, p.height(), random));
         p.show();
+        // Larger than the scene: the backdrops wait beneath it unpacked.
+        scene::dropPicturesCoveredBy(s, p);
         for (Cue cue : ScreamCues) cues.play(cue);
     }
 }

@@ -97,6 +97,15 @@ TEST(PicturesOnDemand, TheBoardTheFaceAndTheHighScoresLetGoWhenUnseenAndLookTheS
     EXPECT_EQ(seen(w), face);
     s.imggameback->show();
 
+    // The full-window scare covers the scene whole: what lies beneath lets
+    // go while it shows, and the board is drawn as before once it hides.
+    score::runScare(6, s, w.random, w.audio);
+    EXPECT_NE(seen(w), playing);
+    EXPECT_FALSE(holds(s.Imageback));
+    EXPECT_FALSE(holds(s.imggameback));
+    score::hideScares(s);
+    EXPECT_EQ(seen(w), playing);
+
     // Back on the title menu the board's pictures go.
     w.key(ui::vk::Escape);
     ASSERT_TRUE(s.PanelIntro->visible());
@@ -120,6 +129,13 @@ TEST(PicturesOnDemand, TheBoardTheFaceAndTheHighScoresLetGoWhenUnseenAndLookTheS
     // The next game's board is drawn as the first was.
     w.startEmptyGame();
     EXPECT_EQ(seen(w), playing);
+
+    // At game over the high-score panel lies over the whole board.
+    s.TimerSpel->setEnabled(false);
+    w.main->EndGame();
+    EXPECT_NE(seen(w), playing);
+    EXPECT_FALSE(holds(s.imggameback));
+    EXPECT_TRUE(holds(s.Imageback)) << "the scene around the panel still shows";
 }
 
 }  // namespace
