@@ -74,7 +74,8 @@ void runScare(std::int32_t effect, scene::Scene& s, scene::Random& random, scene
         p.setLeft(trembling(w, p.width(), random));
         p.setTop(trembling(h, p.height(), random));
         p.show();
-        // Larger than the scene: the backdrops wait beneath it unpacked.
+        // Larger than the scene: the backdrops beneath it let go of their
+        // pixels until it hides.
         scene::dropPicturesCoveredBy(s, p);
         for (Cue cue : ScreamCues) cues.play(cue);
     }
