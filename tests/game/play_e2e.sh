@@ -71,10 +71,16 @@ clear_shot locked
 # At least a handful of blocks (one is 400 of the 211,200 pixels): how many
 # stay above the rubble rows depends on the draws and the rows cleared.
 at_least "$(above_rubble locked)" 0.01 "blocks locked above the rubble"
-# A new piece falls in the upper rows, far above the heap.
-sleep 0.4
-clear_shot falling
-at_least "$(moved locked falling)" 200 "the piece moves between two shots"
+# A piece falls in the upper rows, far above the heap. Once the level has
+# risen a piece may already be past them, or the next one not yet there:
+# pairs of shots 0.4 s apart are taken until one shows it moving there.
+for _ in $(seq 12); do
+  clear_shot falling-1
+  sleep 0.4
+  clear_shot falling-2
+  [ "$(moved falling-1 falling-2)" -ge 200 ] && break
+done
+at_least "$(moved falling-1 falling-2)" 200 "the piece moves between two shots"
 
 xdotool key --window "$wid" Escape
 sleep 0.3
