@@ -4,6 +4,7 @@
 // The title menu: its keys, Start and Quit.
 
 #include "app/MainForm.h"
+#include "scene/CoveredPictures.h"
 #include "scene/ScreenStates.h"
 #include "scene/Timings.h"
 #include "ui/Keys.h"
@@ -33,7 +34,7 @@ void TMainForm::ImageStartClick() {
     s_.PanelIntro->hide();
     // The title picture is not seen during a game: its pixels unpack again
     // when the title menu comes back.
-    if (s_.Img0->picture()) s_.Img0->picture()->drop();
+    s_.Img0->dropPixels();
     cues_.stop(scene::Cue::GameOverSting);
     cues_.stop(scene::Cue::TitleMusic);
     s_.TimerSpel->setInterval(g_.FallInterval);
@@ -59,14 +60,12 @@ void TMainForm::ImageQuitClick() {
 
 void TMainForm::showTitleMenu() {
     s_.PanelIntro->show();
-    for (ui::Image* unseen : {s_.Imageback, s_.Imageback2, s_.imggameback}) {
-        if (unseen->picture()) unseen->picture()->drop();
-    }
+    scene::dropPicturesCoveredBy(s_, *s_.PanelIntro);  // the board and its scene, under the menu
 }
 
 void TMainForm::hideHighScores() {
     s_.HighPanel->hide();
-    if (s_.Imagehighscore->picture()) s_.Imagehighscore->picture()->drop();
+    s_.Imagehighscore->dropPixels();
 }
 
 }  // namespace app

@@ -11,7 +11,7 @@ void dropPicturesCoveredBy(Scene& s, const ui::Control& cover) {
     if (!cover.showing() || !cover.opaque()) return;
     const ui::Rect over = cover.windowRect();
     for (ui::Image* beneath : {s.Imageback, s.Imageback2, s.imggameback}) {
-        if (beneath->picture() && ui::unite(over, beneath->windowRect()) == over) beneath->picture()->drop();
+        if (ui::unite(over, beneath->windowRect()) == over) beneath->dropPixels();
     }
 }
 

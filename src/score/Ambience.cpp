@@ -39,7 +39,7 @@ void tickAmbience(scene::Scene& s, scene::Random& random, scene::SoundCues& cues
         s.MainForm.setColor(ui::color::Black);
         s.imggameback->show();
         // The face is seen only in a flash: its pixels unpack again for the next.
-        if (s.Imageback2->picture()) s.Imageback2->picture()->drop();
+        s.Imageback2->dropPixels();
     }
 }
 

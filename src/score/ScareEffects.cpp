@@ -85,12 +85,12 @@ void hideScares(scene::Scene& s) {
     // Hidden until the next scare: their pixels unpack again when shown.
     const auto hide = [](ui::Image& i) {
         i.hide();
-        if (i.picture()) i.picture()->drop();
+        i.dropPixels();
     };
     for (const auto& g : SideGhosts) hide(*(s.*g.picture));
     for (const auto& g : TopGhosts) hide(*(s.*g.picture));
     s.Panelhstor->hide();
-    if (s.Imagehstor->picture()) s.Imagehstor->picture()->drop();
+    s.Imagehstor->dropPixels();
 }
 
 }  // namespace score

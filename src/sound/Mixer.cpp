@@ -14,21 +14,6 @@ namespace {
 // rounds exactly as scaling the sample would.
 constexpr float kSampleScale = 1.0f / 32768.0f;
 
-void addMono(const std::int16_t* src, std::size_t n, float left, float right, float* out) noexcept {
-    for (std::size_t i = 0; i < n; ++i) {
-        const auto x = static_cast<float>(src[i]);
-        out[2 * i] += x * left;
-        out[2 * i + 1] += x * right;
-    }
-}
-
-void addStereo(const std::int16_t* src, std::size_t n, float left, float right, float* out) noexcept {
-    for (std::size_t i = 0; i < n; ++i) {
-        out[2 * i] += static_cast<float>(src[2 * i]) * left;
-        out[2 * i + 1] += static_cast<float>(src[2 * i + 1]) * right;
-    }
-}
-
 }  // namespace
 
 void mixVoices(std::span<Voice> voices, std::span<float> out) noexcept {
@@ -43,15 +28,10 @@ void mixVoices(std::span<Voice> voices, std::span<float> out) noexcept {
             const float left = v.gainLeft * kSampleScale;
             const float right = v.gainRight * kSampleScale;
             const auto channels = static_cast<std::size_t>(v.channels);
-            if (v.factor > 1 && v.taps) {
-                const std::size_t stored = v.frames / static_cast<std::size_t>(v.factor);
-                addUpsampled({v.samples, stored * channels}, v.channels, v.factor, v.taps, v.position, n, left, right,
-                             out.data());
-            } else if (channels == 1) {
-                addMono(v.samples + v.position, n, left, right, out.data());
-            } else {
-                addStereo(v.samples + 2 * v.position, n, left, right, out.data());
-            }
+            const std::size_t stored = v.frames / static_cast<std::size_t>(std::max(v.factor, 1));
+            // A voice without its filter plays its samples as they are.
+            addUpsampled({v.samples, stored * channels}, v.channels, v.taps ? v.factor : 1, v.taps, v.position, n,
+                         left, right, out.data());
             v.position += n;
         }
         if (v.position >= v.frames) {

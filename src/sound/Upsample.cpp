@@ -80,12 +80,20 @@ ND_WIDER_VECTORS void addUpsampled(std::span<const std::int16_t> in, int channel
     const std::size_t ch = channels == 1 ? 1 : 2;
     const std::size_t frames = in.size() / ch;
     if (f == 1) {  // the output rate already: nothing to filter
-        const std::size_t end = std::min(first + n, frames);
-        for (std::size_t o = first; o < end; ++o) {
-            const float l = static_cast<float>(in[o * ch]);
-            const float r = static_cast<float>(in[o * ch + ch - 1]);
-            out[2 * (o - first)] += l * left;
-            out[2 * (o - first) + 1] += r * right;
+        if (first >= frames) return;
+        const std::size_t count = std::min(n, frames - first);
+        const std::int16_t* from = in.data() + first * ch;
+        if (ch == 1) {
+            for (std::size_t i = 0; i < count; ++i) {
+                const auto x = static_cast<float>(from[i]);
+                out[2 * i] += x * left;
+                out[2 * i + 1] += x * right;
+            }
+        } else {
+            for (std::size_t i = 0; i < count; ++i) {
+                out[2 * i] += static_cast<float>(from[2 * i]) * left;
+                out[2 * i + 1] += static_cast<float>(from[2 * i + 1]) * right;
+            }
         }
         return;
     }

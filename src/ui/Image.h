@@ -16,6 +16,11 @@ public:
     explicit Image(std::string name) : Control(std::move(name), false) {}
 
     const Picture& picture() const { return picture_; }
+    // Lets the picture's pixels go until it is next drawn (Bitmap::drop);
+    // a picture that cannot unpack again keeps them.
+    void dropPixels() const {
+        if (picture_) picture_->drop();
+    }
     // Shares the pixels; with auto-size the component takes the picture's size.
     void setPicture(Picture p);
     bool transparent() const { return transparent_; }
