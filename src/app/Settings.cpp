@@ -8,7 +8,8 @@
 #include <exception>
 #include <system_error>
 
-#include "score/FileAccess.h"
+#include "files/DurableReplace.h"
+#include "files/RegularFile.h"
 
 namespace app {
 
@@ -58,7 +59,7 @@ Settings Settings::load(const std::filesystem::path& file) {
     settings.path_ = file;
     std::optional<std::string> text;
     try {
-        text = score::readFile(file.string(), MaxSettingsBytes);
+        text = files::readFile(file.string(), MaxSettingsBytes);
     } catch (const std::exception&) {
         text.reset();
     }
@@ -146,7 +147,7 @@ bool Settings::save() const {
     try {
         const auto folder = path_.parent_path();
         if (!folder.empty()) std::filesystem::create_directories(folder);
-        score::replaceFileAtomically(path_.string(), text, "settings.ini.tmp-");
+        files::replaceFileAtomically(path_.string(), text, "settings.ini.tmp-");
         return true;
     } catch (const std::exception&) {
         return false;

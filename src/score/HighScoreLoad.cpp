@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: 2026 The Nightdropper developers
 // SPDX-License-Identifier: MIT
 
-#include "score/FileAccess.h"
+#include "files/RegularFile.h"
 #include "score/HighScoreFile.h"
 
 namespace score {
@@ -16,7 +16,7 @@ void loadHighScores(HighScoreTable& table, scene::Scene& s) {
     // Until the file has loaded whole, it is kept aside before a save.
     table.KeepFileBeforeSave = true;
     // One byte more than a file may hold tells a file that is too long.
-    const auto text = readFile(HighScoreFileName, MaxFileBytes + 1);
+    const auto text = files::readFile(HighScoreFileName, MaxFileBytes + 1);
     if (!text) {
         table.KeepFileBeforeSave = false;
         for (auto& p : table.places) p = {1, 0};

@@ -4,8 +4,9 @@
 #include <filesystem>
 #include <string>
 
+#include "files/DurableReplace.h"
+#include "files/KeepAside.h"
 #include "score/DisplayLine.h"
-#include "score/FileAccess.h"
 #include "score/HighScoreFile.h"
 #include "ui/Error.h"
 
@@ -28,12 +29,12 @@ std::optional<std::string> saveHighScores(HighScoreTable& table, const std::vect
     std::optional<std::string> kept;
     if (table.KeepFileBeforeSave) {
         // A failure here throws before anything is written: the old file stays.
-        kept = keepAside(HighScoreFileName, KeptFileMarker);
+        kept = files::keepAside(HighScoreFileName, KeptFileMarker);
         if (kept) kept = std::filesystem::absolute(*kept).string();
         table.KeepFileBeforeSave = false;
     }
     try {
-        replaceFileAtomically(HighScoreFileName, formatHighScores(table, lines), HighScoreTempName);
+        files::replaceFileAtomically(HighScoreFileName, formatHighScores(table, lines), HighScoreTempName);
     } catch (const ui::Error& e) {
         if (!kept) throw;
         throw ui::Error(std::string(e.what()) + ". " + keptFileNotice(*kept));

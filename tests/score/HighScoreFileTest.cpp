@@ -10,7 +10,6 @@
 
 #include "../app/GameWindow.h"
 #include "../app/ScratchDirectory.h"
-#include "score/FileAccess.h"
 #include "score/HighScoreFile.h"
 #include "ui/Colors.h"
 #include "ui/Error.h"

@@ -1,0 +1,62 @@
+// SPDX-FileCopyrightText: 2026 The Nightdropper developers
+// SPDX-License-Identifier: MIT
+
+#include "files/RegularFile.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <system_error>
+
+#include "files/Posix.h"
+#include "ui/Error.h"
+
+namespace files {
+
+namespace {
+
+// Why a file that opened is not read: only regular files hold our data.
+std::string notRegular(mode_t mode) {
+    return S_ISDIR(mode) ? std::system_category().message(EISDIR) : "not a regular file";
+}
+
+}  // namespace
+
+std::optional<int> openRegular(const std::string& path) {
+    const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0) {
+        if (errno == ENOENT) return std::nullopt;
+        throw ui::Error("Cannot open " + path + ": " + reason());
+    }
+    Fd owned(fd);
+    struct stat info {};
+    if (::fstat(fd, &info) != 0) throw ui::Error("Cannot read " + path + ": " + reason());
+    if (!S_ISREG(info.st_mode)) throw ui::Error("Cannot read " + path + ": " + notRegular(info.st_mode));
+    // Reads from here on may wait for the disk as usual.
+    ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK);
+    owned.release();
+    return fd;
+}
+
+std::optional<std::string> readFile(const std::string& path, std::size_t maxBytes) {
+    const auto opened = openRegular(path);
+    if (!opened) return std::nullopt;
+    Fd fd(*opened);
+    std::string bytes;
+    char buffer[4096];
+    while (bytes.size() < maxBytes) {
+        const ssize_t n = ::read(fd.get(), buffer, sizeof buffer);
+        if (n < 0) {
+            if (errno == EINTR) continue;
+            throw ui::Error("Cannot read " + path + ": " + reason());
+        }
+        if (n == 0) break;
+        bytes.append(buffer, static_cast<std::size_t>(n));
+    }
+    if (bytes.size() > maxBytes) bytes.resize(maxBytes);
+    return bytes;
+}
+
+}  // namespace files
