@@ -13,7 +13,8 @@ cmake --build "$build" -j"$(nproc)" --target nightdropper window_bench first_fra
   nd_sound_bench nd_sound_levels > /dev/null
 
 echo "== window: start-up, repaint, idle (in process)"
-ND_UNDER_XVFB= xvfb-run -a -s "-screen 0 1920x1080x24" "$build/bench/app/window_bench"
+source "$root/scripts/lib/game-under-xvfb.sh"
+nd_xvfb_run 1920x1080 "$build/bench/app/window_bench"
 echo
 echo "== the program as a process"
 bash "$root/bench/app/process_figures.sh" "$build/game/nightdropper" "$build/bench/app/first_frame" \

@@ -69,10 +69,8 @@ for task in /proc/"$pid"/task/*; do
 done
 rss=$(awk '/VmRSS/ { print $2 }' "/proc/$pid/status")
 
-# The X server that shows the window: the Xvfb of this display.
-display_number="${DISPLAY#*:}"
-display_number="${display_number%%.*}"
-xpid=$(ps -eo pid=,args= | awk -v d=":$display_number" '$2 ~ /Xvfb$/ { for (i = 3; i <= NF; i++) if ($i == d) print $1 }' | head -1)
+# The X server that shows the window: the Xvfb this run started.
+xpid="${ND_XVFB_PID:-}"
 
 xdotool key --window "$wid" F1
 sleep 1

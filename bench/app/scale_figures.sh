@@ -29,7 +29,7 @@ source "$(dirname "$self")/../../scripts/lib/game-under-xvfb.sh"
 nd_under_xvfb "$2" "$self" "$@"
 nd_start_game "$game"
 trap nd_stop_game EXIT
-xpid=$(ps -eo pid=,args= | awk -v d="Xvfb ${DISPLAY} " 'index($0 " ", d) { print $1; exit }')
+xpid="${ND_XVFB_PID:-}"
 [ -n "$xpid" ] || { echo "no X server for $DISPLAY" >&2; exit 1; }
 hz=$(getconf CLK_TCK)
 ticks() { awk '{ print $14 + $15 }' "/proc/$1/stat"; }

@@ -56,14 +56,7 @@ calm_shot() {
 # Waits up to 5 s for a condition.
 until_true() { for _ in $(seq 50); do "$@" && return 0; sleep 0.1; done; return 1; }
 
-start_wm() {
-  # Openbox runs its start-up command once it manages windows; a window
-  # mapped before that may never be.
-  rm -f "$rundir/wm-ready"
-  openbox --startup "touch $rundir/wm-ready" > "$out/openbox.log" 2>&1 &
-  wm=$!
-  until_true test -e "$rundir/wm-ready" || fail "openbox did not start"
-}
+start_wm() { nd_start_wm "$out/openbox.log" || fail "openbox did not start"; }
 
 start_game() {
   cd "$rundir"

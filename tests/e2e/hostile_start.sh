@@ -33,8 +33,10 @@ wait_end() {
   wait "$pid" || status=$?
 }
 
-# 1. No display at all, and a display server that is gone.
-for display in "" ":79"; do
+# 1. No display at all, and a display server that is gone. X servers that
+# pick their own number take the lowest free one, and xvfb-run -a counts up
+# from 99: none comes near 65535.
+for display in "" ":65535"; do
   status=0
   if [ -z "$display" ]; then
     env -u DISPLAY -u WAYLAND_DISPLAY timeout 10 ./nightdropper 2> "$out/no-display.log" || status=$?

@@ -8,9 +8,8 @@
 # rows; Esc, Esc then ends the program with status 0. The screenshots are
 # kept in the artifacts folder.
 set -euo pipefail
-if [ -z "${ND_UNDER_XVFB:-}" ]; then
-  ND_UNDER_XVFB=1 exec xvfb-run -a -s "-screen 0 1920x1080x24" bash "$0" "$@"
-fi
+source "$(dirname "$0")/../../scripts/lib/game-under-xvfb.sh"
+nd_under_xvfb 1920x1080 "$0" "$@"
 game="$1"; check="$2"; out="$3"
 mkdir -p "$out"
 rundir="$(mktemp -d)"
