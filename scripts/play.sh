@@ -7,6 +7,8 @@ set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
 bash "$root/scripts/install-deps.sh" --play
 cmake -S "$root" -B "$root/build" -DCMAKE_BUILD_TYPE=Release -DND_TESTS=OFF -DND_BENCH=OFF > /dev/null
-cmake --build "$root/build" -j"$(nproc)" --target nightdropper
+# The whole game, the icons for its installation included, so that
+# `cmake --install build` works after this.
+cmake --build "$root/build" -j"$(nproc)"
 cd "$root/build/game"
 exec ./nightdropper

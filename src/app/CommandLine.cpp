@@ -3,6 +3,7 @@
 
 #include "app/CommandLine.h"
 
+#include <cstdio>
 #include <string_view>
 
 // The project's version, given by the build.
@@ -12,15 +13,40 @@
 
 namespace app {
 
+namespace {
+
+// The argument as it can be shown on one line: control characters (a
+// newline, an escape sequence) as \xNN.
+std::string printable(std::string_view argument) {
+    std::string shown;
+    for (const char c : argument) {
+        const auto byte = static_cast<unsigned char>(c);
+        if (byte < 0x20 || byte == 0x7f) {
+            char code[5];
+            std::snprintf(code, sizeof code, "\\x%02x", byte);
+            shown += code;
+        } else {
+            shown += c;
+        }
+    }
+    return shown;
+}
+
+}  // namespace
+
 std::string versionText() { return "Nightdropper " ND_VERSION; }
 
-std::string usageText() {
-    return "Usage: nightdropper [--help | --version]\n"
+std::string usageText(const std::filesystem::path& installedData) {
+    return "Usage: nightdropper [-h | --help | -V | --version]\n"
            "\n"
            "Nightdropper is a falling-block puzzle game with a horror theme. Steer\n"
            "pieces of one to five blocks down the well, fill rows to clear them and\n"
-           "climb levels while the fall speed rises. Without arguments it starts the\n"
-           "game, fullscreen.\n"
+           "climb levels while the fall speed rises.\n"
+           "\n"
+           "Without arguments it starts the game: fullscreen the first time, then\n"
+           "in the mode it was last left in. F11 or Alt+Enter switches between\n"
+           "fullscreen and a window, and the choice is kept in settings.ini as\n"
+           "window=fullscreen or window=windowed.\n"
            "\n"
            "Keys:\n"
            "  F1              start a game (title menu)\n"
@@ -40,7 +66,10 @@ std::string usageText() {
            "Files:\n"
            "  dat/snd.sdl     the sound library, read from the current folder when it\n"
            "                  is there; else from beside the program or from the\n"
-           "                  installed share/nightdropper/dat/snd.sdl\n"
+           "                  installed library,\n"
+           "                  " +
+           (installedData / "dat" / "snd.sdl").string() +
+           "\n"
            "  highscr.qwe     the high-score table, in the current folder when that\n"
            "                  holds dat/snd.sdl; else in $XDG_DATA_HOME/nightdropper/\n"
            "                  (~/.local/share/nightdropper/)\n"
@@ -48,28 +77,30 @@ std::string usageText() {
            "                  (~/.config/nightdropper/)\n"
            "\n"
            "Options:\n"
-           "  --help          show this help and exit\n"
-           "  --version       show the version and exit\n";
+           "  -h, --help      show this help and exit\n"
+           "  -V, --version   show the version and exit\n";
 }
 
-std::optional<int> answerCommandLine(std::span<const char* const> arguments, std::ostream& out, std::ostream& err) {
+std::optional<int> answerCommandLine(std::span<const char* const> arguments,
+                                     const std::filesystem::path& installedData, std::ostream& out,
+                                     std::ostream& err) {
     if (arguments.empty()) return std::nullopt;
-    if (arguments.size() == 1) {
-        const std::string_view argument = arguments[0];
-        if (argument == "--version") {
-            out << versionText() << '\n';
-            return 0;
-        }
-        if (argument == "--help") {
-            out << usageText();
-            return 0;
-        }
-        err << "nightdropper: unknown argument \"" << argument << "\"\n";
-    } else {
-        err << "nightdropper: too many arguments\n";
+    const std::string_view first = arguments[0];
+    const bool version = first == "--version" || first == "-V";
+    const bool help = first == "--help" || first == "-h";
+    if (!version && !help) {
+        err << "nightdropper: unknown argument \"" << printable(first) << "\"; try --help\n";
+        return 2;
     }
-    err << usageText();
-    return 2;
+    if (arguments.size() > 1) {
+        err << "nightdropper: too many arguments; try --help\n";
+        return 2;
+    }
+    if (version)
+        out << versionText() << '\n';
+    else
+        out << usageText(installedData);
+    return 0;
 }
 
 }  // namespace app

@@ -2,10 +2,12 @@
 // SPDX-License-Identifier: MIT
 
 #pragma once
-// The command line. Without arguments the game starts. "--version" and
-// "--help" print their text and end the program before any window opens;
-// any other argument is refused with the usage, status 2.
+// The command line. Without arguments the game starts. "--version" (-V)
+// and "--help" (-h) print their text and end the program before any window
+// opens; any other argument is refused with one line on standard error
+// that names it and points to --help, status 2.
 
+#include <filesystem>
 #include <optional>
 #include <ostream>
 #include <span>
@@ -16,11 +18,15 @@ namespace app {
 // "Nightdropper 1.0.0": the program's name and the project's version.
 std::string versionText();
 
-// What the game is, its keys, and the files it reads and writes.
-std::string usageText();
+// What the game is, how it chooses fullscreen or a window, its keys, and
+// the files it reads and writes; `installedData` is the installed data
+// folder this program looks in.
+std::string usageText(const std::filesystem::path& installedData);
 
 // Answers the arguments (argv without the program's name): the exit status
 // when the program ends here, nothing when the game is to start.
-std::optional<int> answerCommandLine(std::span<const char* const> arguments, std::ostream& out, std::ostream& err);
+std::optional<int> answerCommandLine(std::span<const char* const> arguments,
+                                     const std::filesystem::path& installedData, std::ostream& out,
+                                     std::ostream& err);
 
 }  // namespace app

@@ -9,19 +9,8 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "app/InstallFolders.h"
 #include "sound/LoadGameSounds.h"
-
-// The install folders this build was configured with (GNUInstallDirs):
-// each relative to the prefix, or absolute.
-#ifndef ND_INSTALL_PREFIX
-#define ND_INSTALL_PREFIX "/usr/local"
-#endif
-#ifndef ND_INSTALL_BINDIR
-#define ND_INSTALL_BINDIR "bin"
-#endif
-#ifndef ND_INSTALL_DATADIR
-#define ND_INSTALL_DATADIR "share"
-#endif
 
 namespace app {
 
@@ -44,15 +33,15 @@ GameFolders findGameFolders(const FolderSearch& search) {
 }
 
 fs::path installedDataFolder(const fs::path& program, std::string_view prefix, std::string_view bindir,
-                             std::string_view datadir) {
-    const fs::path data(datadir);
+                             std::string_view gamedatadir) {
+    const fs::path data(gamedatadir);
     const fs::path bin(bindir);
-    if (data.is_absolute()) return (data / "nightdropper").lexically_normal();
-    if (bin.is_absolute() || program.empty()) return (fs::path(prefix) / data / "nightdropper").lexically_normal();
+    if (data.is_absolute()) return data.lexically_normal();
+    if (bin.is_absolute() || program.empty()) return (fs::path(prefix) / data).lexically_normal();
     // Both below the prefix: from the executable's folder up to the prefix,
     // then down to the data.
     const fs::path fromBin = (fs::path("/") / data).lexically_relative(fs::path("/") / bin);
-    return (program / fromBin / "nightdropper").lexically_normal();
+    return (program / fromBin).lexically_normal();
 }
 
 fs::path playerFolder() {
@@ -64,13 +53,27 @@ fs::path playerFolder() {
     return {};
 }
 
+namespace {
+
+fs::path thisProgramsFolder() {
+    std::error_code ec;
+    const fs::path executable = fs::read_symlink("/proc/self/exe", ec);
+    return ec ? fs::path() : executable.parent_path();
+}
+
+}  // namespace
+
+fs::path thisProgramsDataFolder() {
+    const InstallFolders configured = configuredInstallFolders();
+    return installedDataFolder(thisProgramsFolder(), configured.prefix, configured.bindir, configured.gamedatadir);
+}
+
 FolderSearch thisProgramsSearch() {
     std::error_code ec;
     FolderSearch search;
     search.current = fs::current_path(ec);
-    const fs::path executable = fs::read_symlink("/proc/self/exe", ec);
-    if (!ec) search.program = executable.parent_path();
-    search.data = installedDataFolder(search.program, ND_INSTALL_PREFIX, ND_INSTALL_BINDIR, ND_INSTALL_DATADIR);
+    search.program = thisProgramsFolder();
+    search.data = thisProgramsDataFolder();
     search.player = playerFolder();
     return search;
 }

@@ -37,16 +37,20 @@ struct FolderSearch {
 // stays and reads dat/snd.sdl, which then fails as it always has.
 GameFolders findGameFolders(const FolderSearch& search);
 
-// The installed data folder (share/nightdropper) of an executable lying in
-// `program`, from the install folders the build was configured with. Folders
-// relative to the prefix are found from the executable, so a moved
-// installation still works; an absolute data folder is taken as it is.
+// The installed data folder (share/nightdropper, share/games/nightdropper
+// in the games layout) of an executable lying in `program`, from the install
+// folders the build was configured with: the program's and the game's data
+// folder. Folders relative to the prefix are found from the executable, so
+// a moved installation still works; an absolute data folder is taken as it is.
 std::filesystem::path installedDataFolder(const std::filesystem::path& program, std::string_view prefix,
-                                          std::string_view bindir, std::string_view datadir);
+                                          std::string_view bindir, std::string_view gamedatadir);
 
 // $XDG_DATA_HOME/nightdropper, else $HOME/.local/share/nightdropper; empty
 // when neither names an absolute folder.
 std::filesystem::path playerFolder();
+
+// The installed data folder this program looks in.
+std::filesystem::path thisProgramsDataFolder();
 
 // The places of this run: the current folder, the executable's folder and
 // the data folder of this build's installation, and the player's folder.

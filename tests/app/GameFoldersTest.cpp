@@ -73,25 +73,27 @@ TEST(GameFolders, TheInstalledDataFolderFromTheConfiguredInstallFolders) {
         const char* program;
         const char* prefix;
         const char* bindir;
-        const char* datadir;
+        const char* gamedatadir;
         const char* data;
     } cases[] = {
         // Below the prefix: found from wherever the installation lies.
-        {"/opt/nd/bin", "/usr/local", "bin", "share", "/opt/nd/share/nightdropper"},
-        {"/home/a/.local/bin", "/usr", "bin", "share", "/home/a/.local/share/nightdropper"},
-        {"/usr/games", "/usr", "games", "share/games", "/usr/share/games/nightdropper"},
-        {"/x/usr/lib/nd/bin", "/usr", "lib/nd/bin", "share", "/x/usr/share/nightdropper"},
+        {"/opt/nd/bin", "/usr/local", "bin", "share/nightdropper", "/opt/nd/share/nightdropper"},
+        {"/home/a/.local/bin", "/usr", "bin", "share/nightdropper", "/home/a/.local/share/nightdropper"},
+        {"/usr/games", "/usr", "games", "share/games/nightdropper", "/usr/share/games/nightdropper"},
+        {"/pkg/usr/games", "/usr", "games", "share/games/nightdropper", "/pkg/usr/share/games/nightdropper"},
+        {"/x/usr/lib/nd/bin", "/usr", "lib/nd/bin", "share/nightdropper", "/x/usr/share/nightdropper"},
+        {"/opt/nd/bin", "/usr", "bin", "lib/nightdropper/data", "/opt/nd/lib/nightdropper/data"},
         // Absolute: as configured.
-        {"/opt/nd/bin", "/usr", "bin", "/srv/data", "/srv/data/nightdropper"},
-        {"/opt/nd/bin", "/usr", "/usr/bin", "/usr/share", "/usr/share/nightdropper"},
+        {"/opt/nd/bin", "/usr", "bin", "/srv/data/nightdropper", "/srv/data/nightdropper"},
+        {"/opt/nd/bin", "/usr", "/usr/games", "/usr/share/games/nightdropper", "/usr/share/games/nightdropper"},
         // An absolute program folder with a relative data folder: below the prefix.
-        {"/usr/bin", "/usr", "/usr/bin", "share", "/usr/share/nightdropper"},
+        {"/usr/bin", "/usr", "/usr/bin", "share/nightdropper", "/usr/share/nightdropper"},
         // The executable's folder unknown.
-        {"", "/usr/local", "bin", "share", "/usr/local/share/nightdropper"},
+        {"", "/usr/local", "bin", "share/nightdropper", "/usr/local/share/nightdropper"},
     };
     for (const auto& c : cases)
-        EXPECT_EQ(app::installedDataFolder(c.program, c.prefix, c.bindir, c.datadir), fs::path(c.data))
-            << c.program << " " << c.bindir << " " << c.datadir;
+        EXPECT_EQ(app::installedDataFolder(c.program, c.prefix, c.bindir, c.gamedatadir), fs::path(c.data))
+            << c.program << " " << c.bindir << " " << c.gamedatadir;
 }
 
 class Environment {

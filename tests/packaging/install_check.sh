@@ -4,31 +4,28 @@
 
 # The installation as a packager sees it: `cmake --install --strip` into a
 # scratch prefix, then what lands where, the desktop entry, the AppStream
-# metainfo and the manual page through their validators, the icons' sizes
-# and transparency, and the installed program's answers to --version, --help
-# and a bad argument, with no display to open a window on.
+# metainfo (with the network checks of a software centre, and without) and
+# the manual page through their validators, the paths the manual page names
+# for this prefix, the icons' sizes and transparency, and the installed
+# program's answers to its options and to bad arguments, with no display to
+# open a window on.
+#
+#   install_check.sh BUILD OUT PROJECT_URL SCREENSHOTS_URL
+# (the addresses the build was configured with, empty when none)
 set -euo pipefail
-build="$1"; out="$2"
+source "$(dirname "$0")/installed-checks.sh"
+build="$1"; out="$2"; project_url="${3:-}"; screenshots_url="${4:-}"
 rm -rf "$out"
 mkdir -p "$out"
-prefix="$out/prefix"
+# Resolved, as the program finds its own folder.
+prefix="$(realpath -m "$out/prefix")"
 cmake --install "$build" --prefix "$prefix" --strip > "$out/install.log"
 
 fail() { echo "FAIL: $*"; exit 1; }
-find "$prefix" -type f -printf '%P\n' | sort > "$out/files.txt"
-expected=(
-  bin/nightdropper
-  share/applications/org.nightdropper.Nightdropper.desktop
-  share/doc/nightdropper/FONTS.txt
-  share/doc/nightdropper/LICENSE
-  share/doc/nightdropper/OFL-1.1.txt
-  share/man/man6/nightdropper.6
-  share/metainfo/org.nightdropper.Nightdropper.metainfo.xml
-  share/nightdropper/dat/snd.sdl
-)
+expect_installed "$prefix" bin share/nightdropper
 sizes=(16 24 32 48 64 128 256)
-for s in "${sizes[@]}"; do expected+=("share/icons/hicolor/${s}x${s}/apps/nightdropper.png"); done
-diff <(printf '%s\n' "${expected[@]}" | sort) "$out/files.txt" || fail "the installed files differ from the list above"
+library="$prefix/share/nightdropper/dat/snd.sdl"
+expect_man_library "$prefix/share/man/man6/nightdropper.6" "$library"
 
 # The program itself, stripped, not a launcher script.
 game="$prefix/bin/nightdropper"
@@ -40,10 +37,14 @@ desktop-file-validate "$prefix/share/applications/org.nightdropper.Nightdropper.
   fail "desktop-file-validate"
 grep -qx 'Icon=nightdropper' "$prefix/share/applications/org.nightdropper.Nightdropper.desktop" ||
   fail "the desktop entry does not name the icon by its theme name"
-appstreamcli validate --no-net "$prefix/share/metainfo/org.nightdropper.Nightdropper.metainfo.xml" ||
-  fail "appstreamcli validate"
-grep -q '<release version="1.0.0"' "$prefix/share/metainfo/org.nightdropper.Nightdropper.metainfo.xml" ||
-  fail "the metainfo has no release 1.0.0"
+metainfo="$prefix/share/metainfo/org.nightdropper.Nightdropper.metainfo.xml"
+appstreamcli validate "$metainfo" > "$out/appstream.log" || fail "appstreamcli validate: $(cat "$out/appstream.log")"
+appstreamcli validate --no-net "$metainfo" > "$out/appstream-no-net.log" ||
+  fail "appstreamcli validate --no-net: $(cat "$out/appstream-no-net.log")"
+grep -q '<release version="1.0.0"' "$metainfo" || fail "the metainfo has no release 1.0.0"
+# No address but the ones configured.
+[ -n "$project_url" ] || ! grep -q '<url' "$metainfo" || fail "the metainfo names a home page none was configured for"
+[ -n "$screenshots_url" ] || ! grep -q '<screenshots>' "$metainfo" || fail "the metainfo has screenshots none were configured for"
 mandoc -Tlint -W warning "$prefix/share/man/man6/nightdropper.6" || fail "mandoc -Tlint"
 
 # Each icon: SIZE x SIZE with an alpha channel, clear in the corners, solid
@@ -63,16 +64,25 @@ answer() {  # answer ARGS...: sets status, stdout and stderr
   env -u DISPLAY -u WAYLAND_DISPLAY timeout 10 "$game" "$@" > "$o" 2> "$e" || status=$?
   stdout=$(cat "$o"); stderr=$(cat "$e")
 }
-answer --version
-[ "$status" -eq 0 ] && [ "$stdout" = "Nightdropper 1.0.0" ] && [ -z "$stderr" ] ||
-  fail "--version: status $status, '$stdout', '$stderr'"
-answer --help
-[ "$status" -eq 0 ] && [[ "$stdout" == "Usage: nightdropper"* ]] && [[ "$stdout" == *highscr.qwe* ]] && [ -z "$stderr" ] ||
-  fail "--help: status $status, '$stderr'"
-help="$stdout"
-for bad in --fullscreen -x "--help --version"; do
-  # shellcheck disable=SC2086  # the last case is two arguments
-  answer $bad
-  [ "$status" -eq 2 ] && [ -z "$stdout" ] && [[ "$stderr" == *"$help"* ]] || fail "'$bad': status $status, '$stdout'"
+for option in --version -V; do
+  answer "$option"
+  [ "$status" -eq 0 ] && [ "$stdout" = "Nightdropper 1.0.0" ] && [ -z "$stderr" ] ||
+    fail "$option: status $status, '$stdout', '$stderr'"
 done
-echo "PASS: installed files, validators, icons, --version, --help, a bad argument"
+for option in --help -h; do
+  answer "$option"
+  # The help names the library where this installation holds it, as the
+  # manual page does.
+  [ "$status" -eq 0 ] && [[ "$stdout" == "Usage: nightdropper"* ]] && [[ "$stdout" == *highscr.qwe* ]] &&
+    [[ "$stdout" == *"window=windowed"* ]] && grep -qxF "                  $library" <<< "$stdout" && [ -z "$stderr" ] ||
+    fail "$option: status $status, '$stdout', '$stderr'"
+done
+for bad in "-x|nightdropper: unknown argument \"-x\"; try --help" \
+           "--fullscreen|nightdropper: unknown argument \"--fullscreen\"; try --help" \
+           "--help --version|nightdropper: too many arguments; try --help"; do
+  # shellcheck disable=SC2086  # the last case is two arguments
+  answer ${bad%%|*}
+  [ "$status" -eq 2 ] && [ -z "$stdout" ] && [ "$stderr" = "${bad#*|}" ] ||
+    fail "'${bad%%|*}': status $status, '$stdout', '$stderr'"
+done
+echo "PASS: installed files, validators, the manual page's paths, icons, the options and their short forms, bad arguments"

@@ -8,60 +8,38 @@
 # with its music, and after a short game (fast drops until the well is
 # full) keeps its high-score table in $XDG_DATA_HOME/nightdropper/, which it
 # makes; the folder it was started from stays empty. The screenshots, the
-# recording and the saved table stay in the artifacts folder.
+# recording and the saved table stay in the artifacts folder. Its window
+# carries the class that the installed desktop entry names.
 #
 #   installed_game.sh BUILD SHOT_CHECK OUT
 set -euo pipefail
-source "$(dirname "$0")/../../scripts/lib/game-under-xvfb.sh"
+here="$(dirname "$0")"
+source "$here/../../scripts/lib/game-under-xvfb.sh"
+source "$here/../../scripts/lib/screen-checks.sh"
+source "$here/installed-checks.sh"
 nd_under_xvfb 1920x1080 "$0" "$@"
 build="$1"; check="$(realpath "$2")"; out="$(realpath -m "$3")"
 rm -rf "$out"
 mkdir -p "$out"
-scratch="$(mktemp -d)"
+rundir="$(mktemp -d)"
 pid=""
 cleanup() {
   if [ -n "$pid" ] && kill -0 "$pid" 2>/dev/null; then kill "$pid"; fi
-  rm -rf "$scratch"
+  rm -rf "$rundir"
 }
 trap cleanup EXIT
 fail() { echo "FAIL: $*"; exit 1; }
-at_least() { awk -v v="$1" -v m="$2" 'BEGIN { exit !(v >= m) }' || fail "$3: $1 < $2"; }
-share_ge() { awk -v v="$1" -v m="$2" 'BEGIN { exit !(v >= m) }'; }
+keep() { convert "$rundir/$1.ppm" "$out/$1.png"; }
 
-prefix="$scratch/prefix"
+prefix="$rundir/prefix"
 cmake --install "$build" --prefix "$prefix" > "$out/install.log"
-elsewhere="$scratch/elsewhere"
-mkdir -p "$elsewhere"
-export XDG_DATA_HOME="$scratch/data" XDG_CONFIG_HOME="$scratch/config" HOME="$scratch/home"
+export XDG_DATA_HOME="$rundir/data" XDG_CONFIG_HOME="$rundir/config" HOME="$rundir/home"
 player="$XDG_DATA_HOME/nightdropper"
 
-grab() { xwd -root -silent | convert xwd:- "$scratch/$1.ppm"; }
-keep() { convert "$scratch/$1.ppm" "$out/$1.png"; }
-poll_shot() {  # poll_shot NAME SECONDS CONDITION
-  local name="$1" i
-  for ((i = 0; i < $2 * 5; i++)); do
-    grab "$name"
-    "$3" "$scratch/$name.ppm" && { keep "$name"; return 0; }
-    sleep 0.2
-  done
-  keep "$name"
-  fail "$name: the screen never showed what was expected"
-}
-title_shown() { share_ge "$("$check" same "$1" Img0 320 156)" 0.99; }
-name_entry_shown() {
-  share_ge "$("$check" same "$1" Imagehighscore 740 260)" 0.4 &&
-    share_ge "$("$check" colour "$1" 891 537 132 21 0 0 128)" 0.1
-}
-
-cd "$elsewhere"
-SDL_AUDIODRIVER=disk SDL_DISKAUDIOFILE="$out/audio.raw" "$prefix/bin/nightdropper" > "$out/game.log" 2>&1 &
-pid=$!
-nd_wait_window || fail "no window appeared"
-
-# The title menu with its music.
-poll_shot 01-title 10 title_shown
-sleep 1
-at_least "$("$check" loud "$out/audio.raw")" 0.001 "the title music"
+# The title menu with its music, in a window of the class its launcher names.
+start_elsewhere "$prefix/bin/nightdropper" game
+expect_title_with_music game
+expect_launcher_class "$prefix/share/applications/org.nightdropper.Nightdropper.desktop"
 [ -d "$player" ] || fail "no player's folder $player"
 
 # A short game: fast drops until the well is full and the name is asked.
@@ -71,7 +49,7 @@ for _ in $(seq 120); do
   xdotool key --window "$wid" Down
   sleep 0.5
   grab 02-game-over
-  name_entry_shown "$scratch/02-game-over.ppm" && { asked=yes; break; }
+  name_selected "$rundir/02-game-over.ppm" && { asked=yes; break; }
 done
 keep 02-game-over
 [ -n "$asked" ] || fail "no name asked for after a minute of fast drops"
@@ -90,7 +68,7 @@ for _ in $(seq 20); do
   xdotool mousemove --sync 958 583 click 1
   sleep 0.5
   grab 04-menu
-  title_shown "$scratch/04-menu.ppm" && { back=yes; break; }
+  title_shown "$rundir/04-menu.ppm" && { back=yes; break; }
 done
 keep 04-menu
 [ -n "$back" ] || fail "OK did not bring the title menu back"
