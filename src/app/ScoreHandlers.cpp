@@ -59,10 +59,13 @@ void TMainForm::HightextKeyDown(int& key) {
     // the same, so that the player is not stuck without OK and Start.
     // A file that did not load whole is kept aside by the save; the player
     // is told where.
+    // The save merges in what another copy of the game saved meanwhile;
+    // the list then shows the table as it was written.
     std::optional<std::string> failure;
     std::optional<std::string> kept;
     try {
-        kept = score::saveHighScores(high_, s_.HighList->items());
+        kept = score::saveHighScores(high_, lines);
+        s_.HighList->setItems(lines);
     } catch (const std::exception& e) {
         failure = e.what();
     }

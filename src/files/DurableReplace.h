@@ -12,12 +12,17 @@
 
 namespace files {
 
-// Replaces path's contents with bytes in one step: the bytes go to a new
-// file of a name nobody else holds (tempPrefix followed by a random suffix,
-// in path's folder, created exclusively, so neither a planted link nor a
-// second program saving at the same time can take it over), reach the disk,
-// and then take path's name. On failure path is left as it was, the
-// temporary file is removed and ui::Error thrown.
+// Replaces path's contents with bytes in one step. A symbolic link at path
+// is followed to the file it stands for (fileToReplace), and that file is
+// replaced, so the link stays a link. The bytes go to a new file of a
+// name nobody else holds (tempPrefix followed by a random suffix, in the
+// replaced file's folder, created exclusively, so neither a planted link
+// nor a second program saving at the same time can take it over), reach
+// the disk, and then take the file's name. Temporaries of the same prefix
+// that earlier saves left there (cut short by a crash) are cleared away
+// once they are stale. On failure path is left as it was, the temporary is
+// removed and ui::Error thrown, naming path (shown as shownPath gives it),
+// never the temporary.
 void replaceFileAtomically(const std::string& path, std::string_view bytes, const std::string& tempPrefix);
 
 }  // namespace files

@@ -9,6 +9,7 @@
 #include <cerrno>
 
 #include "files/Posix.h"
+#include "files/ShownPath.h"
 #include "files/RegularFile.h"
 #include "ui/Error.h"
 
@@ -27,7 +28,7 @@ Copied copyToNew(const std::string& from, const std::string& to) {
     Fd out(::open(to.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0644));
     if (out.get() < 0) {
         if (errno == EEXIST) return Copied::NameTaken;
-        throw ui::Error("Cannot write " + to + ": " + reason());
+        throw ui::Error("Cannot write " + shownPath(to) + ": " + reason());
     }
     char buffer[65536];
     for (;;) {
@@ -36,14 +37,14 @@ Copied copyToNew(const std::string& from, const std::string& to) {
         if (n < 0 || (n > 0 && !writeAll(out.get(), {buffer, static_cast<std::size_t>(n)}))) {
             const std::string why = reason();
             ::unlink(to.c_str());
-            throw ui::Error("Cannot keep " + from + " as " + to + ": " + why);
+            throw ui::Error("Cannot keep " + shownPath(from) + " as " + shownPath(to) + ": " + why);
         }
         if (n == 0) break;
     }
     if (::fsync(out.get()) != 0 || !out.close()) {
         const std::string why = reason();
         ::unlink(to.c_str());
-        throw ui::Error("Cannot keep " + from + " as " + to + ": " + why);
+        throw ui::Error("Cannot keep " + shownPath(from) + " as " + shownPath(to) + ": " + why);
     }
     return Copied::Done;
 }
@@ -76,7 +77,7 @@ std::optional<std::string> keepAside(const std::string& path, const std::string&
         case Copied::NameTaken: break;
         }
     }
-    throw ui::Error("Cannot keep " + path + ": every name up to " + path + marker + std::to_string(MaxKept) +
+    throw ui::Error("Cannot keep " + shownPath(path) + ": every name up to " + shownPath(path) + marker + std::to_string(MaxKept) +
                     " is taken");
 }
 

@@ -11,6 +11,7 @@
 #include <system_error>
 
 #include "files/Posix.h"
+#include "files/ShownPath.h"
 #include "ui/Error.h"
 
 namespace files {
@@ -28,12 +29,12 @@ std::optional<int> openRegular(const std::string& path) {
     const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
     if (fd < 0) {
         if (errno == ENOENT) return std::nullopt;
-        throw ui::Error("Cannot open " + path + ": " + reason());
+        throw ui::Error("Cannot open " + shownPath(path) + ": " + reason());
     }
     Fd owned(fd);
     struct stat info {};
-    if (::fstat(fd, &info) != 0) throw ui::Error("Cannot read " + path + ": " + reason());
-    if (!S_ISREG(info.st_mode)) throw ui::Error("Cannot read " + path + ": " + notRegular(info.st_mode));
+    if (::fstat(fd, &info) != 0) throw ui::Error("Cannot read " + shownPath(path) + ": " + reason());
+    if (!S_ISREG(info.st_mode)) throw ui::Error("Cannot read " + shownPath(path) + ": " + notRegular(info.st_mode));
     // Reads from here on may wait for the disk as usual.
     ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK);
     owned.release();
@@ -50,7 +51,7 @@ std::optional<std::string> readFile(const std::string& path, std::size_t maxByte
         const ssize_t n = ::read(fd.get(), buffer, sizeof buffer);
         if (n < 0) {
             if (errno == EINTR) continue;
-            throw ui::Error("Cannot read " + path + ": " + reason());
+            throw ui::Error("Cannot read " + shownPath(path) + ": " + reason());
         }
         if (n == 0) break;
         bytes.append(buffer, static_cast<std::size_t>(n));

@@ -7,6 +7,7 @@
 // decimal, lines 19 .. 27 the display lines of places 1 .. 9.
 
 #include <array>
+#include <chrono>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -21,6 +22,10 @@ inline constexpr const char* HighScoreFileName = "highscr.qwe";
 // The new table is written first to a file of a name of its own that
 // begins with this, then renamed over the file.
 inline constexpr const char* HighScoreTempName = "highscr.$$$";
+// Copies of the game saving the table take turns by an exclusive lock on
+// this file beside it, and wait at most HighScoreLockWait for their turn.
+inline constexpr const char* HighScoreLockSuffix = ".lock";
+inline constexpr std::chrono::milliseconds HighScoreLockWait{2000};
 
 // The display lines of a file, and whether any had to be cut.
 struct DisplayLines {
@@ -43,6 +48,15 @@ DisplayLines readHighScores(std::string_view text, HighScoreTable& table);
 // table.KeepFileBeforeSave.
 void loadHighScores(HighScoreTable& table, scene::Scene& s);
 
+// The table at path as a save finds it: missing, read whole, or damaged (it
+// did not load whole for any reason loadHighScores keeps a file aside for).
+struct TableOnDisk {
+    enum State { Missing, Whole, Damaged } state = Missing;
+    HighScoreTable table;
+    std::vector<std::string> lines;  // when Whole: the display lines, place 1 first
+};
+TableOnDisk readTableOnDisk(const std::string& path);
+
 // The file's 27 lines for the table and its display lines (place 1 first).
 std::string formatHighScores(const HighScoreTable& table, const std::vector<std::string>& lines);
 
@@ -54,11 +68,21 @@ inline constexpr const char* KeptFileMarker = ".damaged-";
 // to a new "highscr.$$$..." of a name no one else holds (never through a
 // planted link, never shared with a second copy of the game saving at the
 // same time) and onto the disk, then replaces "highscr.qwe" in one rename.
-// A failure throws ui::Error and leaves the old file as it was.
-// When table.KeepFileBeforeSave is set, the old file is first kept aside
-// under a new name (a failure to do so saves nothing) and the flag cleared;
-// the result is then the full path of the kept copy.
-std::optional<std::string> saveHighScores(HighScoreTable& table, const std::vector<std::string>& lines);
+// A "highscr.qwe" that is a symbolic link is followed: the file it names is
+// replaced, the link stays. A failure throws ui::Error and leaves the old
+// file as it was.
+//
+// Another copy of the game may have saved since this one read the file.
+// Under the lock beside the file, the save reads the file again and merges
+// into it the places of table and lines that it does not hold yet
+// (mergeResults); table and lines become the merged table, which is written.
+// A file that is then found damaged is kept aside under a new name first (a
+// failure to do so saves nothing), and the result is the full path of the
+// kept copy. When the lock cannot be had within HighScoreLockWait, the save
+// says so on standard error and writes table and lines as they are,
+// keeping the old file aside first when table.KeepFileBeforeSave is set.
+// The flag is cleared by a save that gets that far.
+std::optional<std::string> saveHighScores(HighScoreTable& table, std::vector<std::string>& lines);
 
 // What the player is told after a save kept the old file at keptPath.
 std::string keptFileNotice(const std::string& keptPath);

@@ -1,6 +1,8 @@
 // SPDX-FileCopyrightText: 2026 The Nightdropper developers
 // SPDX-License-Identifier: MIT
 
+#include <exception>
+
 #include "files/RegularFile.h"
 #include "score/HighScoreFile.h"
 
@@ -25,6 +27,21 @@ void loadHighScores(HighScoreTable& table, scene::Scene& s) {
     const auto display = readHighScores(std::string_view(*text).substr(0, MaxFileBytes), table);
     s.HighList->setItems({display.lines.begin(), display.lines.end()});
     table.KeepFileBeforeSave = display.cut || text->size() > MaxFileBytes;
+}
+
+TableOnDisk readTableOnDisk(const std::string& path) {
+    TableOnDisk disk;
+    try {
+        const auto text = files::readFile(path, MaxFileBytes + 1);
+        if (!text) return disk;
+        const auto display = readHighScores(*text, disk.table);
+        if (display.cut || text->size() > MaxFileBytes) return disk.state = TableOnDisk::Damaged, disk;
+        disk.lines.assign(display.lines.begin(), display.lines.end());
+        disk.state = TableOnDisk::Whole;
+    } catch (const std::exception&) {
+        disk.state = TableOnDisk::Damaged;
+    }
+    return disk;
 }
 
 }  // namespace score

@@ -1,38 +1,45 @@
 // SPDX-FileCopyrightText: 2026 The Nightdropper developers
 // SPDX-License-Identifier: MIT
 
+#include <cstdio>
 #include <filesystem>
 #include <string>
 
 #include "files/DurableReplace.h"
 #include "files/KeepAside.h"
-#include "score/DisplayLine.h"
+#include "files/Links.h"
+#include "files/Lock.h"
+#include "files/ShownPath.h"
 #include "score/HighScoreFile.h"
+#include "score/TableMerge.h"
 #include "ui/Error.h"
 
 namespace score {
 
-std::string formatHighScores(const HighScoreTable& table, const std::vector<std::string>& lines) {
-    std::string out;
-    for (const auto& p : table.places) {
-        out += std::to_string(p.Level) + "\r\n";
-        out += std::to_string(p.Points) + "\r\n";
+std::optional<std::string> saveHighScores(HighScoreTable& table, std::vector<std::string>& lines) {
+    // The lock, the reading again and the kept copy all go with the file a
+    // link names, which is the file that is replaced.
+    const std::string target = files::fileToReplace(HighScoreFileName);
+    const files::ExclusiveLock lock(target + HighScoreLockSuffix, HighScoreLockWait);
+    bool keep = table.KeepFileBeforeSave;
+    if (lock.held()) {
+        TableOnDisk disk = readTableOnDisk(target);
+        keep = disk.state == TableOnDisk::Damaged;
+        if (disk.state == TableOnDisk::Whole) {
+            mergeResults(disk.table, disk.lines, table, lines);
+            table.places = disk.table.places;
+            lines = std::move(disk.lines);
+        }
+    } else {
+        std::fprintf(stderr, "Nightdropper: %s; the high scores are saved without it\n", lock.why().c_str());
     }
-    for (std::size_t i = 0; i < table.places.size(); ++i) {
-        if (i < lines.size()) out += storedLine(lines[i]);
-        out += "\r\n";
-    }
-    return out;
-}
-
-std::optional<std::string> saveHighScores(HighScoreTable& table, const std::vector<std::string>& lines) {
     std::optional<std::string> kept;
-    if (table.KeepFileBeforeSave) {
+    if (keep) {
         // A failure here throws before anything is written: the old file stays.
-        kept = files::keepAside(HighScoreFileName, KeptFileMarker);
+        kept = files::keepAside(target, KeptFileMarker);
         if (kept) kept = std::filesystem::absolute(*kept).string();
-        table.KeepFileBeforeSave = false;
     }
+    table.KeepFileBeforeSave = false;
     try {
         files::replaceFileAtomically(HighScoreFileName, formatHighScores(table, lines), HighScoreTempName);
     } catch (const ui::Error& e) {
@@ -43,8 +50,8 @@ std::optional<std::string> saveHighScores(HighScoreTable& table, const std::vect
 }
 
 std::string keptFileNotice(const std::string& keptPath) {
-    return std::string("The old ") + HighScoreFileName + ", which could not be read whole, is kept as " + keptPath +
-           ".";
+    return std::string("The old ") + HighScoreFileName + ", which could not be read whole, is kept as " +
+           files::shownPath(keptPath) + ".";
 }
 
 }  // namespace score

@@ -30,7 +30,12 @@ TEST(DurableReplace, AFailedRenameLeavesTheOldFileAndNoTemporary) {
     const auto path = dir / "f.txt";
     std::filesystem::create_directory(path);
     writeBytes(path / "inside", "old");
-    EXPECT_THROW(files::replaceFileAtomically(path.string(), "new", "f.txt.tmp-"), ui::Error);
+    try {
+        files::replaceFileAtomically(path.string(), "new", "f.txt.tmp-");
+        ADD_FAILURE() << "a folder was replaced";
+    } catch (const ui::Error& e) {
+        EXPECT_EQ(std::string(e.what()), "Cannot write " + path.string() + ": Is a directory") << "the file, not the temporary";
+    }
     EXPECT_EQ(readBytes(path / "inside"), "old");
     EXPECT_EQ(namesIn(dir.path()), std::vector<std::string>{"f.txt"});
 }

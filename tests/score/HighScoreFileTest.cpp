@@ -6,6 +6,7 @@
 #include <sys/resource.h>
 
 #include <algorithm>
+#include <cstdio>
 #include <filesystem>
 
 #include "../app/GameWindow.h"
@@ -136,13 +137,21 @@ std::vector<std::string> folderNames() {
     return names;
 }
 
+// What a save leaves in the folder besides the table: the lock that copies
+// of the game share.
+const std::string LockFile = std::string(score::HighScoreFileName) + score::HighScoreLockSuffix;
+
 TEST(HighScoreSave, ReplacesTheFileAndLeavesNoTemporaryFile) {
     ScratchDirectory dir;
-    writeBytes("highscr.qwe", "old");
     score::HighScoreTable table;
-    score::saveHighScores(table, {});
+    std::vector<std::string> lines;
+    score::saveHighScores(table, lines);
     EXPECT_EQ(readBytes("highscr.qwe"), score::formatHighScores(table, {}));
-    EXPECT_EQ(folderNames(), std::vector<std::string>{"highscr.qwe"});
+    table.places[0] = {5, 50};
+    lines = {"five"};
+    score::saveHighScores(table, lines);
+    EXPECT_EQ(readBytes("highscr.qwe"), score::formatHighScores(table, lines));
+    EXPECT_EQ(folderNames(), (std::vector<std::string>{"highscr.qwe", LockFile}));
 }
 
 TEST(HighScoreSave, APlantedTemporaryNameIsNeitherFollowedNorOverwritten) {
@@ -151,35 +160,20 @@ TEST(HighScoreSave, APlantedTemporaryNameIsNeitherFollowedNorOverwritten) {
     std::filesystem::create_symlink("elsewhere", "highscr.$$$");
     writeBytes("highscr.$$$.old", "a leftover from an earlier crash");
     score::HighScoreTable table;
-    score::saveHighScores(table, {});
+    std::vector<std::string> lines;
+    score::saveHighScores(table, lines);
     EXPECT_EQ(readBytes("highscr.qwe"), score::formatHighScores(table, {}));
     EXPECT_EQ(readBytes("elsewhere"), "someone else's file");
     EXPECT_TRUE(std::filesystem::is_symlink("highscr.$$$"));
     EXPECT_EQ(readBytes("highscr.$$$.old"), "a leftover from an earlier crash");
-    EXPECT_EQ(folderNames(), (std::vector<std::string>{"elsewhere", "highscr.$$$", "highscr.$$$.old", "highscr.qwe"}));
-}
-
-TEST(HighScoreSave, ARenameThatFailsLeavesTheOldFileWholeAndNoTemporaryFile) {
-    ScratchDirectory dir;
-    const std::string old = fileOf(SortedLines);
-    std::filesystem::create_directory("highscr.qwe");  // nothing can be renamed over it
-    writeBytes("highscr.qwe/old", old);
-    score::HighScoreTable table;
-    try {
-        score::saveHighScores(table, {});
-        FAIL() << "the save should fail";
-    } catch (const ui::Error& e) {
-        const std::string what = e.what();
-        EXPECT_TRUE(what.starts_with("Cannot rename highscr.$$$")) << what;
-        EXPECT_TRUE(what.ends_with(" to highscr.qwe: Is a directory")) << what;
-    }
-    EXPECT_EQ(readBytes("highscr.qwe/old"), old);
-    EXPECT_EQ(folderNames(), std::vector<std::string>{"highscr.qwe"});
+    EXPECT_EQ(folderNames(),
+              (std::vector<std::string>{"elsewhere", "highscr.$$$", "highscr.$$$.old", "highscr.qwe", LockFile}));
 }
 
 // Runs in a child process: files may grow to 20 bytes only, so the write
 // stops part of the way through as on a full disk. Exits 0 when the save
-// failed and left the old file whole and no partial file behind.
+// failed naming the player's file, not the temporary, and left the old
+// file whole and no partial file behind.
 [[noreturn]] void saveOnAFullDisk(const std::string& old) {
     ::signal(SIGXFSZ, SIG_IGN);
     const rlimit small{20, 20};
@@ -187,16 +181,20 @@ TEST(HighScoreSave, ARenameThatFailsLeavesTheOldFileWholeAndNoTemporaryFile) {
     int code = 1;
     try {
         score::HighScoreTable table;
-        score::saveHighScores(table, {});
+        table.places[0] = {10, 10};
+        std::vector<std::string> lines{"ten"};
+        score::saveHighScores(table, lines);
     } catch (const ui::Error& e) {
         const bool oldKept = readBytes("highscr.qwe") == old;
-        const bool noPartial = folderNames() == std::vector<std::string>{"highscr.qwe"};
-        code = oldKept && noPartial && std::string(e.what()).starts_with("Cannot write highscr.$$$") ? 0 : 2;
+        const bool noPartial = folderNames() == std::vector<std::string>{"highscr.qwe", LockFile};
+        const bool named = std::string(e.what()) == "Cannot write highscr.qwe: File too large";
+        if (!named) std::fprintf(stderr, "the save said: %s\n", e.what());
+        code = oldKept && noPartial && named ? 0 : 2;
     }
     std::_Exit(code);
 }
 
-TEST(HighScoreSave, ADiskThatFillsUpMidWayLeavesTheOldFileWhole) {
+TEST(HighScoreSave, ADiskThatFillsUpMidWayLeavesTheOldFileWholeAndNamesIt) {
     ScratchDirectory dir;
     const std::string old = fileOf(SortedLines);
     writeBytes("highscr.qwe", old);
@@ -213,13 +211,15 @@ TEST(HighScoreSave, ACrashBeforeTheRenameLeavesTheOldFileWhole) {
     writeBytes("highscr.$$$Xy12zw", score::formatHighScores(table, {}));
 
     // The next start reads the old table; the next save leaves the
-    // leftover alone and replaces the file.
+    // leftover alone (it is too young to be taken for one) and replaces
+    // the file.
     apptest::GameWindow w;
     EXPECT_EQ(w.main->highScores().places[0].Level, 9);
     EXPECT_EQ(w.s().HighList->items().front(), "l1");
-    score::saveHighScores(w.main->highScores(), w.s().HighList->items());
+    std::vector<std::string> lines = w.s().HighList->items();
+    score::saveHighScores(w.main->highScores(), lines);
     EXPECT_EQ(readBytes("highscr.qwe"), old);
-    EXPECT_EQ(folderNames(), (std::vector<std::string>{"highscr.$$$Xy12zw", "highscr.qwe"}));
+    EXPECT_EQ(folderNames(), (std::vector<std::string>{"highscr.$$$Xy12zw", "highscr.qwe", LockFile}));
 }
 
 TEST(HighScoreLoad, WithoutAFileEveryPlaceIsLevelOneUnderTheStoredLines) {

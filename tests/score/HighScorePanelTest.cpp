@@ -188,20 +188,21 @@ TEST_F(Panel, ASaveThatFailsShowsTheErrorKeepsTheTableAndLeavesTheEntry) {
     scoretest::writeBytes("highscr.qwe", old);
     w = std::make_unique<apptest::GameWindow>();
     SetUp();
-    // Loaded whole; then a folder takes the file's place, so the new file
-    // cannot be renamed over it.
-    std::filesystem::remove("highscr.qwe");
-    std::filesystem::create_directory("highscr.qwe");
-    scoretest::writeBytes("highscr.qwe/old", old);
+    // Loaded whole; then the file is moved into a folder and a link to
+    // where it was before takes its place, as a synced folder that went
+    // away leaves it: nothing can be written there.
+    std::filesystem::create_directory("moved");
+    std::filesystem::rename("highscr.qwe", "moved/highscr.qwe");
+    std::filesystem::create_symlink("gone/highscr.qwe", "highscr.qwe");
     gameOver(4, 120);
     w->type("Ann");
     w->keyLater(ui::vk::Return, 1000);  // the player closes the box
     w->key(ui::vk::Return);
     ASSERT_EQ(shown.size(), 1u);
-    EXPECT_TRUE(shown[0].starts_with("Cannot rename highscr.$$$")) << shown[0];
-    EXPECT_TRUE(shown[0].ends_with(" to highscr.qwe: Is a directory.")) << shown[0];
+    EXPECT_EQ(shown[0], "Cannot write highscr.qwe: No such file or directory.") << "the player's file, not a temporary";
     EXPECT_FALSE(w->app.modalOpen());
-    EXPECT_EQ(readBytes("highscr.qwe/old"), old);
+    EXPECT_EQ(readBytes("moved/highscr.qwe"), old);
+    EXPECT_TRUE(std::filesystem::is_symlink("highscr.qwe"));
     EXPECT_EQ(w->main->highScores().places[0].Level, 4);
     EXPECT_EQ(w->main->highScores().places[0].Points, 120);
     EXPECT_EQ(s().HighList->items().front(), "4 L     120 P Ann");
