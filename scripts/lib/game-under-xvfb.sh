@@ -79,6 +79,21 @@ nd_under_xvfb() {
   nd_xvfb_session "$1" bash "${@:2}"
 }
 
+# nd_wait_for SECONDS COMMAND...: runs COMMAND every 0.1 s until it
+# succeeds; returns 1 when it has not within SECONDS (fractions allowed).
+# The end-to-end runs wait with it for what a step needs (a picture on the
+# screen, a file, a state of the window) instead of sleeping a fixed time;
+# the deadlines are generous, as they cost nothing unless a step fails.
+nd_wait_for() {
+  local until
+  until=$(awk -v n="$(date +%s.%N)" -v s="$1" 'BEGIN { printf "%.3f", n + s }'); shift
+  while :; do
+    "$@" && return 0
+    awk -v n="$(date +%s.%N)" -v u="$until" 'BEGIN { exit !(n > u) }' && return 1
+    sleep 0.1
+  done
+}
+
 # nd_start_wm LOG: starts the openbox window manager on the display and
 # waits up to 10 s until it manages windows (it runs its start-up command
 # then; a window mapped before that may never be). Sets wm (its pid).

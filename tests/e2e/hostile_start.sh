@@ -12,7 +12,7 @@
 set -euo pipefail
 source "$(dirname "$0")/../../scripts/lib/game-under-xvfb.sh"
 nd_under_xvfb 1280x768 "$0" "$@"
-game="$1"; out="$2"
+game="$1"; out="$2"; check="$(realpath "$3")"
 mkdir -p "$out"
 rundir="$(mktemp -d)"
 trap 'rm -rf "$rundir"' EXIT
@@ -24,6 +24,15 @@ export SDL_AUDIODRIVER=dummy
 fail() { echo "FAIL: $*"; exit 1; }
 now() { date +%s.%N; }
 seconds() { awk -v a="$1" -v b="$2" 'BEGIN { printf "%.2f", b - a }'; }
+share_ge() { awk -v v="$1" -v m="$2" 'BEGIN { exit !(v >= m) }'; }
+# The error box, painted in the window at 470, 318 on this screen: the
+# screenshot NAME shows its navy title bar, or does not.
+box_shown() {
+  xwd -root -silent | convert xwd:- "$out/$1.png"
+  convert "$out/$1.png" "$rundir/$1.ppm"
+  share_ge "$("$check" colour "$rundir/$1.ppm" 480 322 300 14 0 0 128)" 0.5
+}
+box_gone() { ! box_shown "$1"; }
 
 # Waits up to 10 s for the program to end; sets status.
 wait_end() {
@@ -54,12 +63,12 @@ start=$(now)
 ./nightdropper > "$out/fifo-library.log" 2>&1 &
 pid=$!
 nd_wait_window || fail "no window appeared with a FIFO for the library"
-sleep 0.5
-xwd -root -silent | convert xwd:- "$out/fifo-library.png"
+nd_wait_for 20 box_shown fifo-library || fail "no error box with a FIFO for the library"
+shown=$(now)
 xdotool key --window "$wid" Return
 wait_end "the SFX-error box was closed"
 [ "$status" -eq 1 ] || fail "exit status $status after SFX-error, not 1"
-echo "library FIFO: refused and the program ended $(seconds "$start" "$(now)") s after its start (0.5 s of it waiting to close the box)"
+echo "library FIFO: refused, the box shown $(seconds "$start" "$shown") s after the start, the program ended $(seconds "$shown" "$(now)") s after that"
 rm dat/snd.sdl
 mv dat/snd.sdl.real dat/snd.sdl
 
@@ -68,10 +77,9 @@ mkfifo highscr.qwe
 ./nightdropper > "$out/fifo-table.log" 2>&1 &
 pid=$!
 nd_wait_window || fail "no window appeared with a FIFO for the high-score file"
-sleep 1
-xwd -root -silent | convert xwd:- "$out/fifo-table.png"
+nd_wait_for 20 box_shown fifo-table || fail "no error box with a FIFO for the high-score file"
 xdotool key --window "$wid" Return   # closes the error box
-sleep 0.5
+nd_wait_for 20 box_gone fifo-table-closed || fail "the error box stayed after Return"
 xdotool key --window "$wid" Escape   # Quit on the title menu
 wait_end "Esc on the title menu"
 [ "$status" -eq 0 ] || fail "exit status $status after Quit, not 0"

@@ -27,32 +27,45 @@ shot() {
   xwd -root -silent | convert xwd:- "$out/$1.png"
   convert "$out/$1.png" "$rundir/$1.ppm"
 }
+share_ge() { awk -v v="$1" -v m="$2" 'BEGIN { exit !(v >= m) }'; }
+# The waits: each takes its shot again until what the step needs shows.
+title_up() {  # title_up NAME
+  shot "$1"
+  share_ge "$("$check" same "$rundir/$1.ppm" Img0 320 156)" 0.99
+}
+board_up() {
+  shot board
+  share_ge "$("$check" differ "$rundir/board.ppm" imggameback 740 260 0 480 440 80)" 0.3 &&
+    share_ge "$("$check" same "$rundir/board.ppm" Imageback 320 156)" 0.5
+}
+music_heard() { share_ge "$("$check" loud "$out/audio-$1.raw" 2>/dev/null || echo 0)" 0.001; }
 
+# Starts the program and waits until its title menu shows.
 start_game() {
   cd "$rundir"
   SDL_DISKAUDIOFILE="$out/audio-$1.raw" ./nightdropper > "$out/game-$1.log" 2>&1 &
   pid=$!
   nd_wait_window || fail "no window appeared"
-  sleep 1.5
+  nd_wait_for 20 title_up "start-$1" || fail "no title menu after the start"
+  rm -f "$out/start-$1.png"
 }
 
 run() {
   # 1. Title menu, F1, Esc, Esc.
   start_game menu
+  nd_wait_for 10 music_heard menu || true
   shot title
   at_least "$("$check" loud "$out/audio-menu.raw")" 0.001 "title music on the menu"
   at_least "$("$check" same "$rundir/title.ppm" Img0 320 156)" 0.99 "title picture at 320,156"
   at_least "$("$check" black "$rundir/title.ppm" 0 0 1920 150)" 0.99 "black above the title"
   at_least "$("$check" black "$rundir/title.ppm" 0 930 1920 150)" 0.99 "black below the title"
   xdotool key --window "$wid" F1
-  sleep 1
-  shot board
+  nd_wait_for 20 board_up || true
   # The rubble rows differ from the bare backdrop; the rows above them do not.
   at_least "$("$check" differ "$rundir/board.ppm" imggameback 740 260 0 480 440 80)" 0.3 "rubble in the bottom rows"
   at_least "$("$check" same "$rundir/board.ppm" Imageback 320 156)" 0.5 "background shows around the board"
   xdotool key --window "$wid" Escape
-  sleep 0.5
-  shot menu-again
+  nd_wait_for 20 title_up menu-again || true
   at_least "$("$check" same "$rundir/menu-again.ppm" Img0 320 156)" 0.99 "title menu back after Esc"
   xdotool key --window "$wid" Escape
   nd_expect_exit "Esc, Esc"
