@@ -35,6 +35,12 @@ public:
         std::string verb;
         in >> verb;
         if (verb == "plug") return plug();
+        if (verb == "wait") {
+            int ms = 0;
+            if (!(in >> ms) || ms < 0) return "no time";
+            std::this_thread::sleep_for(std::chrono::milliseconds(ms));
+            return "";
+        }
         std::size_t n = 0;
         if (!(in >> n) || n >= pads_.size() || !pads_[n]) return "no such pad";
         SDL_Joystick* pad = pads_[n];
@@ -62,6 +68,14 @@ private:
         SDL_Joystick* pad = SDL_JoystickOpen(index);
         if (!pad) return SDL_GetError();
         pads_.push_back(pad);
+        // Answered once the game has opened it as its controller, so that
+        // what is pressed next reaches the game.
+        const SDL_JoystickID id = SDL_JoystickInstanceID(pad);
+        const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+        while (!SDL_GameControllerFromInstanceID(id)) {
+            if (std::chrono::steady_clock::now() > until) return "the game did not open the pad";
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        }
         return "";
     }
     std::string unplug(std::size_t n) {

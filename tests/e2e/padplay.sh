@@ -45,19 +45,23 @@ fail() {
 at_least() { share_ge "$1" "$2" || fail "$3: $1 < $2"; }
 at_most() { awk -v v="$1" -v m="$2" 'BEGIN { exit !(v <= m) }' || fail "$3: $1 > $2"; }
 
-# The pad: a command to the game's standard input, then a wait until the
-# game's log says it was carried out.
+# The pad: commands to the game's standard input, then a wait until the
+# game's log says they were carried out. pads COMMAND... sends them all at
+# once, so that their "wait MS" times them on the pad's side; pad WORDS...
+# sends one. A command that ends the program is not answered.
 sent=0
-pad() {
-  echo "$*" >&3
-  sent=$((sent + 1))
-  for _ in $(seq 100); do
-    [ "$(grep -c '^pad: ' "$out/game.log")" -ge "$sent" ] && break
+pads() {
+  printf '%s\n' "$@" >&3
+  sent=$((sent + $#))
+  local until=$((SECONDS + 20))
+  until [ "$(grep -c '^pad: ' "$out/game.log")" -ge "$sent" ] || ! kill -0 "$pid" 2>/dev/null; do
+    [ $SECONDS -lt $until ] || fail "the pad did not carry out: $*"
     sleep 0.02
   done
   grep -q "^pad: error" "$out/game.log" && fail "the pad: $(grep '^pad: error' "$out/game.log")"
   return 0
 }
+pad() { pads "$*"; }
 
 keep() { convert "$rundir/$1.ppm" -define png:compression-level=1 "$out/$1.png"; }
 paused() { share_ge "$(label_pause "$1")" 0.05; }
@@ -76,13 +80,12 @@ nd_wait_window || fail "no window appeared"
 # --- 1. A pad plugged in on the title menu; Start starts a game -------------
 poll_shot 01-title 10 title_shown
 pad plug
-sleep 0.5
 pad tap 0 start
 new_game() {
   rubble_rows && [ "${rows[26]}" = ".....#.#.............." ] && only_in_columns 23 5 7 9 &&
     [ "$(count_in 0 23 '#?')" -ge 2 ]
 }
-poll_board 02-started 3 new_game
+poll_board 02-started 10 new_game
 title_gone "$rundir/02-started.ppm" || fail "the title menu after Start"
 
 # --- 2. The first piece, shifted seven columns right ------------------------
@@ -91,8 +94,8 @@ first_piece() {
     [ "$(piece_row 23 5)" -ge 0 ] && [ "$(piece_row 23 5)" -le 8 ]
 }
 poll_board 03-first-piece 20 first_piece
-for _ in 1 2 3 4; do pad tap 0 right; sleep 0.1; done
-for _ in 1 2 3; do pad stick 0 30000; sleep 0.1; pad stick 0 0; sleep 0.1; done
+pads "tap 0 right" "wait 100" "tap 0 right" "wait 100" "tap 0 right" "wait 100" "tap 0 right" "wait 100"
+for _ in 1 2 3; do pads "stick 0 30000" "wait 100" "stick 0 0" "wait 100"; done
 shot 04-shifted
 read_board 04-shifted
 only_in_columns 23 12 && [ "$(count_in 0 23 '#')" -eq 1 ] ||
@@ -100,27 +103,22 @@ only_in_columns 23 12 && [ "$(count_in 0 23 '#')" -eq 1 ] ||
 
 # --- 3. Unplugged during play: paused; another pad resumes with Start -------
 pad unplug 0
-poll_shot 05-unplugged-paused 2 paused
-sleep 1
+poll_shot 05-unplugged-paused 5 paused
+sleep 1   # the span over which the board must stand still
 shot 05-still-paused
 at_most "$("$check" changed "$rundir/05-unplugged-paused.ppm" "$rundir/05-still-paused.ppm" $BOARD)" 0 \
   "the board moved while paused"
 pad plug
-sleep 0.5
 pad tap 1 start
-poll_shot 06-resumed 2 running
+poll_shot 06-resumed 5 running
 
 # --- 4. A does not turn a single block; B drops fast, up cancels ------------
-pad tap 1 a
-sleep 0.3
-pad tap 1 b
-sleep 0.1
-pad tap 1 up
+pads "tap 1 a" "wait 300" "tap 1 b" "wait 100" "tap 1 up"
 shot 07-cancelled
 w_a=$(wall)
 read_board 07-cancelled
 row_a=$(piece_row 23 12)
-sleep 0.7
+sleep 0.7   # the span over which the piece falls slowly, measured on the wall clock
 shot 07-falling-slowly
 w_b=$(wall)
 read_board 07-falling-slowly
@@ -155,20 +153,20 @@ bar_upright() {
   r=$(piece_row 24 7)
   for ((k = r; k < r + 5; k++)); do [ "${rows[k]:7:1}" = "#" ] || return 1; done
 }
-poll_board 10-bar-upright 2 bar_upright
+poll_board 10-bar-upright 5 bar_upright
 pad tap 1 b
 bar_locked() {
   local k
   for ((k = 23; k <= 27; k++)); do [ "${rows[k]:7:1}" = "#" ] || return 1; done
   for ((k = 25; k <= 27; k++)); do [ "${rows[k]:5:1}" = "#" ] || return 1; done
 }
-poll_board 11-bar-locked 4 bar_locked
+poll_board 11-bar-locked 10 bar_locked
 
 # --- 7. Single blocks dropped with d-pad down until the game ends -----------
 over=""
 for i in $(seq 400); do
   pad tap 1 down
-  sleep 0.07
+  sleep 0.07   # the pace of the drops, a little slower than a new piece comes
   if [ $((i % 5)) -eq 0 ]; then
     grab 12-game-over
     name_selected "$rundir/12-game-over.ppm" && { over=yes; break; }
@@ -180,15 +178,15 @@ keep 12-game-over
 at_most "$(ok_shown "$rundir/12-game-over.ppm")" 0.05 "the OK button during the name entry"
 
 # --- 8. A keeps the offered name; the table is saved ------------------------
-sleep 0.5
+sleep 0.5   # the span in which a late drop would reach the name entry
 shot 13-name-still-selected
 name_selected "$rundir/13-name-still-selected.ppm" || fail "the d-pad's drops after the end touched the name"
 pad tap 1 a
-for _ in $(seq 30); do [ -f highscr.qwe ] && break; sleep 0.1; done
-[ -f highscr.qwe ] || fail "no highscr.qwe after A"
-sleep 0.3
+# The table is written whole and then renamed into place.
+nd_wait_for 20 test -f highscr.qwe || fail "no highscr.qwe after A"
 cp highscr.qwe "$out/highscr.qwe"
-shot 14-name-kept
+ok_after_a() { share_ge "$(ok_shown "$1")" 0.5; }
+poll_shot 14-name-kept 10 ok_after_a
 at_least "$(ok_shown "$rundir/14-name-kept.ppm")" 0.5 "the OK button after A"
 mapfile -t hs < <(tr -d '\r' < highscr.qwe)
 [ "${#hs[@]}" -eq 27 ] || fail "highscr.qwe has ${#hs[@]} lines"
@@ -197,15 +195,13 @@ mapfile -t hs < <(tr -d '\r' < highscr.qwe)
 
 # --- 9. A on OK: the menu; Y shows the table, A closes it -------------------
 pad tap 1 a
-poll_shot 15-menu 3 title_shown
-sleep 0.5
+poll_shot 15-menu 10 title_shown
 pad tap 1 y
-poll_shot 16-high-scores 3 high_panel_shown
+poll_shot 16-high-scores 10 high_panel_shown
 at_least "$("$check" changed "$rundir/15-menu.ppm" "$rundir/16-high-scores.ppm" 884 374 169 16)" 0.02 \
   "the first place of the list"
-sleep 0.5
 pad tap 1 a
-poll_shot 17-menu-again 3 title_shown
+poll_shot 17-menu-again 10 title_shown
 
 # --- 10. Back ends the program ----------------------------------------------
 pad tap 1 back

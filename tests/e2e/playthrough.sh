@@ -103,7 +103,7 @@ new_game() {
   rubble_rows && [ "${rows[26]}" = ".....#.#.............." ] && only_in_columns 23 5 7 9 &&
     [ "$(count_in 0 23 '#?')" -ge 2 ]
 }
-poll_board 02-start 3 new_game
+poll_board 02-start 10 new_game
 title_gone "$rundir/02-start.ppm" || fail "the title menu after Start"
 
 # --- 3. The cloud piece eats the plain block, the first piece comes --------
@@ -206,7 +206,7 @@ bar_upright() {
   r=$(piece_row 24 7)
   for ((k = r; k < r + 5; k++)); do [ "${rows[k]:7:1}" = "#" ] || return 1; done
 }
-poll_board 10-bar-upright 2 bar_upright
+poll_board 10-bar-upright 5 bar_upright
 step bar_drop
 xdotool key Down
 bar_locked() {
@@ -214,7 +214,7 @@ bar_locked() {
   for ((k = 23; k <= 27; k++)); do [ "${rows[k]:7:1}" = "#" ] || return 1; done
   for ((k = 25; k <= 27; k++)); do [ "${rows[k]:5:1}" = "#" ] || return 1; done
 }
-poll_board 11-bar-locked 4 bar_locked
+poll_board 11-bar-locked 10 bar_locked
 
 # --- 9. Single blocks stacked in column 5 up to the top row ----------------
 # A fast drop for every new piece, until the game-over sound is heard.

@@ -23,12 +23,14 @@ pid=0
 fail() { echo "FAIL ($size): $*"; exit 1; }
 ge() { awk -v v="$1" -v m="$2" 'BEGIN { exit !(v >= m) }'; }
 
+# Starts the sight and waits until its title menu shows.
+title_up() { grab start; ge "$("$check" same "$run/start.ppm" Img0 "$ox" "$oy")" 0.99; }
 start() {
   cd "$run"
   ND_SIGHT="$1" SDL_AUDIODRIVER=dummy ./nightdropper > "$out/$1.log" 2>&1 &
   pid=$!
   nd_wait_window || fail "no window for $1"
-  sleep 1.5
+  nd_wait_for 20 title_up || fail "no title menu for $1"
 }
 keys=0
 stop() {
@@ -37,56 +39,61 @@ stop() {
   wait "$pid" 2>/dev/null || true
 }
 key() { xdotool key --window "$wid" "$@"; }
-shot() {
-  xwd -root -silent | convert xwd:- "$out/$1.png"
-  convert "$out/$1.png" "$run/$1.ppm"
-}
+# A screenshot as a PPM to check (grab), and its PNG kept for people
+# (keep): the polls below grab quickly and keep the last shot only.
+grab() { xwd -root -silent | convert xwd:- "$run/$1.ppm"; }
+keep() { convert "$run/$1.ppm" "$out/$1.png"; }
 # poll NAME SECONDS MIN CHECK-ARGS…: screenshots until the check reaches MIN.
 poll() {
   local name="$1" seconds="$2" min="$3"; shift 3
   local end=$((SECONDS + seconds)) v=0
   while [ $SECONDS -lt $end ]; do
-    shot "$name"
+    grab "$name"
     v=$("$check" "$1" "$run/$name.ppm" "${@:2}")
-    ge "$v" "$min" && { echo "ok ($size): $name ($v)"; return 0; }
+    ge "$v" "$min" && { keep "$name"; echo "ok ($size): $name ($v)"; return 0; }
     sleep 0.1
   done
+  keep "$name"
   fail "$name: $v < $min"
 }
 
 start blocks
-poll title-menu 5 0.99 same Img0 "$ox" "$oy"
+poll title-menu 10 0.99 same Img0 "$ox" "$oy"
 key F2
-poll high-scores 5 0.6 same Imagehighscore "$bx" "$by"
+poll high-scores 10 0.6 same Imagehighscore "$bx" "$by"
 key Return F1
+# Some play before the shot, so that it shows pieces landed and the
+# wandering blocks that come with them: fixed spans, as nothing on the
+# screen tells when enough has come.
 sleep 5
 for _ in 1 2 3 4; do key Down; sleep 2.5; done
 # The four rubble rows hold stones, chequered blocks, balls and plain blocks;
 # wandering blocks come with the pieces.
-poll board-blocks 5 0.3 differ imggameback "$bx" "$by" 0 480 440 80
+poll board-blocks 10 0.3 differ imggameback "$bx" "$by" 0 480 440 80
 stop
 
 start lightning-face
 key F1
 # The face in the middle of the tablet shows while imggameback is hidden.
-poll lightning-face 8 0.3 differ imggameback "$bx" "$by" 120 140 200 240
+poll lightning-face 30 0.3 differ imggameback "$bx" "$by" 120 140 200 240
 stop
 
 # Locks score, and every score brings on a scare: once the opening cloud
-# piece has gone, drop the pieces fast.
+# piece has gone (a fixed 4.5 s: it is too faint to tell on the screen),
+# drop the pieces fast, a piece a second, until the sight has been seen.
 drop_pieces() {
   key F1
   sleep 4.5
-  ( for _ in $(seq 12); do xdotool key --window "$wid" Down; sleep 1; done ) &
+  ( for _ in $(seq 40); do xdotool key --window "$wid" Down; sleep 1; done ) &
   keys=$!
 }
 
 start scare-6
 drop_pieces
 best=0
-end=$((SECONDS + 14))
+end=$((SECONDS + 40))
 while [ $SECONDS -lt $end ]; do
-  shot scare-6
+  grab scare-6
   for dx in -1 1; do for dy in -1 1; do
     v=$("$check" same "$run/scare-6.ppm" Imagehstor $((W / 2 - 645 + dx)) $((H / 2 - 389 + dy)))
     ge "$v" "$best" && best=$v
@@ -94,6 +101,7 @@ while [ $SECONDS -lt $end ]; do
   ge "$best" 0.95 && break
   sleep 0.1
 done
+keep scare-6
 ge "$best" 0.95 || fail "scare-6: the full-window ghost did not show ($best)"
 echo "ok ($size): scare-6 ($best)"
 stop
@@ -101,7 +109,7 @@ stop
 if [ "$W" -gt 1400 ]; then
   start scare-1
   drop_pieces
-  poll scare-1 14 0.95 same imghorror1 $((W - 271)) $(((H - 646) / 2))
+  poll scare-1 40 0.95 same imghorror1 $((W - 271)) $(((H - 646) / 2))
   stop
 else
   echo "ok ($size): scare-1 shows nothing on a window 1400 px wide or less"
@@ -110,7 +118,7 @@ if [ "$H" -gt 900 ]; then
   start scare-4
   drop_pieces
   # Its top rows lie behind the bottom of the background.
-  poll scare-4 14 0.7 same imghorror4 $(((W - 511) / 2)) $((H - 200))
+  poll scare-4 40 0.7 same imghorror4 $(((W - 511) / 2)) $((H - 200))
   stop
 else
   echo "ok ($size): scare-4 shows nothing on a window 900 px tall or less"
