@@ -26,6 +26,9 @@ public:
     // The gain after GameAudio1's mix: the player's volume, 0 with the
     // sound off. What plays and when is not changed by it.
     virtual void setMasterGain(float gain) = 0;
+    // The player's level of one cue (its sound group's gain), multiplied
+    // with the master gain in the mix; it too changes nothing but the output.
+    virtual void setCueGain(scene::Cue cue, float gain) = 0;
 };
 
 }  // namespace app

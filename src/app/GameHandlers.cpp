@@ -17,8 +17,14 @@ void TMainForm::TimerSpelTimer() {
 }
 
 void TMainForm::gameKeys(int key) {
+    const auto action = bindings_.actionOfKey(key);
+    if (!action) return;
+    if (*action == Action::Back) {
+        ImageQuitClick();
+        return;
+    }
     game::GameContext context = gameContext();
-    game::gameKey(context, key);
+    game::gameKey(context, storedKey(*action));
 }
 
 }  // namespace app

@@ -29,6 +29,7 @@ public:
     // making the buffers used for a moment.
     bool loadGameSounds(const std::function<void()>& titleMusicReady) override;
     void setMasterGain(float gain) override { GameAudio1->SetMasterGain(gain); }
+    void setCueGain(scene::Cue cue, float gain) override { GameAudio1->SetSoundLevel(scene::cueNumber(cue), gain); }
 
     // The audio component itself, for the output level and for tests.
     [[nodiscard]] sound::GameAudio& gameAudio() { return *GameAudio1; }

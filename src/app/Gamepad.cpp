@@ -2,7 +2,8 @@
 // SPDX-License-Identifier: MIT
 
 // The gamepad: each button stands for a key of the keyboard, which then does
-// what that key does where the player is.
+// what that key does where the player is; a game action's button stands for
+// the key the player bound to that action.
 
 #include "app/AwayPause.h"
 #include "app/MainForm.h"
@@ -15,21 +16,28 @@ int TMainForm::FormPadButton(ui::PadButton button) {
     using ui::PadButton;
     namespace vk = ui::vk;
     // A confirms where Enter does: in the name field, on the OK button and
-    // in a message box. Elsewhere it turns the piece.
+    // in a message box.
     const bool confirming = app_.modalOpen() || form_.focused() != nullptr;
-    switch (button) {
-    case PadButton::DpadLeft: return vk::Left;
-    case PadButton::DpadRight: return vk::Right;
-    case PadButton::DpadUp: return vk::Up;
-    case PadButton::DpadDown:
-    case PadButton::B: return vk::Down;
-    case PadButton::A: return confirming ? vk::Return : vk::Up;
-    case PadButton::Start: return scene::onTitleMenu(s_) ? vk::F1 : vk::P;
-    case PadButton::Back: return vk::Escape;
-    case PadButton::Y: return vk::F2;
-    case PadButton::X:
-    case PadButton::None: return 0;
+    if (button == PadButton::A && confirming) return vk::Return;
+    // The title menu's buttons are fixed: Start plays, Y shows the high
+    // scores, X the options, Back quits; the d-pad moves the focus over its
+    // entries and A chooses one.
+    if (scene::onTitleMenu(s_) && !confirming) {
+        switch (button) {
+        case PadButton::Start: return vk::F1;
+        case PadButton::Y: return vk::F2;
+        case PadButton::X: return vk::F3;
+        case PadButton::Back: return vk::Escape;
+        case PadButton::DpadUp: return vk::Up;
+        case PadButton::DpadDown: return vk::Down;
+        case PadButton::A: return vk::Return;
+        default: return 0;
+        }
     }
+    if (button == PadButton::Y) return vk::F2;
+    // Elsewhere each button stands for the key of its action, as the player
+    // bound both.
+    if (const auto action = bindings_.actionOfPad(button)) return bindings_.key(*action);
     return 0;
 }
 

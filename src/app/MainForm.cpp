@@ -2,6 +2,8 @@
 // SPDX-License-Identifier: MIT
 
 #include "app/MainForm.h"
+#include "app/SoundGroups.h"
+#include "app/Toning.h"
 
 #include <chrono>
 #include <exception>
@@ -31,6 +33,17 @@ TMainForm::TMainForm(ui::Application& application, AudioComponents& audio, scene
     bindEvents();
     FormCreate();
     setUpSoundLevel();
+    applySettings();
+}
+
+void TMainForm::applySettings() {
+    for (const SoundGroup& group : SoundGroups) {
+        const float gain = groupGain(groupLevel(settings_, group));
+        for (scene::Cue cue : group.cues) audio_.setCueGain(cue, gain);
+    }
+    lightning_ = lightningSetting(settings_);
+    scares_ = scaresSetting(settings_);
+    bindings_ = KeyBindings::fromSettings(settings_);
 }
 
 void TMainForm::bindEvents() {
@@ -47,6 +60,7 @@ void TMainForm::bindEvents() {
     s_.ImageQuit->onClick = [this] { ImageQuitClick(); };
     s_.Buttonok->onClick = [this] { ButtonokClick(); };
     s_.Hightext->onKeyDown = [this](int& key) { HightextKeyDown(key); };
+    s_.Hightext->holdsBack = [this](int key) { return nameFieldHoldsBack(key); };
     s_.TimerSpel->onTimer = [this] { TimerSpelTimer(); };
     s_.TimerScore->onTimer = [this] { TimerScoreTimer(); };
     s_.TimerHigh->onTimer = [this] { TimerHighTimer(); };
@@ -111,6 +125,12 @@ void TMainForm::FormResize() {
     // No sound before the library is attached: the window gets its stored
     // size before it is activated.
     if (!libraryAttached_) return;
+    // A size the player chose during a game keeps the game's sound; every
+    // other size change plays the title music as it always has.
+    // A window on the desktop changes size only by the player's hand; a
+    // fullscreen one when the screen itself changed.
+    const bool playersDoing = playerResizing_ || !app_.windowPlacement().fullscreen;
+    if (playersDoing && !scene::onTitleMenu(s_)) return;
     playTitleMusic();
 }
 

@@ -35,12 +35,14 @@
 //   game over ............. EndGame               (ScoreHandlers.cpp; the game calls it when it ends)
 
 #include "app/AudioComponents.h"
+#include "app/KeyBindings.h"
 #include "app/Settings.h"
 #include "app/SoundLevel.h"
 #include "game/GameContext.h"
 #include "game/GameState.h"
 #include "scene/Random.h"
 #include "scene/Scene.h"
+#include "score/Toning.h"
 #include "score/HighScoreTable.h"
 #include "ui/Application.h"
 #include "ui/Form.h"
@@ -59,6 +61,10 @@ public:
     game::GameState& state() { return g_; }
     score::HighScoreTable& highScores() { return high_; }
     Settings& settings() { return settings_; }
+    const KeyBindings& bindings() const { return bindings_; }
+    // Reads the player's choices from the settings again and puts them to
+    // work at once: sound groups, lightning, scares, keys and buttons.
+    void applySettings();
     // What the program ends with once the window has closed: 0 after Quit
     // or a close, 1 after a sound failure ended it.
     int exitStatus() const { return exitStatus_; }
@@ -110,7 +116,13 @@ private:
     void showWindowed();
     // The game's view of the window, its end bound to EndGame.
     game::GameContext gameContext();
+    // A game key as the player has bound it, carried out as the stored key
+    // of its action; keys bound to nothing do nothing.
     void gameKeys(int key);
+    // The name field at game over: the game's own keys are held back for a
+    // moment after it takes the focus, so that a key still being pressed
+    // for the last piece does not edit the offered name.
+    bool nameFieldHoldsBack(int key) const;
     // What every resize does once the library is attached, and the start-up
     // once the title music's buffer exists: play the title music.
     void playTitleMusic();
@@ -135,6 +147,12 @@ private:
     ui::Panel* notice_ = nullptr;
     ui::Label* noticeText_ = nullptr;
     ui::Timer* timerNotice_ = nullptr;
+    KeyBindings bindings_;
+    score::Lightning lightning_ = score::Lightning::Full;
+    score::Scares scares_ = score::Scares::All;
+    long long nameFocusAt_ = 0;
+    // A size change the player made (F11, Alt+Enter, a drag) is being run.
+    bool playerResizing_ = false;
     bool libraryAttached_ = false;
     bool windowPlaced_ = false;
     int exitStatus_ = 0;

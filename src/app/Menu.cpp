@@ -22,7 +22,9 @@ void TMainForm::FormKeyDown(int key) {
         ImageHighClick();
         return;
     }
-    if (key == ui::vk::Escape) {
+    // Esc always leaves the title menu; elsewhere the player's back key
+    // does (Esc unless they chose another).
+    if (key == ui::vk::Escape && scene::onTitleMenu(s_)) {
         ImageQuitClick();
         return;
     }

@@ -24,9 +24,9 @@
 
 namespace app {
 
-void TMainForm::TimerScoreTimer() { score::tickScorePopup(s_, g_.ScareEffect, random_, cues_); }
+void TMainForm::TimerScoreTimer() { score::tickScorePopup(s_, g_.ScareEffect, random_, cues_, scares_); }
 
-void TMainForm::TimersndTimer() { score::tickAmbience(s_, random_, cues_); }
+void TMainForm::TimersndTimer() { score::tickAmbience(s_, random_, cues_, lightning_); }
 
 void TMainForm::EndGame() {
     s_.TimerSpel->setInterval(scene::timing::IdleMs);
@@ -37,10 +37,16 @@ void TMainForm::EndGame() {
     if (score::earnsPlace(high_, {high_.FinalLevel, points})) {
         cues_.replay(scene::Cue::HighScoreSting);
         score::beginNameEntry(s_);
+        nameFocusAt_ = app_.clock().now();
     } else {
         form_.setFocus(s_.Buttonok);
         cues_.replay(scene::Cue::TurnRattle);
     }
+}
+
+bool TMainForm::nameFieldHoldsBack(int key) const {
+    constexpr long long kHoldBackMs = 600;
+    return app_.clock().now() - nameFocusAt_ < kHoldBackMs && bindings_.isGameKey(key);
 }
 
 void TMainForm::HightextKeyDown(int& key) {

@@ -9,6 +9,7 @@
 // it has left.
 
 #include <algorithm>
+#include <array>
 #include <functional>
 #include <string>
 #include <vector>
@@ -47,9 +48,17 @@ public:
         return std::max(0LL, titleMusicStarts.back() + titleMusicMs - clock->now());
     }
     void setMasterGain(float gain) override { masterGain = gain; }
+    void setCueGain(scene::Cue cue, float gain) override {
+        cueGains[static_cast<std::size_t>(scene::cueNumber(cue))] = gain;
+    }
 
     std::vector<std::string> log;  // "play TitleMusic", "stop GameOverSting", ...
     float masterGain = 1.0f;       // as the form last set it
+    std::array<float, scene::CueCount> cueGains = [] {
+        std::array<float, scene::CueCount> a{};
+        a.fill(1.0f);
+        return a;
+    }();  // each cue's group gain, as the form last set it
     bool loaded = false;
     bool attached = false;
     bool failLoad = false;

@@ -23,7 +23,9 @@ constexpr int kLargestWindow = 16384;
 
 bool TMainForm::FormShortcut(int key, bool alt) {
     if (key != ui::vk::F11 && !(alt && key == ui::vk::Return)) return false;
+    playerResizing_ = true;
     ToggleWindowMode();
+    playerResizing_ = false;
     return true;
 }
 

@@ -22,7 +22,7 @@ Cue drawn(const auto& among, scene::Random& random) {
 }
 }  // namespace
 
-void tickAmbience(scene::Scene& s, scene::Random& random, scene::SoundCues& cues) {
+void tickAmbience(scene::Scene& s, scene::Random& random, scene::SoundCues& cues, Lightning lightning) {
     cues.play(drawn(Backgrounds, random));
     if (random(15) == 1) cues.play(drawn(Occasional, random));
     if (random(80) == 1) cues.play(Cue::DistantBell);
@@ -30,10 +30,16 @@ void tickAmbience(scene::Scene& s, scene::Random& random, scene::SoundCues& cues
     // The lightning draw is made in every tick, menu or not.
     const bool strike = random(30) == 1;
     if (strike && !scene::onTitleMenu(s)) {
-        if (random(30) < 15)
-            s.MainForm.setColor(ui::color::White);
-        else
+        const bool white = random(30) < 15;
+        if (lightning == Lightning::Off) {
+            // The thunder alone.
+        } else if (!white) {
             s.imggameback->hide();  // the face beneath shows through
+        } else if (lightning == Lightning::Dim) {
+            s.MainForm.setColor(DimGlow);
+        } else {
+            s.MainForm.setColor(ui::color::White);
+        }
         cues.replay(Cue::Thunder);
     } else {
         s.MainForm.setColor(ui::color::Black);

@@ -9,10 +9,17 @@
 #include "scene/Random.h"
 #include "scene/Scene.h"
 #include "scene/SoundCues.h"
+#include "score/Toning.h"
 
 namespace score {
 
-// One tick. A flash lasts until the next tick without one.
-void tickAmbience(scene::Scene& s, scene::Random& random, scene::SoundCues& cues);
+// One tick. A flash lasts until the next tick without one; the lightning
+// setting changes what a flash shows, never the draws.
+void tickAmbience(scene::Scene& s, scene::Random& random, scene::SoundCues& cues,
+                  Lightning lightning = Lightning::Full);
+
+// The window's colour during a dimmed flash: a dark blue-grey, which over
+// the black margins moves the screen's mean luminance by a few percent.
+inline constexpr ui::Rgb DimGlow = ui::rgb(30, 34, 46);
 
 }  // namespace score

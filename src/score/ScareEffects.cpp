@@ -54,29 +54,32 @@ std::int32_t chooseScare(scene::Scene& s, scene::Random& random) {
     return effect;
 }
 
-void runScare(std::int32_t effect, scene::Scene& s, scene::Random& random, scene::SoundCues& cues) {
+void runScare(std::int32_t effect, scene::Scene& s, scene::Random& random, scene::SoundCues& cues, Scares scares) {
+    const bool ghosts = scares != Scares::Sounds;
     const int w = s.MainForm.width();
     const int h = s.MainForm.height();
     if (effect >= 1 && effect <= 3) {
         const EdgeGhost& g = SideGhosts[static_cast<std::size_t>(effect - 1)];
         ui::Image& p = *(s.*g.picture);
         p.setLeft(random(2) == 1 ? 0 : w - p.width());
-        if (w > WideWindow) p.show();
+        if (ghosts && w > WideWindow) p.show();
         cues.play(g.cue);
     } else if (effect == 4 || effect == 5) {
         const EdgeGhost& g = TopGhosts[static_cast<std::size_t>(effect - 4)];
         ui::Image& p = *(s.*g.picture);
         p.setTop(random(2) == 1 ? 0 : h - p.height());
-        if (h > TallWindow) p.show();
+        if (ghosts && h > TallWindow) p.show();
         cues.play(g.cue);
     } else if (effect == 6) {
         ui::Panel& p = *s.Panelhstor;
         p.setLeft(trembling(w, p.width(), random));
         p.setTop(trembling(h, p.height(), random));
-        p.show();
-        // Larger than the scene: the backdrops beneath it let go of their
-        // pixels until it hides.
-        scene::dropPicturesCoveredBy(s, p);
+        if (scares == Scares::All) {
+            p.show();
+            // Larger than the scene: the backdrops beneath it let go of their
+            // pixels until it hides.
+            scene::dropPicturesCoveredBy(s, p);
+        }
         for (Cue cue : ScreamCues) cues.play(cue);
     }
 }

@@ -12,6 +12,7 @@
 #include "scene/Random.h"
 #include "scene/Scene.h"
 #include "scene/SoundCues.h"
+#include "score/Toning.h"
 
 namespace score {
 
@@ -26,8 +27,10 @@ inline constexpr int TallWindow = 900;    // effects 4 and 5
 std::int32_t chooseScare(scene::Scene& s, scene::Random& random);
 
 // Every tick: the effect's ghost jumps to one of its two edges (or the
-// scream trembles by a pixel) and its cues play.
-void runScare(std::int32_t effect, scene::Scene& s, scene::Random& random, scene::SoundCues& cues);
+// scream trembles by a pixel) and its cues play. The scares setting hides
+// pictures only: the draws and the cues are the same for each.
+void runScare(std::int32_t effect, scene::Scene& s, scene::Random& random, scene::SoundCues& cues,
+              Scares scares = Scares::All);
 
 // The end of a pop-up: every ghost and the scream hidden.
 void hideScares(scene::Scene& s);

@@ -28,9 +28,10 @@ void endPopup(scene::Scene& s, std::int32_t& scareEffect) {
 
 }  // namespace
 
-void tickScorePopup(scene::Scene& s, std::int32_t& scareEffect, scene::Random& random, scene::SoundCues& cues) {
+void tickScorePopup(scene::Scene& s, std::int32_t& scareEffect, scene::Random& random, scene::SoundCues& cues,
+                    Scares scares) {
     if (scareEffect == 0) scareEffect = chooseScare(s, random);
-    runScare(scareEffect, s, random, cues);
+    runScare(scareEffect, s, random, cues, scares);
     sinkSplat(s);
 
     ui::Label& number = *s.VisaPoint;

@@ -12,6 +12,7 @@
 #include "scene/Random.h"
 #include "scene/Scene.h"
 #include "scene/SoundCues.h"
+#include "score/Toning.h"
 
 namespace score {
 
@@ -25,6 +26,8 @@ inline constexpr int SplatSize = 50;
 
 // One tick. scareEffect is 0 while no pop-up runs and the running effect
 // otherwise; the first tick chooses it, the last sets it back to 0.
-void tickScorePopup(scene::Scene& s, std::int32_t& scareEffect, scene::Random& random, scene::SoundCues& cues);
+// The scares setting says which of the effect's pictures show.
+void tickScorePopup(scene::Scene& s, std::int32_t& scareEffect, scene::Random& random, scene::SoundCues& cues,
+                    Scares scares = Scares::All);
 
 }  // namespace score

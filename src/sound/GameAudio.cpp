@@ -60,6 +60,20 @@ float GameAudio::MasterGain() const {
     return master_.gain();
 }
 
+void GameAudio::SetSoundLevel(int index, float level) {
+    if (index < 0) return;
+    const auto i = static_cast<std::size_t>(index);
+    if (levels_.size() <= i) levels_.resize(i + 1, 1.0f);
+    levels_[i] = level;
+    DeviceLock lock(*device_);
+    if (i < voices_.size()) voices_[i].level = level;
+}
+
+float GameAudio::SoundLevel(int index) const {
+    const auto i = static_cast<std::size_t>(index);
+    return index >= 0 && i < levels_.size() ? levels_[i] : 1.0f;
+}
+
 long long GameAudio::playingFor(scene::Cue cue) {
     const int index = scene::cueNumber(cue);
     if (index < 0 || index >= BufferCount()) return 0;
@@ -174,7 +188,8 @@ std::exception_ptr GameAudio::makeBuffers(int first, const std::function<void()>
         {
             DeviceLock lock(*device_);
             voices_[i] = Voice{samples_[i].data(), made.channels, frames,     0,           false,
-                               gain.left,          gain.right,    made.factor, taps.data()};
+                               gain.left,          gain.right,    made.factor, taps.data(),
+                               SoundLevel(static_cast<int>(i))};
         }
         if (static_cast<int>(i) == first && whenFirst) {
             try {

@@ -77,6 +77,11 @@ public:
     // reaches the device changes.
     void SetMasterGain(float gain);
     [[nodiscard]] float MasterGain() const;
+    // The player's level for sound `index` (its group's gain), multiplied
+    // with the master gain in the mix; kept for the buffers made later.
+    // Like the master gain, it never changes what plays or its position.
+    void SetSoundLevel(int index, float level);
+    [[nodiscard]] float SoundLevel(int index) const;
 
     void play(scene::Cue cue) override { Buffer(scene::cueNumber(cue)).Play(); }
     void replay(scene::Cue cue) override { Buffer(scene::cueNumber(cue)).Replay(); }
@@ -102,6 +107,8 @@ private:
     std::vector<SoundBuffer> buffers_;
     // Applied to every period after the mix, under the device lock.
     MasterStage master_;
+    // The player's level of each sound by its number (1 when not set).
+    std::vector<float> levels_;
 };
 
 // A GameAudio on the default SDL output device. With no sound output on

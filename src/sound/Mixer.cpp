@@ -25,8 +25,8 @@ void mixVoices(std::span<Voice> voices, std::span<float> out) noexcept {
         }
         const std::size_t n = std::min(frames, v.frames - std::min(v.position, v.frames));
         if (n > 0) {
-            const float left = v.gainLeft * kSampleScale;
-            const float right = v.gainRight * kSampleScale;
+            const float left = v.gainLeft * v.level * kSampleScale;
+            const float right = v.gainRight * v.level * kSampleScale;
             const auto channels = static_cast<std::size_t>(v.channels);
             const std::size_t stored = v.frames / static_cast<std::size_t>(std::max(v.factor, 1));
             // A voice without its filter plays its samples as they are.

@@ -26,6 +26,10 @@ struct Voice {
     float gainRight = 1.0f;
     int factor = 1;                // output rate / the samples' rate
     const float* taps = nullptr;   // the filter for that factor (upsampleTaps), when it is above 1
+    // The player's level for the sound's group (music, scares, ...), on top
+    // of its own gains; 0 mutes it. It changes what is heard only: the
+    // voice advances, ends and stops the same at any level.
+    float level = 1.0f;
 };
 
 // Fills `out` (interleaved stereo, out.size() / 2 frames) with the playing

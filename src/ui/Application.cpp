@@ -223,7 +223,7 @@ void Application::deliver(const Event& e) {
         form_->damage({0, 0, form_->width(), form_->height()});
         break;
     case Event::Type::KeyDown:
-        keyDown(e.key, e.alt, e.repeat);
+        keyDown(e.key, e.alt, e.repeat, {e.shift, e.ctrl});
         break;
     case Event::Type::TextInput:
         if (!modals_.empty()) break;
@@ -274,7 +274,7 @@ void Application::padPresses(const std::vector<PadPress>& presses) {
     }
 }
 
-void Application::keyDown(int key, bool alt, bool repeat) {
+void Application::keyDown(int key, bool alt, bool repeat, KeyMods mods) {
     if (form_->onShortcut) {
         bool taken = false;
         guard([&] { taken = form_->onShortcut(key, alt); });
@@ -288,7 +288,7 @@ void Application::keyDown(int key, bool alt, bool repeat) {
     if (!f) {
         if (form_->onKeyDown) guard([&] { form_->onKeyDown(key); });
     } else if (auto* edit = dynamic_cast<Edit*>(f)) {
-        guard([&] { edit->keyDown(key, repeat); });
+        guard([&] { edit->keyDown(key, repeat, mods); });
     } else if (auto* button = dynamic_cast<Button*>(f)) {
         if (key == vk::Return || key == vk::Space) guard([&] { button->click(); });
     }

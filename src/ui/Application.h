@@ -14,6 +14,7 @@
 #include "ui/Canvas.h"
 #include "ui/Clock.h"
 #include "ui/FrontEnd.h"
+#include "ui/Keys.h"
 #include "ui/MessageBox.h"
 #include "ui/PadInput.h"
 #include "ui/TextRenderer.h"
@@ -82,7 +83,7 @@ private:
     // The earliest tick due; the waiting loop leaves sleeping timers out.
     long long nextTimerDue(bool skipSleeping) const;
     void runModal(MessageBox& box);
-    void keyDown(int key, bool alt, bool repeat);
+    void keyDown(int key, bool alt, bool repeat, KeyMods mods = {});
     void pad(const Event& e);
     void padPresses(const std::vector<PadPress>& presses);
     // The earliest of the next timer and the moment the pointer hides.

@@ -4,6 +4,7 @@
 #include "ui/Edit.h"
 
 #include <algorithm>
+#include <cstdlib>
 
 #include "ui/Canvas.h"
 #include "ui/Colors.h"
@@ -36,6 +37,7 @@ void Edit::setFont(const Font& f) {
 }
 
 void Edit::selectAll() {
+    caretAtStart_ = false;
     selStart_ = 0;
     selLength_ = static_cast<int>(text_.size());
     invalidate();
@@ -56,12 +58,46 @@ void Edit::eraseSelection() {
     selLength_ = 0;
 }
 
-void Edit::keyDown(int key, bool repeat) {
+void Edit::moveCaret(int to, bool extend) {
+    const int len = static_cast<int>(text_.size());
+    to = std::clamp(to, 0, len);
+    if (!extend) {
+        selStart_ = to;
+        selLength_ = 0;
+        caretAtStart_ = false;
+        return;
+    }
+    const int anchor = caretAtStart_ ? selStart_ + selLength_ : selStart_;
+    selStart_ = std::min(anchor, to);
+    selLength_ = std::abs(to - anchor);
+    caretAtStart_ = to < anchor;
+}
+
+void Edit::keyDown(int key, bool repeat, KeyMods mods) {
+    if (holdsBack && holdsBack(key)) return;
     if (heldFromBefore(key, repeat)) return;
     if (!repeat && key > 0 && key < static_cast<int>(pressed_.size())) pressed_.set(static_cast<std::size_t>(key));
     if (onKeyDown) onKeyDown(key);
     if (!enabled()) return;
     const int len = static_cast<int>(text_.size());
+    const int caret = caretAtStart_ ? selStart_ : selStart_ + selLength_;
+    if (mods.ctrl && key == 'A') {
+        selectAll();
+        return;
+    }
+    if (mods.shift) {
+        switch (key) {
+        case vk::Left: moveCaret(caret - 1, true); break;
+        case vk::Right: moveCaret(caret + 1, true); break;
+        case vk::Home: moveCaret(0, true); break;
+        case vk::End: moveCaret(len, true); break;
+        default: break;
+        }
+        if (key == vk::Left || key == vk::Right || key == vk::Home || key == vk::End) {
+            invalidate();
+            return;
+        }
+    }
     switch (key) {
     case vk::Back:
         if (selLength_ > 0) {
@@ -96,11 +132,13 @@ void Edit::keyDown(int key, bool repeat) {
     default:
         return;
     }
+    caretAtStart_ = false;
     invalidate();
 }
 
 void Edit::textInput(const std::string& latin1, int key, bool repeat) {
     if (!enabled() || heldFromBefore(key, repeat)) return;
+    if (key != 0 && holdsBack && holdsBack(key)) return;
     std::string clean = printable(latin1);
     if (maxLength_ > 0) {
         const int room = maxLength_ - (static_cast<int>(text_.size()) - selLength_);
@@ -108,6 +146,7 @@ void Edit::textInput(const std::string& latin1, int key, bool repeat) {
     }
     if (clean.empty()) return;
     eraseSelection();
+    caretAtStart_ = false;
     text_.insert(static_cast<std::size_t>(selStart_), clean);
     selStart_ += static_cast<int>(clean.size());
     invalidate();

@@ -7,7 +7,8 @@
 // text is single-byte text; control characters never enter it. A key that
 // was already held down when the field took the focus does not edit it with
 // its repeats: only keys pressed since then do. With a maximum length, typing
-// into a full field is refused.
+// into a full field is refused. Ctrl+A selects the whole text; Shift with
+// Home, End, Left or Right moves the caret and extends the selection.
 
 #include <bitset>
 #include <functional>
@@ -15,6 +16,7 @@
 
 #include "ui/Control.h"
 #include "ui/Font.h"
+#include "ui/Keys.h"
 
 namespace ui {
 
@@ -38,9 +40,12 @@ public:
     // Runs first for every key; a handler that sets the key to 0 keeps the
     // field's own editing from seeing it.
     std::function<void(int& key)> onKeyDown;
+    // Asked before anything else: true keeps the key, and the text it types,
+    // away from the field altogether (onKeyDown included).
+    std::function<bool(int key)> holdsBack;
     // repeat: a repeat of a key held down. key: the key that typed the text
     // (0 when not known).
-    void keyDown(int key, bool repeat = false);
+    void keyDown(int key, bool repeat = false, KeyMods mods = {});
     void textInput(const std::string& latin1, int key = 0, bool repeat = false);
 
     void paint(PaintContext& ctx, const Rect& area, const Rect& clip) const override;
@@ -49,12 +54,16 @@ public:
 
 private:
     void eraseSelection();
+    // The caret to `to`: the selection runs from its anchor to there when
+    // extending, and is empty otherwise.
+    void moveCaret(int to, bool extend);
     // A repeat of a key held since before the field had the focus.
     bool heldFromBefore(int key, bool repeat) const;
     std::string text_;
     Font font_;
     int selStart_ = 0;
     int selLength_ = 0;
+    bool caretAtStart_ = false;  // the caret is at the selection's start, not its end
     int maxLength_ = 0;
     std::bitset<256> pressed_;  // keys pressed since the field took the focus
 };

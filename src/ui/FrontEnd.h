@@ -35,6 +35,8 @@ struct Event {
     Type type = Type::Exposed;
     int key = 0;          // KeyDown: virtual-key code; TextInput: the key that typed it, 0 if unknown
     bool alt = false;     // KeyDown: an Alt key is held
+    bool shift = false;   // KeyDown: a Shift key is held
+    bool ctrl = false;    // KeyDown: a Ctrl key is held
     bool repeat = false;  // KeyDown, TextInput: a repeat of a key held down
     std::string text;     // TextInput: UTF-8
     int x = 0;            // mouse position in the window, or the new size; PadStick: the left stick's x

@@ -14,6 +14,15 @@ void HeadlessFrontEnd::queue(Event e, long long at) {
     queue_.insert(it, Timed{at, std::move(e)});
 }
 
+void HeadlessFrontEnd::keyWith(int vk, KeyMods mods, long long in) {
+    Event e;
+    e.type = Event::Type::KeyDown;
+    e.key = vk;
+    e.shift = mods.shift;
+    e.ctrl = mods.ctrl;
+    queue(e, clock_.now() + in);
+}
+
 void HeadlessFrontEnd::key(int vk, long long in, bool alt) {
     Event e;
     e.type = Event::Type::KeyDown;

@@ -15,6 +15,7 @@
 #include "ui/Canvas.h"
 #include "ui/Clock.h"
 #include "ui/FrontEnd.h"
+#include "ui/Keys.h"
 #include "ui/ScreenScale.h"
 
 namespace ui {
@@ -33,6 +34,8 @@ public:
     void queueNow(Event e) { queue(std::move(e), clock_.now()); }
     // The player's input, arriving `in` milliseconds from now.
     void key(int vk, long long in = 0, bool alt = false);
+    // A key with Shift or Ctrl held.
+    void keyWith(int vk, KeyMods mods, long long in = 0);
     // A repeat of a key held down, as the keyboard sends it.
     void heldKey(int vk, long long in = 0);
     // A gamepad's button pressed or let go, its left stick moved sideways,

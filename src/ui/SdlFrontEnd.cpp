@@ -171,6 +171,7 @@ int SdlFrontEnd::virtualKey(int k) {
     if (k >= SDLK_a && k <= SDLK_z) return 'A' + (k - SDLK_a);
     if (k >= SDLK_0 && k <= SDLK_9) return '0' + (k - SDLK_0);
     if (k >= SDLK_F1 && k <= SDLK_F12) return vk::F1 + (k - SDLK_F1);
+    if (k >= SDLK_KP_1 && k <= SDLK_KP_9) return vk::Numpad0 + 1 + (k - SDLK_KP_1);
     switch (k) {
     case SDLK_BACKSPACE: return vk::Back;
     case SDLK_TAB: return vk::Tab;
@@ -199,6 +200,8 @@ int SdlFrontEnd::virtualKey(int k) {
     case SDLK_PLUS: return vk::OemPlus;
     case SDLK_KP_MINUS: return vk::Subtract;
     case SDLK_KP_PLUS: return vk::Add;
+    case SDLK_KP_0: return vk::Numpad0;
+    case SDLK_KP_MULTIPLY: return vk::Multiply;
     default: return 0;
     }
 }
@@ -289,6 +292,8 @@ std::optional<Event> SdlFrontEnd::translate(const SDL_Event& e) {
         out.type = Event::Type::KeyDown;
         out.key = virtualKey(e.key.keysym.sym);
         out.alt = (e.key.keysym.mod & KMOD_ALT) != 0;
+        out.shift = (e.key.keysym.mod & KMOD_SHIFT) != 0;
+        out.ctrl = (e.key.keysym.mod & KMOD_CTRL) != 0;
         out.repeat = e.key.repeat != 0;
         // The text a key types comes right after it.
         lastKey_ = out.key;

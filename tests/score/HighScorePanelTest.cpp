@@ -324,6 +324,7 @@ TEST_F(Panel, ANameHoldsAtMostTwentyCharacters) {
     gameOver(3, 450);
     w->type(std::string(30, 'x'));  // the offered name, selected, is replaced by what fits
     EXPECT_EQ(s().Hightext->text(), std::string(20, 'x'));
+    w->advance(600);  // the arrows, the game's own keys, edit the field once it has had the focus a moment
     w->key(ui::vk::Home);
     w->key(ui::vk::Right);
     w->key(ui::vk::Right);
