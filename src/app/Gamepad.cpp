@@ -34,11 +34,10 @@ int TMainForm::FormPadButton(ui::PadButton button) {
         default: return 0;
         }
     }
-    if (button == PadButton::Y) return vk::F2;
     // Elsewhere each button stands for the key of its action, as the player
-    // bound both.
+    // bound both; Y, when it is no action's, for F2 as before.
     if (const auto action = bindings_.actionOfPad(button)) return bindings_.key(*action);
-    return 0;
+    return button == PadButton::Y ? vk::F2 : 0;
 }
 
 void TMainForm::FormPadRemoved() {

@@ -238,6 +238,40 @@ TEST_F(GameAudioTest, SilencedOutputLeavesEveryCueRunningAsBefore) {
     EXPECT_EQ(next(2), counting(10001 + 300 + static_cast<long>(MasterStage::kRampFrames), 2));
 }
 
+TEST_F(GameAudioTest, ASoundsLevelScalesThatSoundAloneAndChangesNoPlayingState) {
+    // Sound 0 at half level, sound 1 muted: the mix holds sound 0 at half
+    // its values and nothing of sound 1, while both advance, stop and end
+    // as at full level. A level set before the buffers exist is kept for them.
+    audio->SetSoundLevel(1, 0.0f);
+    loadTwoCountingSounds();
+    audio->SetSoundLevel(0, 0.5f);
+    audio->play(scene::cueAt(0));
+    audio->play(scene::cueAt(1));
+    const auto out = device->pull(4);
+    for (std::size_t i = 0; i < 4; ++i) {
+        EXPECT_FLOAT_EQ(out[2 * i], 0.5f * static_cast<float>(i + 1) / 32768.0f) << i;
+        EXPECT_FLOAT_EQ(out[2 * i + 1], out[2 * i]) << "both sides alike";
+    }
+    EXPECT_TRUE(audio->Buffer(1).Playing()) << "muted, and playing";
+    EXPECT_EQ(audio->Buffer(1).Position(), 4u);
+    audio->stop(scene::cueAt(1));
+    (void)next(4);
+    EXPECT_EQ(audio->Buffer(1).Position(), 4u) << "stopped where it was";
+    audio->play(scene::cueAt(1));
+    (void)next(kFrames - 8);
+    EXPECT_FALSE(audio->Buffer(0).Playing()) << "ended on time";
+    EXPECT_TRUE(audio->Buffer(1).Playing()) << "four frames behind, for its stop";
+    (void)next(4);
+    EXPECT_FALSE(audio->Buffer(1).Playing());
+    // Levels back at 1: the sounds are heard as stored.
+    audio->SetSoundLevel(0, 1.0f);
+    audio->SetSoundLevel(1, 1.0f);
+    EXPECT_EQ(audio->SoundLevel(1), 1.0f);
+    audio->play(scene::cueAt(0));
+    audio->play(scene::cueAt(1));
+    EXPECT_EQ(next(2), (std::vector<long>{1 + 10001, 2 + 10002}));
+}
+
 TEST_F(GameAudioTest, PanAndVolumeSetTheChannelGains) {
     struct Case {
         std::int32_t pan;
