@@ -9,6 +9,14 @@
 
 namespace scene {
 
+// How a playing sound meets the end of its samples.
+enum class CueJoin {
+    Ends,       // it stops; the next play starts it from its beginning
+    Loops,      // its end leads straight back into its start
+    CarriesOn,  // it ends; but a play during its last 500 ms starts it
+                // afresh at once, the old end sounding out under the start
+};
+
 class SoundCues {
 public:
     virtual ~SoundCues() = default;
@@ -23,6 +31,9 @@ public:
     // milliseconds, never more; 0 when it is not playing or there is no
     // telling. Never fails.
     virtual long long playingFor(Cue) { return 0; }
+    // How the sound meets its end from now on, kept across libraries;
+    // every sound Ends until told otherwise. Never fails.
+    virtual void setJoin(Cue, CueJoin) {}
 };
 
 }  // namespace scene

@@ -91,6 +91,15 @@ long long GameAudio::playingFor(scene::Cue cue) {
     return static_cast<long long>((left - early) * 1000 / kOutputRate);
 }
 
+void GameAudio::setJoin(scene::Cue cue, scene::CueJoin join) {
+    static_assert(static_cast<int>(Join::Loops) == static_cast<int>(scene::CueJoin::Loops) &&
+                  static_cast<int>(Join::CarriesOn) == static_cast<int>(scene::CueJoin::CarriesOn));
+    const int index = scene::cueNumber(cue);
+    if (index < 0 || index >= scene::CueCount) return;
+    joins_[static_cast<std::size_t>(index)] = static_cast<Join>(join);
+    if (index < BufferCount()) buffers_[static_cast<std::size_t>(index)].SetJoin(static_cast<Join>(join));
+}
+
 void GameAudio::render(std::span<float> out) noexcept {
     mixVoices(voices_, out);
     master_.process(out);
@@ -190,6 +199,7 @@ std::exception_ptr GameAudio::makeBuffers(int first, const std::function<void()>
             voices_[i] = Voice{samples_[i].data(), made.channels, frames,     0,           false,
                                gain.left,          gain.right,    made.factor, taps.data(),
                                SoundLevel(static_cast<int>(i))};
+            if (i < joins_.size()) voices_[i].join = joins_[i];
         }
         if (static_cast<int>(i) == first && whenFirst) {
             try {

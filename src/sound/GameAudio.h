@@ -87,6 +87,7 @@ public:
     void replay(scene::Cue cue) override { Buffer(scene::cueNumber(cue)).Replay(); }
     void stop(scene::Cue cue) override { Buffer(scene::cueNumber(cue)).Stop(); }
     long long playingFor(scene::Cue cue) override;
+    void setJoin(scene::Cue cue, scene::CueJoin join) override;
 
 private:
     void render(std::span<float> out) noexcept override;
@@ -105,6 +106,9 @@ private:
     // Read and written by the mixer, always under the device lock.
     std::vector<Voice> voices_;
     std::vector<SoundBuffer> buffers_;
+    // How each sound meets its end (by cue number), given to its voice
+    // whenever the buffers are made.
+    std::array<Join, scene::CueCount> joins_{};
     // Applied to every period after the mix, under the device lock.
     MasterStage master_;
     // The player's level of each sound by its number (1 when not set).

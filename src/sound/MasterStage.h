@@ -3,23 +3,30 @@
 
 #pragma once
 // The last stage of the mix: a master gain (the player's volume, or silence
-// when the sound is off), then a peak limiter with a soft knee, so that no
-// combination of voices can put a sample past full scale. Signals below the
-// knee at unity gain pass bit for bit unchanged. It never allocates and
-// keeps only a few numbers, so it runs inside the audio callback.
+// when the sound is off), then a look-ahead true-peak limiter, so that no
+// combination of voices can put the signal past the ceiling, even between
+// samples. The limiter sees each peak coming (kLookAheadFrames ahead, so
+// everything leaves the stage that much later), lowers its gain smoothly
+// over the look-ahead so the peak arrives at the ceiling and not above it,
+// and lets go over tens of milliseconds: no sample is ever flattened.
+// While nothing reaches the ceiling, the signal passes bit for bit. It never
+// allocates and keeps only fixed arrays, so it runs inside the audio
+// callback.
 
+#include <array>
+#include <cstddef>
+#include <cstdint>
 #include <span>
 
 namespace sound {
 
 class MasterStage {
 public:
-    // The limiter's output never goes above this (−0.5 dBFS).
-    static constexpr float kCeiling = 0.9440609f;
-    // Peaks below this (−1 dBFS, where the library keeps even the cues the
-    // game starts together) are left alone, and the limiter lets go
-    // within half a second of the last peak above it.
-    static constexpr float kKneeStart = 0.8912509f;
+    // The highest true peak that leaves the stage: −1.2 dBTP, a little
+    // under −1 dBTP for what an oversampled meter may find beyond ours.
+    static constexpr float kCeiling = 0.8709636f;
+    // Frames from a sample entering to it leaving (2 ms at 44.1 kHz).
+    static constexpr std::size_t kLookAheadFrames = 88;
     // A change of gain is spread over this many frames (10 ms), so volume
     // steps and the mute take effect at once without a click.
     static constexpr int kRampFrames = 441;
@@ -33,17 +40,55 @@ public:
     // Applies gain and limiter in place to interleaved stereo frames.
     void process(std::span<float> frames) noexcept;
 
+    // Calls of process so far, and how many of them the limiter acted in.
+    [[nodiscard]] std::uint64_t periods() const noexcept { return periods_; }
+    [[nodiscard]] std::uint64_t limitedPeriods() const noexcept { return limitedPeriods_; }
+
+    // The frames of the gain's ramp down to a peak; kLookAheadFrames is
+    // this and the oversampling filter's own delay.
+    static constexpr std::size_t kAttackFrames = 83;
+    // Input samples each side of a point the peak detector interpolates.
+    static constexpr std::size_t kDetectorHalf = 6;
+
 private:
-    [[nodiscard]] static float limiterGain(float peak) noexcept;
+    // The limiter on one frame that entered after the master gain; returns
+    // the frame that leaves, kLookAheadFrames older.
+    void limit(float& left, float& right) noexcept;
+    // The highest of both channels between the newest-but-kDetectorHalf
+    // sample and the one after it, interpolated at four points a sample.
+    [[nodiscard]] float truePeakNow() const noexcept;
+    void reset() noexcept;
 
     float target_ = 1.0f;
     float current_ = 1.0f;
     float step_ = 0.0f;
     int rampLeft_ = 0;
-    // The limiter's gain: drops at once to what a peak needs, recovers
-    // with the release time.
+
+    // The last 2 * kDetectorHalf input frames of each channel, a ring
+    // written twice over so that the newest run is always contiguous.
+    std::array<std::array<float, 4 * kDetectorHalf>, 2> history_{};
+    std::size_t historyAt_ = 0;
+    // Interpolation weights of the points a quarter, a half and three
+    // quarters of the way to the next sample.
+    std::array<std::array<float, 2 * kDetectorHalf>, 3> phases_{};
+    // The frames waiting to leave (a ring of kLookAheadFrames).
+    std::array<float, 2 * kLookAheadFrames> delay_{};
+    std::size_t delayAt_ = 0;
+    // The gain each of the last kAttackFrames + 1 detected points needs
+    // (a ring), and how many of them need less than 1.
+    std::array<float, kAttackFrames + 1> needed_{};
+    std::size_t neededAt_ = 0;
+    std::size_t neededBelow_ = 0;
+    // The held gain with its release, for the last kAttackFrames frames (a
+    // ring), averaged into the gain applied; how many are below 1.
+    std::array<float, kAttackFrames> held_{};
+    std::size_t heldAt_ = 0;
+    std::size_t heldBelow_ = 0;
     float envelope_ = 1.0f;
     float release_;
+
+    std::uint64_t periods_ = 0;
+    std::uint64_t limitedPeriods_ = 0;
 };
 
 }  // namespace sound

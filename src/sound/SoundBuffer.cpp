@@ -3,22 +3,28 @@
 
 #include "sound/SoundBuffer.h"
 
+#include "sound/VoiceRequests.h"
+
 namespace sound {
 
 void SoundBuffer::Play() {
     DeviceLock lock(*device_);
-    voice_->playing = true;
+    playVoice(*voice_);
 }
 
 void SoundBuffer::Replay() {
     DeviceLock lock(*device_);
-    voice_->position = 0;
-    voice_->playing = true;
+    replayVoice(*voice_);
 }
 
 void SoundBuffer::Stop() {
     DeviceLock lock(*device_);
-    voice_->playing = false;
+    stopVoice(*voice_);
+}
+
+void SoundBuffer::SetJoin(Join join) {
+    DeviceLock lock(*device_);
+    setVoiceJoin(*voice_, join);
 }
 
 bool SoundBuffer::Playing() const {

@@ -4,7 +4,8 @@
 #pragma once
 // One playable sound of the audio component: a handle on its voice in the
 // mixer. Each request takes the device lock, so it is safe against the
-// audio thread; a sound never overlaps with itself.
+// audio thread. A sound plays as one voice; for a few milliseconds after
+// a stop or a replay what was playing fades out beside it (VoiceRequests.h).
 
 #include <cstddef>
 
@@ -25,6 +26,8 @@ public:
     void Replay();
     // Stops and keeps the position.
     void Stop();
+    // How the sound meets its end (Mixer.h); Ends unless set.
+    void SetJoin(Join join);
 
     [[nodiscard]] bool Playing() const;
     // The next frame to play, at the output rate.

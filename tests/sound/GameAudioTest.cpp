@@ -8,6 +8,8 @@
 
 #include <cmath>
 #include <filesystem>
+#include <functional>
+#include <string>
 
 #include "../support/TempFolder.h"
 #include "ErrorOf.h"
@@ -25,6 +27,11 @@ using test::errorOf;
 using test::LibraryBytes;
 
 constexpr std::size_t kFrames = 1000;
+// What comes out of the device is what the mixer made this many frames
+// earlier (the master stage's look-ahead).
+constexpr std::size_t kLatency = MasterStage::kLookAheadFrames;
+// A stop or replay fades what it takes away over this; so does a resume.
+constexpr std::size_t kFade = kFadeFrames;
 
 // 16-bit mono at the output rate whose frame i holds the value i + 1 + base,
 // so the mixed output tells which frame of which sound is playing.
@@ -64,7 +71,7 @@ protected:
         audio->SetSoundLibrary(&lib);
     }
 
-    // Left channel of the next n frames, as stored values.
+    // Left channel of the next n frames out of the device, as stored values.
     std::vector<long> next(std::size_t n) {
         const auto out = device->pull(n);
         std::vector<long> left;
@@ -72,6 +79,21 @@ protected:
             left.push_back(stored(out[2 * i]));
         }
         return left;
+    }
+    // The next n frames the mixer makes, as they are heard once through the
+    // look-ahead (the mixer runs kLatency frames further on meanwhile).
+    std::vector<long> heard(std::size_t n) {
+        auto all = next(kLatency + n);
+        return {all.end() - static_cast<std::ptrdiff_t>(n), all.end()};
+    }
+    // The same, both channels as floats.
+    std::vector<float> heardStereo(std::size_t n) {
+        const auto all = device->pull(kLatency + n);
+        return {all.end() - static_cast<std::ptrdiff_t>(2 * n), all.end()};
+    }
+    // The last n of a run of frames.
+    static std::vector<long> lastOf(const std::vector<long>& v, std::size_t n) {
+        return {v.end() - static_cast<std::ptrdiff_t>(n), v.end()};
     }
 
     static std::vector<long> counting(long from, std::size_t n) {
@@ -111,7 +133,8 @@ TEST_F(GameAudioTest, SilentUntilPlayedThenPlaysFromTheBeginning) {
     loadTwoCountingSounds();
     EXPECT_EQ(next(8), std::vector<long>(8, 0));
     audio->play(scene::cueAt(0));
-    EXPECT_EQ(next(8), counting(1, 8));
+    EXPECT_EQ(next(kLatency), std::vector<long>(kLatency, 0)) << "the look-ahead's delay";
+    EXPECT_EQ(next(8), counting(1, 8)) << "from its beginning, with no fade: every sound starts at silence";
 }
 
 TEST_F(GameAudioTest, PlayWhilePlayingChangesNothing) {
@@ -120,7 +143,7 @@ TEST_F(GameAudioTest, PlayWhilePlayingChangesNothing) {
     (void)next(100);
     audio->play(scene::cueAt(0));
     audio->play(scene::cueAt(0));
-    EXPECT_EQ(next(4), counting(101, 4));
+    EXPECT_EQ(heard(4), counting(101, 4));
 }
 
 TEST_F(GameAudioTest, ReplayCutsOffAndStartsAgain) {
@@ -128,7 +151,10 @@ TEST_F(GameAudioTest, ReplayCutsOffAndStartsAgain) {
     audio->play(scene::cueAt(0));
     (void)next(100);
     audio->replay(scene::cueAt(0));
-    EXPECT_EQ(next(4), counting(1, 4));
+    EXPECT_TRUE(audio->Buffer(0).Playing());
+    EXPECT_EQ(audio->Buffer(0).Position(), 0u);
+    // The cut-off pass fades out under the new start, then only it plays.
+    EXPECT_EQ(lastOf(heard(kFade + 4), 4), counting(1 + kFade, 4));
 }
 
 TEST_F(GameAudioTest, StopKeepsThePositionAndPlayResumesThere) {
@@ -137,34 +163,77 @@ TEST_F(GameAudioTest, StopKeepsThePositionAndPlayResumesThere) {
     (void)next(300);
     audio->stop(scene::cueAt(0));
     EXPECT_FALSE(audio->Buffer(0).Playing());
-    EXPECT_EQ(next(50), std::vector<long>(50, 0));
+    EXPECT_EQ(lastOf(heard(kFade + 50), 50), std::vector<long>(50, 0)) << "silent once its fade is out";
+    EXPECT_EQ(audio->Buffer(0).Position(), 300u);
     audio->play(scene::cueAt(0));
-    EXPECT_EQ(next(4), counting(301, 4));
+    EXPECT_EQ(lastOf(heard(kFade + 4), 4), counting(301 + kFade, 4)) << "resumed where it stopped";
+}
+
+// A full-scale sine stopped, replayed and resumed mid-wave: nothing in
+// what comes out steps further from one sample to the next than the sine
+// itself does.
+TEST_F(GameAudioTest, StopReplayAndResumeAreNeverSharperThanTheSoundItself) {
+    struct Case {
+        const char* what;
+        std::function<void(GameAudio&)> request;
+    };
+    const Case requests[] = {
+        {"stop", [](GameAudio& a) { a.stop(scene::cueAt(0)); }},
+        {"replay", [](GameAudio& a) { a.replay(scene::cueAt(0)); }},
+        {"stop, then resume", [](GameAudio& a) {
+             a.stop(scene::cueAt(0));
+             a.play(scene::cueAt(0));
+         }},
+    };
+    for (const double hz : {250.0, 1000.0, 5000.0}) {
+        LibraryBytes sine;
+        for (std::size_t i = 0; i < 20000; ++i) {
+            sine.u16(static_cast<std::uint16_t>(std::lround(32767.0 * std::sin(2.0 * M_PI * hz * i / kOutputRate))));
+        }
+        load(LibraryBytes().head("SL10", 1).pcm(1, kOutputRate, 16, "sine", 0, 0, sine.bytes()).bytes());
+        const double own = 2.0 * std::sin(M_PI * hz / kOutputRate);
+        for (const Case& c : requests) {
+            SCOPED_TRACE(std::string(c.what) + " at " + std::to_string(hz) + " Hz");
+            audio->replay(scene::cueAt(0));
+            std::vector<float> out = device->pull(4321);  // mid-wave, mid-period
+            c.request(*audio);
+            const auto after = device->pull(3000);
+            out.insert(out.end(), after.begin(), after.end());
+            audio->stop(scene::cueAt(0));
+            (void)device->pull(44100);  // let every fade and the limiter settle
+            double worst = 0.0;
+            for (std::size_t i = 2; i < out.size(); i += 2) {
+                worst = std::max(worst, std::fabs(static_cast<double>(out[i]) - out[i - 2]));
+            }
+            EXPECT_LE(worst, own);
+            EXPECT_GT(worst, 0.5 * own) << "the sine is heard";
+        }
+    }
 }
 
 TEST_F(GameAudioTest, StoppingASoundThatIsNotPlayingChangesNothing) {
     loadTwoCountingSounds();
     audio->stop(scene::cueAt(1));
     audio->play(scene::cueAt(1));
-    EXPECT_EQ(next(2), counting(10001, 2));
+    EXPECT_EQ(heard(2), counting(10001, 2));
 }
 
 TEST_F(GameAudioTest, ASoundPlayedToItsEndStartsAgainFromItsBeginning) {
     loadTwoCountingSounds();
     audio->play(scene::cueAt(0));
-    const auto all = next(kFrames + 10);
+    const auto all = heard(kFrames + 10);
     EXPECT_EQ(all[kFrames - 1], static_cast<long>(kFrames));
     EXPECT_EQ(all[kFrames], 0) << "plays once, never loops";
     EXPECT_FALSE(audio->Buffer(0).Playing());
     EXPECT_EQ(audio->Buffer(0).Position(), 0u);
     audio->play(scene::cueAt(0));
-    EXPECT_EQ(next(3), counting(1, 3));
+    EXPECT_EQ(heard(3), counting(1, 3));
 }
 
 TEST_F(GameAudioTest, TheEndOfASoundFallsInsideAPeriod) {
     loadTwoCountingSounds();
     audio->play(scene::cueAt(0));
-    (void)next(kFrames - 2);
+    (void)next(kLatency + kFrames - 2);
     const auto tail = next(5);
     EXPECT_EQ(tail, (std::vector<long>{999, 1000, 0, 0, 0}));
 }
@@ -173,10 +242,11 @@ TEST_F(GameAudioTest, TwoCuesMix) {
     loadTwoCountingSounds();
     audio->play(scene::cueAt(0));
     audio->play(scene::cueAt(1));
-    EXPECT_EQ(next(3), (std::vector<long>{1 + 10001, 2 + 10002, 3 + 10003}));
+    EXPECT_EQ(heard(3), (std::vector<long>{1 + 10001, 2 + 10002, 3 + 10003}));
     // They go on independently.
     audio->replay(scene::cueAt(1));
-    EXPECT_EQ(next(1), (std::vector<long>{4 + 10001}));
+    const long first = 4 + static_cast<long>(kLatency + kFade);
+    EXPECT_EQ(lastOf(heard(kFade + 1), 1), (std::vector<long>{first + 10001 + static_cast<long>(kFade)}));
 }
 
 TEST_F(GameAudioTest, AssigningTheLibraryAgainStopsEverySound) {
@@ -186,9 +256,9 @@ TEST_F(GameAudioTest, AssigningTheLibraryAgainStopsEverySound) {
     (void)next(10);
     audio->SetSoundLibrary(&lib);
     EXPECT_EQ(audio->BufferCount(), 2);
-    EXPECT_EQ(next(10), std::vector<long>(10, 0));
+    EXPECT_EQ(heard(10), std::vector<long>(10, 0));
     audio->play(scene::cueAt(0));
-    EXPECT_EQ(next(1), counting(1, 1)) << "the rebuilt buffer starts at its beginning";
+    EXPECT_EQ(heard(1), counting(1, 1)) << "the rebuilt buffer starts at its beginning";
 }
 
 TEST_F(GameAudioTest, DetachingTheLibraryLeavesNoBuffers) {
@@ -212,7 +282,7 @@ TEST_F(GameAudioTest, LoudSoundsTogetherStayInsideFullScale) {
     for (float v : out) {
         ASSERT_LE(std::fabs(v), MasterStage::kCeiling);
     }
-    EXPECT_GT(out[2000], 0.9f) << "held at the ceiling, not hard-clipped at 1";
+    EXPECT_GT(out[2000], 0.8f * MasterStage::kCeiling) << "held near the ceiling, not far below";
 }
 
 TEST_F(GameAudioTest, SilencedOutputLeavesEveryCueRunningAsBefore) {
@@ -234,8 +304,8 @@ TEST_F(GameAudioTest, SilencedOutputLeavesEveryCueRunningAsBefore) {
     // Sound back on: what plays is where the cue is, at full level again.
     audio->SetMasterGain(1.0f);
     audio->play(scene::cueAt(1));
-    (void)next(MasterStage::kRampFrames);
-    EXPECT_EQ(next(2), counting(10001 + 300 + static_cast<long>(MasterStage::kRampFrames), 2));
+    EXPECT_EQ(lastOf(heard(MasterStage::kRampFrames + 2), 2),
+              counting(10001 + 300 + static_cast<long>(MasterStage::kRampFrames), 2));
 }
 
 TEST_F(GameAudioTest, ASoundsLevelScalesThatSoundAloneAndChangesNoPlayingState) {
@@ -247,18 +317,18 @@ TEST_F(GameAudioTest, ASoundsLevelScalesThatSoundAloneAndChangesNoPlayingState) 
     audio->SetSoundLevel(0, 0.5f);
     audio->play(scene::cueAt(0));
     audio->play(scene::cueAt(1));
-    const auto out = device->pull(4);
+    const auto out = heardStereo(4);
     for (std::size_t i = 0; i < 4; ++i) {
         EXPECT_FLOAT_EQ(out[2 * i], 0.5f * static_cast<float>(i + 1) / 32768.0f) << i;
         EXPECT_FLOAT_EQ(out[2 * i + 1], out[2 * i]) << "both sides alike";
     }
     EXPECT_TRUE(audio->Buffer(1).Playing()) << "muted, and playing";
-    EXPECT_EQ(audio->Buffer(1).Position(), 4u);
+    EXPECT_EQ(audio->Buffer(1).Position(), 4u + kLatency);
     audio->stop(scene::cueAt(1));
     (void)next(4);
-    EXPECT_EQ(audio->Buffer(1).Position(), 4u) << "stopped where it was";
+    EXPECT_EQ(audio->Buffer(1).Position(), 4u + kLatency) << "stopped where it was";
     audio->play(scene::cueAt(1));
-    (void)next(kFrames - 8);
+    (void)next(kFrames - 8 - kLatency);
     EXPECT_FALSE(audio->Buffer(0).Playing()) << "ended on time";
     EXPECT_TRUE(audio->Buffer(1).Playing()) << "four frames behind, for its stop";
     (void)next(4);
@@ -269,7 +339,7 @@ TEST_F(GameAudioTest, ASoundsLevelScalesThatSoundAloneAndChangesNoPlayingState) 
     EXPECT_EQ(audio->SoundLevel(1), 1.0f);
     audio->play(scene::cueAt(0));
     audio->play(scene::cueAt(1));
-    EXPECT_EQ(next(2), (std::vector<long>{1 + 10001, 2 + 10002}));
+    EXPECT_EQ(heard(2), (std::vector<long>{1 + 10001, 2 + 10002}));
 }
 
 TEST_F(GameAudioTest, PanAndVolumeSetTheChannelGains) {
@@ -293,8 +363,9 @@ TEST_F(GameAudioTest, PanAndVolumeSetTheChannelGains) {
     for (std::size_t i = 0; i < std::size(cases); ++i) {
         const StereoGain g = gainsFor(cases[i].pan, cases[i].volume);
         audio->replay(scene::cueAt(static_cast<int>(i)));
-        const auto out = device->pull(4);
+        const auto out = heardStereo(4);
         audio->stop(scene::cueAt(static_cast<int>(i)));
+        (void)device->pull(kFade);  // its fade out, before the next one
         EXPECT_FLOAT_EQ(out[2], 0.5f * g.left) << cases[i].pan << " " << cases[i].volume;
         EXPECT_FLOAT_EQ(out[3], 0.25f * g.right) << cases[i].pan << " " << cases[i].volume;
     }
@@ -314,7 +385,7 @@ TEST_F(GameAudioTest, SoundsOfEveryFormatAndRateBecomeBuffers) {
         EXPECT_NEAR(static_cast<double>(audio->Buffer(i).Frames()), 4410.0, 50.0) << i;
     }
     audio->play(scene::cueAt(0));
-    const auto out = device->pull(100);
+    const auto out = heardStereo(100);
     EXPECT_NEAR(out[100], 72 / 128.0, 0.01) << "8-bit unsigned, middle of the sound";
 }
 
@@ -323,7 +394,7 @@ TEST_F(GameAudioTest, TheFirstSoundAskedForPlaysBeforeTheOthersAreMade) {
                            .head("SL10", 3)
                            .pcm(1, kOutputRate, 16, "A", 0, 0, countingData(kFrames, 0))
                            .pcm(1, kOutputRate, 16, "B", 0, 0, countingData(kFrames, 10000))
-                           .pcm(1, kOutputRate, 16, "C", 0, 0, countingData(kFrames, 20000))
+                           .pcm(1, kOutputRate, 16, "C", 0, 0, countingData(kFrames, 5000))
                            .bytes();
     MemoryStream in(bytes);
     lib.Sounds().LoadFromStream(in);
@@ -333,14 +404,14 @@ TEST_F(GameAudioTest, TheFirstSoundAskedForPlaysBeforeTheOthersAreMade) {
         EXPECT_EQ(audio->Buffer(0).Frames(), 0u) << "the others are not made yet";
         EXPECT_EQ(audio->Buffer(1).Frames(), kFrames);
         audio->play(scene::cueAt(1));
-        EXPECT_EQ(next(3), counting(10001, 3)) << "it plays at once";
+        EXPECT_EQ(heard(3), counting(10001, 3)) << "it plays at once";
     });
     EXPECT_EQ(calls, 1);
     for (int i = 0; i < 3; ++i) EXPECT_EQ(audio->Buffer(i).Frames(), kFrames) << i;
-    EXPECT_EQ(next(2), counting(10004, 2)) << "and plays on while the others are made";
+    EXPECT_EQ(heard(2), counting(10004 + static_cast<long>(kLatency), 2)) << "and plays on while the others are made";
     audio->stop(scene::cueAt(1));
     audio->play(scene::cueAt(2));
-    EXPECT_EQ(next(1), counting(20001, 1));
+    EXPECT_EQ(lastOf(heard(kFade + 1), 1), counting(5001 + static_cast<long>(kFade), 1));
 
     // A library with a sound the device refuses is refused before anything plays.
     const auto refused = LibraryBytes()
@@ -423,7 +494,7 @@ TEST_F(GameAudioFromFile, SamplesAreReleasedOnceInTheBuffersAndReadAgainForNewOn
     EXPECT_EQ(audio->BufferCount(), 2);
     EXPECT_EQ(lib.Sounds().FCount(), 0) << "the library's copy is dropped";
     audio->play(scene::cueAt(1));
-    EXPECT_EQ(next(1), counting(101, 1));
+    EXPECT_EQ(heard(1), counting(101, 1));
 
     write(3);
     audio->SetSoundLibrary(&lib);

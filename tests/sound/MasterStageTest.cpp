@@ -1,27 +1,33 @@
 // SPDX-FileCopyrightText: 2026 The Nightdropper developers
 // SPDX-License-Identifier: MIT
 
-// The master stage: gain, then a limiter that never lets a sample past full
-// scale and leaves quiet signals alone.
+// The master stage: gain, then a look-ahead limiter that keeps the true
+// peak under its ceiling whatever comes in, never flattens a sample, and
+// leaves quiet signals alone, only later by its look-ahead.
 
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <cstdint>
+#include <functional>
 #include <vector>
 
 #include "sound/MasterStage.h"
 #include "sound/Mixer.h"
+#include "sound/synth/Loudness.h"
 
 namespace sound {
 namespace {
 
+constexpr std::size_t kDelay = MasterStage::kLookAheadFrames;
+
 // Interleaved stereo: a sine on the left, a slower one on the right.
-std::vector<float> sines(std::size_t frames, float amplitude) {
+std::vector<float> sines(std::size_t frames, float amplitude, std::size_t from = 0) {
     std::vector<float> v(2 * frames);
     for (std::size_t i = 0; i < frames; ++i) {
-        v[2 * i] = amplitude * static_cast<float>(std::sin(0.031 * static_cast<double>(i)));
-        v[2 * i + 1] = amplitude * static_cast<float>(std::sin(0.017 * static_cast<double>(i) + 1.0));
+        const auto t = static_cast<double>(i + from);
+        v[2 * i] = amplitude * static_cast<float>(std::sin(0.031 * t));
+        v[2 * i + 1] = amplitude * static_cast<float>(std::sin(0.017 * t + 1.0));
     }
     return v;
 }
@@ -32,72 +38,184 @@ float peakOf(const std::vector<float>& v) {
     return top;
 }
 
-TEST(MasterStage, QuietSignalsAtUnityPassBitForBit) {
+double truePeakOf(const std::vector<float>& v) { return synth::measureLoudness(v, 44100).truePeak; }
+
+// The input as the stage hands it on: kDelay frames later.
+std::vector<float> delayed(const std::vector<float>& in) {
+    std::vector<float> v(in.size(), 0.0f);
+    std::copy(in.begin(), in.end() - 2 * kDelay, v.begin() + 2 * kDelay);
+    return v;
+}
+
+// Runs a signal through a fresh stage in periods of 512 frames.
+std::vector<float> limited(std::vector<float> signal) {
     MasterStage stage;
-    for (float amplitude : {0.0f, 0.001f, 0.3f, 0.89f}) {
-        auto signal = sines(4096, amplitude);
-        const auto before = signal;
-        stage.process(signal);
-        EXPECT_EQ(signal, before) << amplitude;
+    for (std::size_t at = 0; at < signal.size(); at += 2 * 512) {
+        const std::size_t n = std::min<std::size_t>(2 * 512, signal.size() - at);
+        stage.process(std::span(signal).subspan(at, n));
+    }
+    return signal;
+}
+
+TEST(MasterStage, LooksAheadAtMostTwoMilliseconds) {
+    EXPECT_LE(kDelay * 1000.0 / 44100.0, 2.0);
+    // A quiet click comes out exactly kDelay frames later, as it went in.
+    std::vector<float> click(2 * 1024, 0.0f);
+    click[2 * 100] = 0.5f;
+    const auto out = limited(click);
+    std::size_t at = 0;
+    for (std::size_t i = 0; i < out.size(); i += 2) {
+        if (out[i] != 0.0f) at = i / 2;
+    }
+    EXPECT_EQ(at, 100 + kDelay);
+    EXPECT_EQ(out[2 * at], 0.5f);
+}
+
+TEST(MasterStage, QuietSignalsAtUnityPassBitForBit) {
+    for (float amplitude : {0.0f, 0.001f, 0.3f, 0.85f}) {
+        const auto signal = sines(4096, amplitude);
+        EXPECT_EQ(limited(signal), delayed(signal)) << amplitude;
     }
 }
 
-TEST(MasterStage, ManyFullScaleVoicesNeverGoPastTheCeiling) {
-    // Sixteen voices of full-scale square waves in and out of phase: sums
-    // of up to 16 times full scale, with steps at every edge.
+// Every hostile input comes out with its true peak under -1 dBTP, and the
+// gain that the limiter applies moves smoothly: it is never a clipper.
+TEST(MasterStage, HostileInputsStayUnderTheCeilingWithoutFlatTops) {
+    struct Case {
+        const char* what;
+        std::function<std::vector<float>()> make;
+    };
     constexpr std::size_t kFrames = 20000;
-    std::vector<std::vector<std::int16_t>> sounds(16, std::vector<std::int16_t>(2 * kFrames));
-    std::vector<Voice> voices;
-    for (std::size_t s = 0; s < sounds.size(); ++s) {
-        for (std::size_t i = 0; i < kFrames; ++i) {
-            const bool up = (i / (7 + s * 13)) % 2 == 0;
-            const bool rightUp = s % 2 == 0 ? up : !up;
-            sounds[s][2 * i] = up ? 32767 : -32768;
-            sounds[s][2 * i + 1] = rightUp ? 32767 : -32768;
+    const Case cases[] = {
+        {"sixteen full-scale square voices",
+         [] {
+             // In and out of phase: sums of up to 16 times full scale, with
+             // steps at every edge.
+             std::vector<std::vector<std::int16_t>> sounds(16, std::vector<std::int16_t>(2 * kFrames));
+             std::vector<Voice> voices;
+             for (std::size_t s = 0; s < sounds.size(); ++s) {
+                 for (std::size_t i = 0; i < kFrames; ++i) {
+                     const bool up = (i / (7 + s * 13)) % 2 == 0;
+                     const bool rightUp = s % 2 == 0 ? up : !up;
+                     sounds[s][2 * i] = up ? 32767 : -32768;
+                     sounds[s][2 * i + 1] = rightUp ? 32767 : -32768;
+                 }
+                 voices.push_back(Voice{sounds[s].data(), 2, kFrames, 0, true, 1.0f, 1.0f});
+             }
+             std::vector<float> mix(2 * kFrames);
+             mixVoices(voices, mix);
+             return mix;
+         }},
+        {"full-scale clicks, single and paired",
+         [] {
+             std::vector<float> v(2 * kFrames, 0.0f);
+             for (std::size_t i = 500; i + 1 < kFrames; i += 1777) {
+                 v[2 * i] = 1.0f;
+                 v[2 * i + 1] = -1.0f;
+                 if (i % 2 == 0) v[2 * i + 2] = -1.0f;  // a pair: a peak between samples
+             }
+             return v;
+         }},
+        {"a sine burst near the top of the band, four times full scale",
+         [] {
+             std::vector<float> v(2 * kFrames, 0.0f);
+             for (std::size_t i = 3000; i < 9000; ++i) {
+                 const auto x = static_cast<float>(4.0 * std::sin(2.0 * 3.14159265 * 11025.0 / 44100.0 * i + 0.785));
+                 v[2 * i] = x;
+                 v[2 * i + 1] = -x;
+             }
+             return v;
+         }},
+        {"a loud low sine that starts at its crest",
+         [] {
+             std::vector<float> v(2 * kFrames, 0.0f);
+             for (std::size_t i = 2000; i < kFrames; ++i) {
+                 v[2 * i] = v[2 * i + 1] = static_cast<float>(2.0 * std::cos(2.0 * 3.14159265 * 60.0 / 44100.0 * i));
+             }
+             return v;
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const auto in = c.make();
+        const auto out = limited(in);
+        EXPECT_LE(truePeakOf(out), -1.0);
+        EXPECT_GT(truePeakOf(out), -2.5) << "held near the ceiling, not far below";
+        // The gain each frame got, where the input is large enough to
+        // say, from one frame to the next.
+        const auto dry = delayed(in);
+        float worstStep = 0.0f;
+        float lastGain = -1.0f;
+        for (std::size_t i = 0; i < out.size() / 2; ++i) {
+            const std::size_t c = std::fabs(dry[2 * i]) >= std::fabs(dry[2 * i + 1]) ? 2 * i : 2 * i + 1;
+            if (std::fabs(dry[c]) < 0.05f) {
+                lastGain = -1.0f;
+                continue;
+            }
+            const float gain = out[c] / dry[c];
+            ASSERT_GT(gain, 0.0f) << i;
+            ASSERT_LE(gain, 1.0f) << i;
+            if (lastGain >= 0.0f) worstStep = std::max(worstStep, std::fabs(gain - lastGain));
+            lastGain = gain;
         }
-        voices.push_back(Voice{sounds[s].data(), 2, kFrames, 0, true, 1.0f, 1.0f});
+        // A ramp over the look-ahead: even from full gain down to a
+        // sixteenth, no frame's gain is more than 2 % from the last one's.
+        EXPECT_LT(worstStep, 0.02f);
     }
-    MasterStage stage;
-    std::vector<float> period(2 * 512);
-    float top = 0;
-    for (int p = 0; p < 30; ++p) {
-        mixVoices(voices, period);
-        stage.process(period);
-        top = std::max(top, peakOf(period));
-    }
-    EXPECT_LE(top, MasterStage::kCeiling);
-    EXPECT_GT(top, 0.9f) << "the limiter holds loud passages near the ceiling, not far below";
 }
 
 TEST(MasterStage, AfterALoudPassageQuietSignalsComeBackUnchanged) {
-    MasterStage stage;
-    auto loud = sines(2000, 4.0f);
-    stage.process(loud);
-    EXPECT_LE(peakOf(loud), MasterStage::kCeiling);
+    auto signal = sines(2000, 4.0f);
+    const auto settle = sines(22050, 0.2f, 2000);
+    const auto quiet = sines(1000, 0.2f, 24050);
+    signal.insert(signal.end(), settle.begin(), settle.end());
+    signal.insert(signal.end(), quiet.begin(), quiet.end());
+    const auto out = limited(signal);
+    EXPECT_LE(truePeakOf(out), -1.0);
     // Within half a second the limiter has let go again.
-    auto settle = sines(22050, 0.2f);
-    stage.process(settle);
-    auto quiet = sines(1000, 0.2f);
-    const auto before = quiet;
+    const auto dry = delayed(signal);
+    const std::size_t from = out.size() - quiet.size();
+    EXPECT_TRUE(std::equal(out.begin() + static_cast<std::ptrdiff_t>(from), out.end(),
+                           dry.begin() + static_cast<std::ptrdiff_t>(from)));
+}
+
+TEST(MasterStage, LetsGoWithinItsRelease) {
+    // A single loud burst, then a steady tone under the ceiling: the gain
+    // is back above -0.1 dB within 350 ms of the burst's end.
+    auto signal = sines(500, 3.0f);
+    const auto tone = sines(44100, 0.5f, 500);
+    signal.insert(signal.end(), tone.begin(), tone.end());
+    const auto out = limited(signal);
+    const auto dry = delayed(signal);
+    std::size_t lastLow = 0;
+    for (std::size_t i = 0; i < out.size(); ++i) {
+        if (std::fabs(dry[i]) > 0.1f && out[i] / dry[i] < 0.9886f) lastLow = i / 2;
+    }
+    EXPECT_GT(lastLow, 500 + kDelay);
+    EXPECT_LT(lastLow, 500 + kDelay + 44100 * 35 / 100);
+    EXPECT_GT(lastLow, 500 + kDelay + 44100 / 50) << "no faster than a release of tens of milliseconds";
+}
+
+TEST(MasterStage, CountsThePeriodsItActsIn) {
+    MasterStage stage;
+    auto quiet = sines(512, 0.5f);
     stage.process(quiet);
-    EXPECT_EQ(quiet, before);
+    auto loud = sines(512, 2.0f);
+    stage.process(loud);
+    EXPECT_EQ(stage.periods(), 2u);
+    EXPECT_EQ(stage.limitedPeriods(), 1u);
 }
 
 TEST(MasterStage, GainChangesAreReachedWithinTheRamp) {
-    struct Case {
-        float gain;
-    };
-    for (const Case c : {Case{0.5f}, Case{0.0316228f}, Case{0.0f}, Case{1.0f}}) {
+    for (const float gain : {0.5f, 0.0316228f, 0.0f, 1.0f}) {
         MasterStage stage;
-        stage.setGain(c.gain);
-        EXPECT_EQ(stage.gain(), c.gain);
-        auto ramp = sines(MasterStage::kRampFrames, 0.5f);
-        stage.process(ramp);
-        auto after = sines(1000, 0.5f);
-        const auto dry = after;
-        stage.process(after);
-        for (std::size_t i = 0; i < after.size(); ++i) {
-            ASSERT_FLOAT_EQ(after[i], dry[i] * c.gain) << c.gain << " at " << i;
+        stage.setGain(gain);
+        EXPECT_EQ(stage.gain(), gain);
+        auto signal = sines(MasterStage::kRampFrames + kDelay + 1000, 0.5f);
+        const auto dry = delayed(signal);
+        stage.process(signal);
+        for (std::size_t i = 2 * (MasterStage::kRampFrames + kDelay); i < signal.size(); ++i) {
+            ASSERT_FLOAT_EQ(signal[i], dry[i] * gain) << gain << " at " << i;
         }
     }
 }
@@ -105,16 +223,17 @@ TEST(MasterStage, GainChangesAreReachedWithinTheRamp) {
 TEST(MasterStage, SilenceIsExactAndTheWayBackHasNoJump) {
     MasterStage stage;
     stage.setGain(0.0f);
-    auto ramp = sines(MasterStage::kRampFrames + 10, 0.5f);
+    auto ramp = sines(MasterStage::kRampFrames + kDelay + 10, 0.5f);
     stage.process(ramp);
     auto muted = sines(512, 0.5f);
     stage.process(muted);
     EXPECT_EQ(peakOf(muted), 0.0f);
     // Back on: the first frames rise from silence instead of jumping.
     stage.setGain(1.0f);
-    std::vector<float> dc(2 * 64, 0.5f);
+    std::vector<float> dc(2 * 700, 0.5f);
     stage.process(dc);
     EXPECT_LT(dc[0], 0.01f);
+    EXPECT_FLOAT_EQ(dc.back(), 0.5f);
     for (std::size_t i = 2; i < dc.size(); i += 2) {
         EXPECT_GE(dc[i], dc[i - 2]);
         EXPECT_LT(dc[i] - dc[i - 2], 0.5f / MasterStage::kRampFrames * 1.01f);

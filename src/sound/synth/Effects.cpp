@@ -1,6 +1,7 @@
 // SPDX-FileCopyrightText: 2026 The Nightdropper developers
 // SPDX-License-Identifier: MIT
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 #include <vector>
@@ -34,15 +35,18 @@ Draft shiftClick() {
 
 Draft turnRattle() {
     constexpr int kRate = 22050;
-    Samples s(frames(0.14, kRate), 0.0f);
-    // Two bony ticks over a short upward swish.
+    Samples s(frames(0.34, kRate), 0.0f);
+    // Two bony ticks over a short upward swish, which rings out in the
+    // bones for a quarter of a second instead of stopping.
     addKnock(s, kRate, 0.0, 1700, 6.0, 0.004, 2.5, 0x81u);
     addKnock(s, kRate, 0.035, 2300, 6.0, 0.004, 2.0, 0x82u);
     addFilteredNoise(
-        s, kRate, 0.0, 0.12, [](double t) { return 800.0 + 25000.0 * t; }, 2.0,
-        [](double t) { return 0.5 * std::sin(kPi * t / 0.12); }, 0x83u);
+        s, kRate, 0.0, 0.32, [](double t) { return std::min(3800.0, 800.0 + 25000.0 * t); }, 2.0,
+        [](double t) { return 0.5 * (t < 0.06 ? std::sin(kPi * t / 0.12) : std::exp(-(t - 0.06) / 0.045)); },
+        0x83u);
+    addKnock(s, kRate, 0.035, 1150, 14.0, 0.05, 0.35, 0x84u);
     normalise(s, 0.7);
-    fadeEdges(s, kRate, 0.0005, 0.02);
+    fadeEdges(s, kRate, 0.0005, 0.03);
     return draftMono({"Turn", kRate, 16, 0, -300}, s);
 }
 

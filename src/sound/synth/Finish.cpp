@@ -26,6 +26,16 @@ void removeSubsonic(Draft& draft, bool loops) {
     }
 }
 
+void fadeInStart(Draft& draft) {
+    const std::size_t n = frames(0.002, draft.rate);
+    for (Samples& c : draft.channels) {
+        const std::size_t m = std::min(n, c.size());
+        for (std::size_t i = 0; i < m; ++i) {
+            c[i] *= static_cast<float>(i) / static_cast<float>(m);
+        }
+    }
+}
+
 void trimDecayedTail(Draft& draft) {
     float peak = 0.0f;
     for (const Samples& c : draft.channels) {

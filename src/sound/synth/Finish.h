@@ -14,6 +14,10 @@ namespace sound::synth {
 // filtered as the loop it is, so its end still leads into its beginning.
 void removeSubsonic(Draft& draft, bool loops);
 
+// Fades the first 2 ms in, so the sound starts from silence, not from a
+// step, when it is played from its beginning.
+void fadeInStart(Draft& draft);
+
 // Cuts the silence after the last moment the sound is within 60 dB of its
 // peak, and fades the last 10 ms that remain, so nothing stops while it
 // can still be heard.

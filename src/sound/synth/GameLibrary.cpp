@@ -50,6 +50,7 @@ SoundTable makeGameLibrary() {
         const bool loops = m.cue == Cue::TitleMusic;
         removeSubsonic(d, loops);
         if (!loops) {
+            fadeInStart(d);
             trimDecayedTail(d);
         }
         drafts[static_cast<std::size_t>(scene::cueNumber(m.cue))] = std::move(d);
