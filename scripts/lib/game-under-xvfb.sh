@@ -141,7 +141,7 @@ nd_expect_exit() {
   for _ in $(seq 50); do kill -0 "$pid" 2>/dev/null || break; sleep 0.1; done
   kill -0 "$pid" 2>/dev/null && { kill "$pid"; fail "the program did not end after $1"; }
   local status=0
-  wait "$pid" || nd_status=$?
+  wait "$pid" || status=$?
   pid=""
   [ "$status" -eq 0 ] || fail "exit status $status after $1"
 }
