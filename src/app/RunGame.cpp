@@ -11,6 +11,7 @@
 #include <future>
 
 #include "app/Fonts.h"
+#include "app/ForkedChildren.h"
 #include "app/GameSound.h"
 #include "app/MainForm.h"
 #include "app/ScenePictures.h"
@@ -56,6 +57,7 @@ int runGame(scene::Random& random, const std::string& libraryFile) {
         // The sound device or the display could not be opened: there is no
         // window to show it in.
         std::fprintf(stderr, "Nightdropper: %s\n", e.what());
+        endForkedChildrenWithUs();
         SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, "Nightdropper", e.what(), nullptr);
         quitSdl();
         return 1;

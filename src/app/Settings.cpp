@@ -4,19 +4,23 @@
 #include "app/Settings.h"
 
 #include <charconv>
+#include <cstdio>
 #include <cstdlib>
 #include <exception>
 #include <system_error>
 
 #include "files/DurableReplace.h"
+#include "app/GameFolders.h"
 #include "files/RegularFile.h"
 
 namespace app {
 
 namespace {
 
-// Far more than the game writes; a larger file is read no further.
-constexpr std::size_t MaxSettingsBytes = 64 * 1024;
+// Far more than the game writes. A larger file is read for this much of
+// its lines and never written over: writing back what was read would lose
+// the rest of it.
+constexpr std::size_t MaxSettingsBytes = 1 << 20;
 
 std::string_view trim(std::string_view s) {
     const auto first = s.find_first_not_of(" \t\r");
@@ -59,11 +63,22 @@ Settings Settings::load(const std::filesystem::path& file) {
     settings.path_ = file;
     std::optional<std::string> text;
     try {
-        text = files::readFile(file.string(), MaxSettingsBytes);
+        // One byte more than is read tells a file that is too large.
+        text = files::readFile(file.string(), MaxSettingsBytes + 1);
     } catch (const std::exception&) {
         text.reset();
     }
     if (!text) return settings;
+    if (text->size() > MaxSettingsBytes) {
+        // Only whole lines count: the one at the cut is left out.
+        text->resize(MaxSettingsBytes);
+        text->resize(text->rfind('\n') == std::string::npos ? 0 : text->rfind('\n') + 1);
+        settings.keepFile_ = true;
+        std::fprintf(stderr,
+                     "Nightdropper: %s is larger than 1 MiB; its first 1 MiB is read and the file is never "
+                     "written, so this run's settings are kept in memory only\n",
+                     file.c_str());
+    }
     std::string_view rest = *text;
     while (!rest.empty()) {
         const auto end = rest.find('\n');
@@ -138,7 +153,7 @@ void Settings::setInt(std::string_view key, int value) { set(key, std::to_string
 void Settings::setBool(std::string_view key, bool value) { set(key, value ? "1" : "0"); }
 
 bool Settings::save() const {
-    if (path_.empty()) return false;
+    if (path_.empty() || keepFile_) return false;
     std::string text;
     for (const auto& line : lines_) {
         text += line.key.empty() || !line.text.empty() ? line.text : line.key + "=" + line.value;
@@ -146,7 +161,8 @@ bool Settings::save() const {
     }
     try {
         const auto folder = path_.parent_path();
-        if (!folder.empty()) std::filesystem::create_directories(folder);
+        // Made private to the player, as the base-directory rules ask.
+        if (!folder.empty() && makePrivateFolders(folder)) return false;
         files::replaceFileAtomically(path_.string(), text, "settings.ini.tmp-");
         return true;
     } catch (const std::exception&) {

@@ -8,6 +8,10 @@
 // this version does not know, and comments, are kept as they stand when the
 // file is written again. A missing or unreadable file is never an error: the
 // game starts on its defaults, and a value that does not read is ignored.
+// A file larger than 1 MiB is read for the whole lines of its first 1 MiB
+// and never written over (the reason is said on standard error when it is
+// read). A settings.ini that is a symbolic link stays one: the file it
+// stands for is what a save replaces.
 
 #include <filesystem>
 #include <optional>
@@ -44,8 +48,9 @@ public:
     void setBool(std::string_view key, bool value);
 
     // Writes the file the durable way (a new file, flushed, then renamed
-    // over the old one), making its folder when needed. Never throws;
-    // false when nothing could be written or the settings have no file.
+    // over the old one), making its folder (0700) when needed. Never
+    // throws; false when nothing could be written, the settings have no
+    // file, or the file was too large to be written over.
     bool save() const;
 
 private:
@@ -59,6 +64,7 @@ private:
 
     std::filesystem::path path_;
     std::vector<Line> lines_;
+    bool keepFile_ = false;  // the file was read in part: never written over
 };
 
 }  // namespace app

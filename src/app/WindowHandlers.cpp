@@ -9,6 +9,9 @@
 #include "app/MainForm.h"
 #include "scene/ScreenStates.h"
 #include "ui/Keys.h"
+#include "ui/WindowLimits.h"
+
+#include <algorithm>
 
 namespace app {
 
@@ -53,6 +56,13 @@ void TMainForm::showWindowed() {
     if (w <= 0 || h <= 0) {
         w = settings_.getInt(kWidthKey, 0, 1, kLargestWindow);
         h = settings_.getInt(kHeightKey, 0, 1, kLargestWindow);
+    }
+    // A size below the smallest window (a strip left by a drag, a 1 x 1
+    // typed by hand) is raised to it; one larger than the desktop is
+    // fitted by the front end.
+    if (w > 0 && h > 0) {
+        w = std::max(w, ui::MinimumWindow.w);
+        h = std::max(h, ui::MinimumWindow.h);
     }
     app_.showWindowed(w, h);
 }

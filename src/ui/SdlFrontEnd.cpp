@@ -51,7 +51,7 @@ void openVisibleVideo() {
     SDL_SetHint(SDL_HINT_VIDEODRIVER, visible.c_str());
     if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0)
         throw std::runtime_error("cannot open the display: none of " + visible + " answers (" + environment("DISPLAY") +
-                                 ", " + environment("WAYLAND_DISPLAY") + ")");
+                                 ", " + environment("WAYLAND_DISPLAY") + "): " + SDL_GetError());
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 #include <stdlib.h>
+#include <sys/stat.h>
 
 #include <fstream>
 #include <iterator>
@@ -103,6 +104,69 @@ TEST(Settings, SaveMakesTheFolderAndKeepsValuesOnOneLine) {
     s.set("bad=key", "x");
     ASSERT_TRUE(s.save());
     EXPECT_EQ(readAll(file), "name=two\n");
+}
+
+TEST(Settings, TheFoldersASaveMakesArePrivateToThePlayer) {
+    testsupport::TempFolder dir;
+    const auto file = dir / "config" / "nightdropper" / "settings.ini";
+    auto s = app::Settings::load(file);
+    s.set("a", "1");
+    ASSERT_TRUE(s.save());
+    for (const auto& folder : {dir / "config", dir / "config" / "nightdropper"}) {
+        struct stat info {};
+        ASSERT_EQ(::stat(folder.c_str(), &info), 0);
+        EXPECT_EQ(info.st_mode & 07777, 0700u) << folder;
+    }
+}
+
+// Unknown lines are kept as they stand, however many: a file of nearly
+// 1 MiB is read whole and written back whole; one of 2 MiB is read for its
+// first 1 MiB of lines, said so once, and never written over.
+TEST(Settings, ALargeFileIsKeptWhole) {
+    testsupport::TempFolder dir;
+    const auto file = dir / "settings.ini";
+    std::string filler;
+    while (filler.size() < 900 * 1024) filler += "# a comment line that someone keeps " + std::to_string(filler.size()) + "\n";
+    writeAll(file, "volume=3\n" + filler + "last=kept\n");
+    {
+        testing::internal::CaptureStderr();
+        auto s = app::Settings::load(file);
+        EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
+        EXPECT_EQ(s.get("last"), "kept");
+        s.setInt("volume", 4);
+        ASSERT_TRUE(s.save());
+        EXPECT_EQ(readAll(file), "volume=4\n" + filler + "last=kept\n");
+    }
+    std::string big = "volume=3\n";
+    while (big.size() < (2u << 20)) big += "# a comment line that someone keeps " + std::to_string(big.size()) + "\n";
+    big += "last=kept\n";
+    writeAll(file, big);
+    testing::internal::CaptureStderr();
+    auto s = app::Settings::load(file);
+    const std::string said = testing::internal::GetCapturedStderr();
+    EXPECT_EQ(said, "Nightdropper: " + file.string() +
+                        " is larger than 1 MiB; its first 1 MiB is read and the file is never written, so this "
+                        "run's settings are kept in memory only\n");
+    EXPECT_EQ(s.getInt("volume", 0, 0, 10), 3);
+    EXPECT_EQ(s.get("last"), std::nullopt) << "past the first 1 MiB";
+    s.setInt("volume", 5);
+    testing::internal::CaptureStderr();
+    EXPECT_FALSE(s.save());
+    EXPECT_EQ(testing::internal::GetCapturedStderr(), "") << "said once, when read";
+    EXPECT_EQ(s.getInt("volume", 0, 0, 10), 5) << "kept in memory";
+    EXPECT_EQ(readAll(file), big);
+}
+
+TEST(Settings, ASettingsFileThatIsALinkStaysALink) {
+    testsupport::TempFolder dir;
+    testsupport::TempFolder dotfiles("nd-dotfiles");
+    writeAll(dotfiles / "settings.ini", "# mine\nvolume=2\n");
+    std::filesystem::create_symlink(dotfiles / "settings.ini", dir / "settings.ini");
+    auto s = app::Settings::load(dir / "settings.ini");
+    s.setInt("volume", 7);
+    ASSERT_TRUE(s.save());
+    EXPECT_TRUE(std::filesystem::is_symlink(dir / "settings.ini"));
+    EXPECT_EQ(readAll(dotfiles / "settings.ini"), "# mine\nvolume=7\n");
 }
 
 TEST(Settings, DefaultPathFollowsTheBaseDirectoryRules) {

@@ -245,6 +245,28 @@ TEST_F(WindowMode, AKeptWindowLargerThanTheScreenIsMadeToFit) {
     EXPECT_EQ(w->form().width(), 1920);
 }
 
+TEST_F(WindowMode, AKeptWindowSmallerThanTheSmallestIsRaisedToIt) {
+    const struct {
+        const char* kept;
+        int w, h;
+    } cases[] = {
+        {"window_width=1\nwindow_height=1\n", 640, 384},
+        {"window_width=1000\nwindow_height=100\n", 1000, 384},
+        {"window_width=639\nwindow_height=600\n", 640, 600},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.kept);
+        {
+            std::ofstream out(file);
+            out << "window=windowed\n" << c.kept;
+        }
+        auto w = open(1920, 1080);
+        EXPECT_FALSE(w->frontEnd.placement().fullscreen);
+        EXPECT_EQ(w->frontEnd.placement().windowW, c.w);
+        EXPECT_EQ(w->frontEnd.placement().windowH, c.h);
+    }
+}
+
 TEST(Pointer, HidesAfterTwoSecondsStillDuringPlayOnly) {
     scoretest::ScratchDirectory dir;
     GameWindow w;

@@ -54,6 +54,9 @@ for display in "" ":65535"; do
   fi
   [ "$status" -ne 0 ] && [ "$status" -ne 124 ] || fail "without a display (DISPLAY='$display') the exit status was $status"
   grep -q "cannot open the display: " "$out/no-display.log" || fail "no message on standard error: $(cat "$out/no-display.log")"
+  # It ends with SDL's own reason, after the drivers tried and the variables.
+  grep -Eq "cannot open the display: none of .* answers \(.*\): .+" "$out/no-display.log" ||
+    fail "the message does not end with SDL's reason: $(cat "$out/no-display.log")"
 done
 
 # 2. The sound library is a FIFO nobody writes to.

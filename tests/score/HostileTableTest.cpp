@@ -8,6 +8,8 @@
 // the first save replaces it.
 
 #include <gtest/gtest.h>
+#include <signal.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -19,6 +21,7 @@
 #include "../support/Watchdog.h"
 #include "score/DisplayLine.h"
 #include "score/HighScoreFile.h"
+#include "ui/TextRenderer.h"
 
 namespace {
 
@@ -169,6 +172,48 @@ TEST(HostileTable, AMissingFileIsNoTableAndKeepsNothing) {
     EXPECT_TRUE(g.shown.empty());
     EXPECT_FALSE(fs::exists("highscr.qwe.damaged-1"));
     EXPECT_NE(readBytes("highscr.qwe").find("P Ann"), std::string::npos);
+}
+
+// A player whose folder has an accent in its name: the kept-file notice and
+// an error box show the path as written. The boxes hold Latin-1 text, which
+// the text renderer turns into UTF-8 to paint: what it paints is the path
+// itself, not its bytes encoded twice ("josÃ©").
+TEST(HostileTable, AFolderNamedInUtf8ShowsAsWrittenInTheBoxes) {
+    scoretest::ScratchDirectory dir;
+    const fs::path folder = dir.path() / "jos\xC3\xA9";
+    fs::create_directory(folder);
+    fs::current_path(folder);
+    const std::string kept1 = (folder / "highscr.qwe.damaged-1").string();
+    const std::string kept2 = (folder / "highscr.qwe.damaged-2").string();
+    const auto latin1 = [](std::string path) {
+        const auto at = path.find("jos\xC3\xA9");
+        return path.replace(at, 5, "jos\xE9");
+    };
+    const std::string notice1 = "The old highscr.qwe, which could not be read whole, is kept as " + latin1(kept1) + ".";
+    const std::string notice2 = "The old highscr.qwe, which could not be read whole, is kept as " + latin1(kept2) + ".";
+
+    writeBytes("highscr.qwe", "damaged");
+    Game g;
+    g.shown.clear();
+    g.enterResult();
+    ASSERT_EQ(g.shown, std::vector<std::string>{notice1});
+    EXPECT_NE(ui::latin1ToUtf8(g.shown[0]).find(kept1), std::string::npos) << "painted as written";
+
+    // The next save fails after keeping the file aside (files may grow to
+    // 20 bytes only, as on a full disk): the error box names both.
+    writeBytes("highscr.qwe", "damaged again");
+    g.shown.clear();
+    rlimit limit{};
+    ::getrlimit(RLIMIT_FSIZE, &limit);
+    const rlimit small{20, limit.rlim_max};
+    const auto oldHandler = ::signal(SIGXFSZ, SIG_IGN);
+    ::setrlimit(RLIMIT_FSIZE, &small);
+    g.enterResult();
+    ::setrlimit(RLIMIT_FSIZE, &limit);
+    ::signal(SIGXFSZ, oldHandler);
+    ASSERT_EQ(g.shown, std::vector<std::string>{"Cannot write highscr.qwe: File too large. " + notice2});
+    EXPECT_NE(ui::latin1ToUtf8(g.shown[0]).find(kept2), std::string::npos) << "painted as written";
+    EXPECT_EQ(ui::latin1ToUtf8(g.shown[0]).find("\xC3\x83"), std::string::npos) << "never encoded twice";
 }
 
 }  // namespace
