@@ -14,6 +14,7 @@ trap nd_stop_game EXIT
 shot() { xwd -root -silent | convert xwd:- -crop 1280x768+320+156 +repage -resize 960x576 "$root/docs/$1.png"; }
 shot title-menu
 xdotool key --window "$wid" F1
+# A few moves at a player's pace, so that the shot shows a game under way.
 for k in Right Right Down; do sleep 0.4; xdotool key --window "$wid" $k; done
 sleep 2.5
 for k in Left Left Left Up Up; do sleep 0.3; xdotool key --window "$wid" $k; done

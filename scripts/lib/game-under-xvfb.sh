@@ -124,6 +124,9 @@ nd_start_game() {
   (cd "$run" && XDG_CONFIG_HOME="$run/config" SDL_AUDIODRIVER=dummy exec ./nightdropper) &
   pid=$!
   nd_wait_window || { echo "no window appeared" >&2; return 1; }
+  # A fixed 2 s for the program to settle on its title menu (first frames
+  # drawn, the music started) before it is shot or measured: the figure
+  # scripts that call this have no screen checks to wait with.
   sleep 2
 }
 

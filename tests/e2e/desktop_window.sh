@@ -53,69 +53,97 @@ calm_shot() {
   for _ in $(seq 25); do shot "$1"; lit "$1" || return 0; sleep 0.2; done
   fail "$1: lightning in every shot for 5 s"
 }
-# Waits up to 5 s for a condition.
-until_true() { for _ in $(seq 50); do "$@" && return 0; sleep 0.1; done; return 1; }
+# Waits up to 20 s for a condition.
+until_true() { nd_wait_for 20 "$@"; }
+share_ge() { awk -v v="$1" -v m="$2" 'BEGIN { exit !(v >= m) }'; }
+# What the steps wait for: the window fullscreen and the title picture
+# drawn in it, or the decorated window of 1280 x 768 with its title bar.
+fullscreen_shown() {
+  fullscreen && [ "$(geometry)" = 1920x1080 ] && shot "$1" &&
+    share_ge "$("$check" same "$rundir/$1.ppm" Img0 320 156)" 0.99
+}
+window_shown() {
+  ! fullscreen && [ "$(geometry)" = 1280x768 ] && [ "$(frame_top)" -ge 1 ]
+}
+window_title_shown() {
+  window_shown && shot desktop-window &&
+    read -r wx wy < <(xwininfo -id "$wid" | awk '/Absolute upper-left X/ { x = $4 } /Absolute upper-left Y/ { y = $4 } END { print x, y }') &&
+    share_ge "$("$check" same "$rundir/desktop-window.ppm" Img0 "$wx" "$wy")" 0.99
+}
+fullscreen_again() { fullscreen && [ "$(geometry)" = 1920x1080 ]; }
+doubled_shown() {
+  fullscreen && shot 4k-title && share_ge "$("$check" scaled "$rundir/4k-title.ppm" Img0 640 312 2)" 1
+}
+pause_shown() {
+  calm_shot away-1 && share_ge "$("$check" differ "$rundir/away-1.ppm" Imageback 320 156 594 75 92 24)" 0.1
+}
 
 start_wm() { nd_start_wm "$out/openbox.log" || fail "openbox did not start"; }
 
+# start_game NAME READY...: starts the program and waits until READY holds;
+# the checks after it say what is missing if it never does.
 start_game() {
   cd "$rundir"
   ./nightdropper > "$out/game-$1.log" 2>&1 &
   pid=$!
   nd_wait_window || { xwininfo -root -tree | grep -i nightdropper; fail "no window appeared"; }
-  sleep 1.5
+  until_true "${@:2}" || true
 }
 
 desktop() {
   start_wm
-  start_game desktop
+  start_game desktop fullscreen_shown desktop-fullscreen
   fullscreen || fail "the window manager does not know the window is fullscreen: $(state)"
   [ "$(geometry)" = 1920x1080 ] || fail "fullscreen window is $(geometry)"
-  shot desktop-fullscreen
   at_least "$("$check" same "$rundir/desktop-fullscreen.ppm" Img0 320 156)" 0.99 "title picture at 320,156"
 
   xdotool key --window "$wid" F11
   until_true sh -c "! xprop -id $wid _NET_WM_STATE | grep -q FULLSCREEN" || fail "F11 left it fullscreen"
-  sleep 0.5
-  [ "$(geometry)" = 1280x768 ] || fail "the first window is $(geometry), not 1280x768"
-  at_least "$(frame_top)" 1 "a title bar above the window"
-  shot desktop-window
   # The scene is laid out for 1280 x 768: the title picture at the window's
   # top-left corner, wherever the window manager put it.
-  read -r wx wy < <(xwininfo -id "$wid" | awk '/Absolute upper-left X/ { x = $4 } /Absolute upper-left Y/ { y = $4 } END { print x, y }')
+  wx=-1; wy=-1
+  until_true window_title_shown || true
+  [ "$(geometry)" = 1280x768 ] || fail "the first window is $(geometry), not 1280x768"
+  at_least "$(frame_top)" 1 "a title bar above the window"
   at_least "$("$check" same "$rundir/desktop-window.ppm" Img0 "$wx" "$wy")" 0.99 "title picture fills the window"
-  grep -q "window=windowed" "$XDG_CONFIG_HOME/nightdropper/settings.ini" || fail "the window mode was not kept"
+  until_true grep -q "window=windowed" "$XDG_CONFIG_HOME/nightdropper/settings.ini" 2>/dev/null ||
+    fail "the window mode was not kept"
 
   xdotool key --window "$wid" F11
   until_true fullscreen || fail "F11 did not go back to fullscreen"
-  sleep 0.5
+  until_true fullscreen_again || fail "F11: the window is $(geometry) when fullscreen"
   xdotool key --window "$wid" alt+Return
   until_true sh -c "! xprop -id $wid _NET_WM_STATE | grep -q FULLSCREEN" || fail "Alt+Enter left it fullscreen"
-  sleep 0.5
+  until_true window_shown || fail "Alt+Enter: the window is $(geometry), not 1280x768 with a title bar"
   xdotool key --window "$wid" alt+Return
   until_true fullscreen || fail "Alt+Enter did not go back to fullscreen"
-  sleep 0.5
+  until_true fullscreen_again || fail "Alt+Enter: the window is $(geometry) when fullscreen"
 
   # A running game, then the focus goes to another window.
   # The first piece is the cloud bonus, too faint to tell on the board: a
   # fast drop lands it, and the next piece falls as plain blocks.
+  # The cloud piece comes with the game's first tick, within 0.3 s of F1.
   xdotool key --window "$wid" F1
   sleep 0.3
   xdotool key --window "$wid" Down
-  sleep 2.5
-  calm_shot play-1
-  sleep 1.2
-  calm_shot play-2
+  # Pairs of shots 1.2 s apart (the span over which a falling piece moves a
+  # few rows) until one shows the plain piece falling; the first may come
+  # while the cloud piece is still landing.
+  for _ in $(seq 10); do
+    calm_shot play-1
+    sleep 1.2
+    calm_shot play-2
+    [ "$(board_moves play-1 play-2)" -ge 1 ] && break
+  done
   at_least "$(board_moves play-1 play-2)" 1 "the piece falls while the game runs"
   xclock -geometry 150x150+0+0 > /dev/null 2>&1 &
   other=$!
-  owid=$(timeout 10 xdotool search --sync --onlyvisible --class xclock | head -1)
+  owid=$(timeout 20 xdotool search --sync --onlyvisible --class xclock | head -1)
   # The keyboard focus moves to it, as a click on it would do (openbox
   # keeps a fullscreen window's focus against xdotool's activation request).
   xdotool windowfocus --sync "$owid"
-  sleep 0.5
-  calm_shot away-1
-  sleep 2
+  until_true pause_shown || true
+  sleep 2   # the span over which the board must stand still
   calm_shot away-2
   at_least "$("$check" differ "$rundir/away-1.ppm" Imageback 320 156 594 75 92 24)" 0.1 "the pause notice shows"
   at_most "$(board_moves away-1 away-2)" 0 "the board stood still for 2 s"
@@ -124,12 +152,12 @@ desktop() {
   # Back to the game: still paused until P. Then a window closed by its
   # title bar (the window manager's close) ends the program.
   xdotool windowfocus --sync "$wid"
-  sleep 0.5
+  sleep 0.5   # the span in which a resume on return would move the piece
   calm_shot back
   at_most "$(board_moves away-2 back)" 0 "no resume on return"
   xdotool key --window "$wid" Escape
   xdotool key --window "$wid" F11
-  sleep 1
+  until_true window_shown || fail "F11 on the menu: the window is $(geometry), not 1280x768 with a title bar"
   wmctrl -c Nightdropper
   nd_expect_exit "the title bar's close"
   echo "PASS: fullscreen state, F11 and Alt+Enter, a pause when the focus goes, the title bar's close"
@@ -137,8 +165,7 @@ desktop() {
 
 doubled() {
   start_wm
-  start_game 4k
-  shot 4k-title
+  start_game 4k doubled_shown
   fullscreen || fail "not fullscreen at 3840 x 2160"
   at_least "$("$check" scaled "$rundir/4k-title.ppm" Img0 640 312 2)" 1 "title picture doubled pixel for pixel"
   at_least "$("$check" black "$rundir/4k-title.ppm" 0 0 3840 300)" 0.99 "black above the title"

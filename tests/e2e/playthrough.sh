@@ -87,10 +87,24 @@ pid=$!
 nd_wait_window || fail "no window appeared"
 step launched
 
+# Waits for the recording to reach a time (on its own clock), up to 30 s.
+audio_past() { awk -v a="$(atime)" -v w="$1" 'BEGIN { exit !(a >= w) }'; }
+until_audio() { nd_wait_for 30 audio_past "$1" || fail "the recording stopped at $(atime) s, short of $1 s"; }
+
 # --- 1. The title menu, with its music -------------------------------------
 poll_shot 01-title 10 title_shown
 at_least "$("$check" black "$rundir/01-title.ppm" 0 0 1920 150)" 0.99 "black above the title"
-sleep 1
+# The menu stays until the listener hears its music and ambience; with the
+# game's own sounds, for a second of the recording.
+menu_heard() {
+  local got; got=" $("$listen" present "$audio" 0.3 "$(atime)") "
+  [[ "$got" == *" TitleMusic "* && "$got" == *" WindLoop "* ]]
+}
+if [ -n "$game_sounds" ]; then
+  until_audio "$(awk -v a="$(atime)" 'BEGIN { print a + 1 }')"
+else
+  nd_wait_for 20 menu_heard || true   # the cue checks at the end say what was missing
+fi
 step title
 
 # --- 2. A click on the Start hot spot --------------------------------------
@@ -138,35 +152,37 @@ only_in_columns 23 12 && [ "$(count_in 0 23 '#')" -eq 1 ] || fail "the piece is 
 # --- 5. Pause and resume ---------------------------------------------------
 step pause
 xdotool key p
-sleep 0.3
-shot 05-paused
+paused() { share_ge "$(label_pause "$1")" 0.05; }
+running() { ! share_ge "$(label_pause "$1")" 0.01; }
+poll_shot 05-paused 10 paused
 at_least "$(label_pause "$rundir/05-paused.ppm")" 0.05 "the pause notice"
-sleep 1
+sleep 1   # the span over which the board must stand still
 shot 05-still-paused
 at_most "$("$check" changed "$rundir/05-paused.ppm" "$rundir/05-still-paused.ppm" $BOARD)" 0 "the board moved while paused"
 step resume
 xdotool key p
-sleep 0.3
-shot 06-resumed
+poll_shot 06-resumed 10 running
 at_most "$(label_pause "$rundir/06-resumed.ppm")" 0.01 "the pause notice after the resume"
 
 # --- 6. A turn attempt, a fast drop and its cancel -------------------------
 # A single block does not turn: the up arrow plays nothing.
 step turn_attempt
 xdotool key Up
-sleep 0.4
+sleep 0.4   # the span in which a turn would sound
 step fast_drop
-xdotool key Down
-sleep 0.1
-step cancel
-xdotool key Up
+# One xdotool for the fast drop and its cancel, so that the cancel comes
+# 0.1 s after the drop however loaded the machine; on the recording the
+# cancel is put that 0.1 s after the drop.
+xdotool key Down sleep 0.1 key Up
+at_cancel=$(awk -v a="$at_fast_drop" 'BEGIN { printf "%.3f", a + 0.1 }')
+printf '%-16s audio %8.3f (the drop and 0.1 s)\n' cancel "$at_cancel" >> "$out/steps.txt"
 # Back to a row per 350 ms: in the time between two shots the piece falls
 # by about that many rows, where the fast drop would take seven times as many.
 shot 07-cancelled
 w_a=$(wall)
 read_board 07-cancelled
 row_a=$(piece_row 23 12)
-sleep 0.7
+sleep 0.7   # the span over which the piece falls slowly, measured on the wall clock
 shot 07-falling-slowly
 w_b=$(wall)
 read_board 07-falling-slowly
@@ -229,7 +245,7 @@ go=none
 looked=""
 for i in $(seq 400); do
   xdotool key Down
-  sleep 0.15
+  sleep 0.15   # the pace of the drops, a little slower than a new piece comes
   if [ -z "$looked" ] && [ "$i" -ge 40 ]; then
     grab 12-stacking
     read_board 12-stacking
@@ -247,22 +263,27 @@ done
 [ "$go" != none ] || fail "no game over after 60 seconds of stacking"
 [ -n "$looked" ] || fail "no look at the heap while stacking"
 step game_over
-poll_shot 13-game-over 3 name_selected
+poll_shot 13-game-over 10 name_selected
 at_most "$(ok_shown "$rundir/13-game-over.ppm")" 0.05 "the OK button during the name entry"
 
 # --- 10. The name, typed and saved -----------------------------------------
 xdotool type --delay 100 Ghoul
-sleep 0.3
-shot 14-name-typed
+name_typed() {
+  share_ge 0 "$("$check" colour "$1" 891 537 132 21 0 0 128)" &&
+    share_ge "$("$check" changed "$rundir/13-game-over.ppm" "$1" 891 537 132 21)" 0.05
+}
+poll_shot 14-name-typed 10 name_typed
 at_most "$("$check" colour "$rundir/14-name-typed.ppm" 891 537 132 21 0 0 128)" 0 "the selection after typing"
 at_least "$("$check" changed "$rundir/13-game-over.ppm" "$rundir/14-name-typed.ppm" 891 537 132 21)" 0.05 "the typed name"
 step enter
 xdotool key Return
-for _ in $(seq 30); do [ -f highscr.qwe ] && break; sleep 0.1; done
-[ -f highscr.qwe ] || fail "no highscr.qwe after Enter"
-sleep 0.3
+# The table is written whole and then renamed into place.
+nd_wait_for 20 test -f highscr.qwe || fail "no highscr.qwe after Enter"
 cp highscr.qwe "$out/highscr.qwe"
-shot 15-entered
+entered() {
+  share_ge "$(ok_shown "$1")" 0.5 && share_ge "$("$check" changed "$rundir/13-game-over.ppm" "$1" $LIST_TOP)" 0.02
+}
+poll_shot 15-entered 10 entered
 at_least "$(ok_shown "$rundir/15-entered.ppm")" 0.5 "the OK button after Enter"
 at_least "$("$check" changed "$rundir/13-game-over.ppm" "$rundir/15-entered.ppm" $LIST_TOP)" 0.02 "the first place of the list"
 # 27 lines ended by CR LF: place 1 is level 2 with 286 points (50 for the
@@ -282,25 +303,23 @@ done
 # The recording runs a little faster or slower than the wall clock; the
 # five seconds of the game's timer are measured on the wall clock.
 rate=$(awk -v w="$(wall)" -v s="$wall_launched" -v a="$(atime)" -v l="$at_launched" 'BEGIN { printf "%.4f", (a - l) / (w - s) }')
-want=$(awk -v g="$go" -v r="$rate" 'BEGIN { print g + 6.5 * r }')
-while awk -v a="$(atime)" -v w="$want" 'BEGIN { exit !(a < w) }'; do sleep 0.1; done
+# OK is pressed once the recording is 6.5 s past game over, so that the
+# title music's return at five seconds lies in it.
+until_audio "$(awk -v g="$go" -v r="$rate" 'BEGIN { print g + 6.5 * r }')"
 step ok
 xdotool mousemove --sync 958 583 click 1
-poll_shot 16-menu 3 title_shown
+poll_shot 16-menu 10 title_shown
 
 # --- 12. F2 shows the new entry; Enter closes the table ---------------------
-sleep 1
 step f2
 xdotool key F2
-poll_shot 17-high-scores 3 high_panel_shown
+poll_shot 17-high-scores 10 high_panel_shown
 at_most "$("$check" changed "$rundir/15-entered.ppm" "$rundir/17-high-scores.ppm" $LIST)" 0.01 "the list shown by F2"
 at_least "$(ok_shown "$rundir/17-high-scores.ppm")" 0.5 "the OK button shown by F2"
-sleep 0.5
 xdotool key Return
-poll_shot 18-menu-again 3 title_shown
+poll_shot 18-menu-again 10 title_shown
 # Let the title music play past its end, so that its repeat can be heard.
-want=$(awk -v o="$at_ok" 'BEGIN { print o + 5.5 }')
-while awk -v a="$(atime)" -v w="$want" 'BEGIN { exit !(a < w) }'; do sleep 0.1; done
+until_audio "$(awk -v o="$at_ok" 'BEGIN { print o + 5.5 }')"
 step quit
 
 # --- 13. Esc ends the program ----------------------------------------------

@@ -46,6 +46,11 @@ clear_shot() {
 }
 # Share of the board's rows 0 .. 23 that the bare backdrop does not show.
 above_rubble() { "$check" differ "$rundir/$1.ppm" imggameback 740 260 0 0 440 480; }
+# The title menu on the screen (a grab into title.ppm, not kept).
+title_shown() {
+  xwd -root -silent | convert xwd:- "$rundir/title.ppm"
+  awk -v v="$("$check" same "$rundir/title.ppm" Img0 320 156)" 'BEGIN { exit !(v >= 0.99) }'
+}
 
 cd "$rundir"
 ./nightdropper > "$out/game-play.log" 2>&1 &
@@ -53,13 +58,14 @@ pid=$!
 wid=$(timeout 20 xdotool search --sync --onlyvisible --name Nightdropper | head -1)
 [ -n "$wid" ] || fail "no window appeared"
 xdotool windowfocus --sync "$wid" || true
-sleep 1.5
+nd_wait_for 20 title_shown || fail "no title menu"
 
+# The first clear view of the board is taken once F1 has shown it.
 xdotool key --window "$wid" F1
-sleep 0.2
 clear_shot start
 at_most "$(above_rubble start)" 0.02 "an empty well above the rubble at the start"
-# Steer the pieces to either side and drop them.
+# Steer the pieces to either side and drop them, a piece every 1.6 s: the
+# pace of play, time for a dropped piece to land and the next to come.
 for i in $(seq 8); do
   xdotool key --window "$wid" Left Left Left Up Down
   sleep 1.6
@@ -75,18 +81,14 @@ at_least "$(above_rubble locked)" 0.01 "blocks locked above the rubble"
 # pairs of shots 0.4 s apart are taken until one shows it moving there.
 for _ in $(seq 12); do
   clear_shot falling-1
-  sleep 0.4
+  sleep 0.4   # the span over which the piece moves
   clear_shot falling-2
   [ "$(moved falling-1 falling-2)" -ge 200 ] && break
 done
 at_least "$(moved falling-1 falling-2)" 200 "the piece moves between two shots"
 
 xdotool key --window "$wid" Escape
-sleep 0.3
+nd_wait_for 20 title_shown || fail "no title menu after Esc"
 xdotool key --window "$wid" Escape
-for _ in $(seq 50); do kill -0 "$pid" 2>/dev/null || break; sleep 0.1; done
-kill -0 "$pid" 2>/dev/null && { kill "$pid"; fail "the program did not end after Esc, Esc"; }
-status=0
-wait "$pid" || status=$?
-[ "$status" -eq 0 ] || fail "exit status $status"
+nd_expect_exit "Esc, Esc"
 echo "PASS: F1, the piece falls, arrows and fast drops lock blocks above the rubble, Esc Esc"

@@ -53,7 +53,7 @@ start_elsewhere() {
 # in the recording a second later while the program keeps running.
 expect_title_with_music() {
   poll_shot "$1-title" 10 title_shown
-  sleep 1
+  sleep 1   # the second the program must keep running on its menu
   kill -0 "$pid" 2>/dev/null || fail "$1: the program ended on its own: $(cat "$out/$1.log")"
   share_ge "$("$check" loud "$out/$1-audio.raw")" 0.001 || fail "$1: no title music"
 }

@@ -47,7 +47,7 @@ xdotool key --window "$wid" F1
 asked=""
 for _ in $(seq 120); do
   xdotool key --window "$wid" Down
-  sleep 0.5
+  sleep 0.5   # the pace of the drops, a little slower than a new piece comes
   grab 02-game-over
   name_selected "$rundir/02-game-over.ppm" && { asked=yes; break; }
 done
@@ -55,8 +55,7 @@ keep 02-game-over
 [ -n "$asked" ] || fail "no name asked for after a minute of fast drops"
 xdotool type --delay 100 Packager
 xdotool key Return
-for _ in $(seq 30); do [ -f "$player/highscr.qwe" ] && break; sleep 0.1; done
-[ -f "$player/highscr.qwe" ] || fail "no highscr.qwe in $player"
+nd_wait_for 20 test -f "$player/highscr.qwe" || fail "no highscr.qwe in $player"
 cp "$player/highscr.qwe" "$out/highscr.qwe"
 grep -q "P Packager"$'\r'"\$" "$player/highscr.qwe" || fail "the saved table does not hold the name"
 grab 03-saved
@@ -66,7 +65,7 @@ keep 03-saved
 back=""
 for _ in $(seq 20); do
   xdotool mousemove --sync 958 583 click 1
-  sleep 0.5
+  sleep 0.5   # a click, then a look, until the menu is back
   grab 04-menu
   title_shown "$rundir/04-menu.ppm" && { back=yes; break; }
 done
