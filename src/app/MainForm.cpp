@@ -12,6 +12,7 @@
 #include "game/Board.h"
 #include "scene/Layout.h"
 #include "scene/ScreenStates.h"
+#include "score/Ambience.h"
 #include "score/HighScoreFile.h"
 #include "ui/Colors.h"
 
@@ -73,6 +74,18 @@ void TMainForm::bindEvents() {
     // ticks pass that would find the music still playing.
     s_.TimerHigh->unseen = [this] { return !s_.HighPanel->visible(); };
     s_.TimerCool->quietUntil = [this] { return app_.clock().now() + cues_.playingFor(scene::Cue::TitleMusic); };
+    // How the music and the bed meet their ends: the title music joins its
+    // end to its start while its keep-alive holds, the game music always
+    // (it has no keep-alive of its own), and the bed carries on into a fresh
+    // start when a tick asks for it as it ends.
+    cues_.setJoin(scene::Cue::TitleMusic, scene::titleMusicKept(s_) ? scene::CueJoin::Loops : scene::CueJoin::Ends);
+    cues_.setJoin(scene::Cue::GameMusic, scene::CueJoin::Loops);
+    score::joinBed(cues_);
+}
+
+void TMainForm::keepTitleMusic(bool on) {
+    s_.TimerCool->setEnabled(on);
+    cues_.setJoin(scene::Cue::TitleMusic, on ? scene::CueJoin::Loops : scene::CueJoin::Ends);
 }
 
 void TMainForm::FormCreate() {

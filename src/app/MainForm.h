@@ -126,6 +126,10 @@ private:
     // What every resize does once the library is attached, and the start-up
     // once the title music's buffer exists: play the title music.
     void playTitleMusic();
+    // Turns the title music's keep-alive (TimerCool) on or off, and with it
+    // the mixer's join of the music's end to its start: whatever the timer's
+    // ticks do, the music does not lapse while it is kept.
+    void keepTitleMusic(bool on);
     // The title menu back after a game, and the high-score panel hidden:
     // the pictures no longer seen let go of their pixels, which unpack
     // again when next drawn.

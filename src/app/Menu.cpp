@@ -41,7 +41,7 @@ void TMainForm::ImageStartClick() {
     cues_.stop(scene::Cue::TitleMusic);
     s_.TimerSpel->setInterval(g_.FallInterval);
     cues_.play(scene::Cue::StartToll);
-    s_.TimerCool->setEnabled(false);
+    keepTitleMusic(false);
     s_.TimerStartMusic->setEnabled(false);
     hideHighScores();
     NewGame();

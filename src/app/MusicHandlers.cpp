@@ -11,13 +11,13 @@ void TMainForm::TimerCoolTimer() {
     try {
         cues_.play(scene::Cue::TitleMusic);
     } catch (const std::exception&) {
-        s_.TimerCool->setEnabled(false);
+        keepTitleMusic(false);
         fatalSoundError("Files missing. Reinstall game");
     }
 }
 
 void TMainForm::TimerStartMusicTimer() {
-    s_.TimerCool->setEnabled(true);
+    keepTitleMusic(true);
     cues_.play(scene::Cue::TitleMusic);
     s_.TimerStartMusic->setEnabled(false);
 }

@@ -22,6 +22,10 @@ Cue drawn(const auto& among, scene::Random& random) {
 }
 }  // namespace
 
+void joinBed(scene::SoundCues& cues) {
+    for (Cue c : Backgrounds) cues.setJoin(c, scene::CueJoin::CarriesOn);
+}
+
 void tickAmbience(scene::Scene& s, scene::Random& random, scene::SoundCues& cues, Lightning lightning) {
     cues.play(drawn(Backgrounds, random));
     if (random(15) == 1) cues.play(drawn(Occasional, random));

@@ -18,6 +18,11 @@ namespace score {
 void tickAmbience(scene::Scene& s, scene::Random& random, scene::SoundCues& cues,
                   Lightning lightning = Lightning::Full);
 
+// The bed sounds carry on: a tick that asks for one in its last 500 ms
+// starts it afresh at once, under the old one's end, so the bed never lapses
+// while the ticks come late.
+void joinBed(scene::SoundCues& cues);
+
 // The window's colour during a dimmed flash: a dark blue-grey, which over
 // the black margins moves the screen's mean luminance by a few percent.
 inline constexpr ui::Rgb DimGlow = ui::rgb(30, 34, 46);

@@ -230,6 +230,57 @@ TEST_F(GameAudioTest, ASoundPlayedToItsEndStartsAgainFromItsBeginning) {
     EXPECT_EQ(heard(3), counting(1, 3));
 }
 
+TEST_F(GameAudioTest, ALoopingSoundPlaysItsEndUnderItsStartAndNeverEnds) {
+    loadTwoCountingSounds();
+    audio->setJoin(scene::cueAt(0), scene::CueJoin::Loops);
+    audio->play(scene::cueAt(0));
+    const std::size_t turn = kFrames - kJoinFrames;
+    const auto all = heard(3 * turn);
+    // The last kJoinFrames of each turn sound together with the first of the next.
+    EXPECT_EQ(all[turn - 1], static_cast<long>(turn));
+    EXPECT_EQ(all[turn], static_cast<long>(turn + 1) + 1);
+    EXPECT_EQ(all[turn + kJoinFrames - 1], static_cast<long>(kFrames + kJoinFrames));
+    EXPECT_EQ(all[turn + kJoinFrames], static_cast<long>(kJoinFrames + 1)) << "the end has played out";
+    EXPECT_EQ(all[2 * turn + 5], static_cast<long>(turn + 6) + 6);
+    // The keep-alive's requests find it playing: nothing restarts.
+    EXPECT_TRUE(audio->Buffer(0).Playing());
+    audio->play(scene::cueAt(0));
+    const std::size_t at = audio->Buffer(0).Position();
+    EXPECT_EQ(heard(1), counting(static_cast<long>(at) + 1, 1));
+    // No longer looping, it ends at its end as any sound does.
+    audio->setJoin(scene::cueAt(0), scene::CueJoin::Ends);
+    (void)next(kFrames);
+    EXPECT_FALSE(audio->Buffer(0).Playing());
+    EXPECT_EQ(audio->Buffer(0).Position(), 0u);
+}
+
+TEST_F(GameAudioTest, ASoundThatCarriesOnStartsAfreshWhenAskedInItsLastHalfSecond) {
+    constexpr std::size_t kLong = 30000;
+    load(LibraryBytes().head("SL10", 1).pcm(1, kOutputRate, 16, "bed", 0, 0, countingData(kLong, 0)).bytes());
+    // At half level, so that two passes together stay under the ceiling.
+    audio->SetSoundLevel(0, 0.5f);
+    auto half = [](long v) { return std::lround(0.5 * static_cast<double>(v)); };
+    audio->setJoin(scene::cueAt(0), scene::CueJoin::CarriesOn);
+    audio->play(scene::cueAt(0));
+    (void)next(5000);
+    audio->play(scene::cueAt(0));  // 25000 frames left: more than half a second
+    EXPECT_EQ(audio->Buffer(0).Position(), 5000u);
+    (void)next(5000);
+    audio->play(scene::cueAt(0));  // 20000 left: it starts afresh, the old end sounding on
+    EXPECT_TRUE(audio->Buffer(0).Playing());
+    EXPECT_EQ(audio->Buffer(0).Position(), 0u);
+    const auto heardNow = heard(kLong - 10000 + 10);
+    for (std::size_t j : {std::size_t{0}, std::size_t{1}, std::size_t{7000}, kLong - 10000 - 1}) {
+        EXPECT_EQ(heardNow[j], half(static_cast<long>(j + 1) + static_cast<long>(10001 + j))) << "both passes at " << j;
+    }
+    // The old pass ends where the sound does; the new one plays on alone.
+    EXPECT_EQ(heardNow[kLong - 10000], half(static_cast<long>(kLong - 10000 + 1)));
+    // Once ended it starts from its beginning as before.
+    (void)next(kLong);
+    EXPECT_FALSE(audio->Buffer(0).Playing());
+    EXPECT_EQ(audio->Buffer(0).Position(), 0u);
+}
+
 TEST_F(GameAudioTest, TheEndOfASoundFallsInsideAPeriod) {
     loadTwoCountingSounds();
     audio->play(scene::cueAt(0));

@@ -14,6 +14,7 @@
 #include <string>
 #include <vector>
 
+#include "sound/Mixer.h"
 #include "sound/PlayedCues.h"
 #include "sound/SoundLib.h"
 #include "sound/synth/Dsp.h"
@@ -164,21 +165,43 @@ TEST_F(GameLibraryLevels, NothingLiesBelowThirtyHertz) {
     }
 }
 
+TEST_F(GameLibraryLevels, EverySoundStartsAndEndsAtSilence) {
+    // Played from its beginning, no sound starts with a step; none stops
+    // with one; the title music's start and end too, as its join fades them.
+    for (const LevelTarget& t : kLevelTargets) {
+        SCOPED_TRACE(std::string(scene::cueName(t.cue)));
+        const SoundEntry e = entry(t.cue);
+        const auto s = storedSamples(e);
+        const std::size_t channels = e.wave().nChannels;
+        ASSERT_GE(s.size(), 2 * channels);
+        for (std::size_t c = 0; c < channels; ++c) {
+            EXPECT_EQ(s[c], 0.0f) << "first frame, channel " << c;
+            EXPECT_EQ(s[s.size() - channels + c], 0.0f) << "last frame, channel " << c;
+        }
+    }
+}
+
 TEST_F(GameLibraryLevels, TheTitleMusicLoopsWithoutAGapOrAClick) {
-    // Played again as soon as it ends, as the keep-alive does: the step from
-    // its last stored frame to its first is no bigger than its ordinary steps.
+    // As the mixer joins it: its last kJoinFrames play under its first, and
+    // the two add up to the loop; the step from the frame before the join
+    // into the joined frames is no bigger than its ordinary steps.
     const SoundEntry e = entry(Cue::TitleMusic);
     ASSERT_EQ(e.wave().nChannels, 2);
     ASSERT_EQ(e.wave().wBitsPerSample, 16);
     const std::uint8_t* p = e.Data->data();
     const std::size_t values = e.Data->size() / 2;
-    auto at = [&](std::size_t v) { return static_cast<int>(static_cast<std::int16_t>(p[2 * v] | (p[2 * v + 1] << 8))); };
+    const std::size_t overlap = 2 * kJoinFrames / (kRate / e.wave().nSamplesPerSec);  // values, both channels
+    auto stored = [&](std::size_t v) { return static_cast<int>(static_cast<std::int16_t>(p[2 * v] | (p[2 * v + 1] << 8))); };
+    const std::size_t turn = values - overlap;
+    // One turn of the loop as heard in the middle of a long play.
+    auto at = [&](std::size_t v) { return v < overlap ? stored(v) + stored(turn + v) : stored(v); };
     std::vector<int> steps;
-    for (std::size_t v = 2; v < values; ++v) steps.push_back(std::abs(at(v) - at(v - 2)));
+    for (std::size_t v = 2; v < turn; ++v) steps.push_back(std::abs(at(v) - at(v - 2)));
     std::sort(steps.begin(), steps.end());
     const int ordinary = steps[steps.size() * 999 / 1000];
-    EXPECT_LE(std::abs(at(0) - at(values - 2)), ordinary);
-    EXPECT_LE(std::abs(at(1) - at(values - 1)), ordinary);
+    EXPECT_LE(std::abs(at(0) - at(turn - 2)), ordinary);
+    EXPECT_LE(std::abs(at(1) - at(turn - 1)), ordinary);
+    for (std::size_t v = 2; v < overlap + 2; ++v) EXPECT_LE(std::abs(at(v) - at(v - 2)), ordinary) << v;
     // No stretch of seconds with the music gone: its first and last three
     // seconds are about as loud as the whole.
     const auto s = play(Cue::TitleMusic);

@@ -6,6 +6,9 @@
 #include <algorithm>
 #include <cmath>
 
+#include "sound/Mixer.h"
+#include "sound/OutputFormat.h"
+
 namespace sound::synth {
 
 void removeSubsonic(Draft& draft, bool loops) {
@@ -22,6 +25,21 @@ void removeSubsonic(Draft& draft, bool loops) {
         }
         for (float& v : c) {
             v = second.process(first.process(v));
+        }
+    }
+}
+
+void overlapLoopJoin(Draft& draft) {
+    // The mixer overlaps whole output frames; a loop is stored at a whole
+    // fraction of the output rate.
+    if (draft.rate <= 0 || kOutputRate % draft.rate != 0) return;
+    const std::size_t n = kJoinFrames / static_cast<std::size_t>(kOutputRate / draft.rate);
+    for (Samples& c : draft.channels) {
+        if (c.size() < 2 * n || n < 2) continue;
+        for (std::size_t i = 0; i < n; ++i) {
+            const float in = static_cast<float>(i) / static_cast<float>(n - 1);
+            c.push_back(c[i] * (1.0f - in));
+            c[i] *= in;
         }
     }
 }

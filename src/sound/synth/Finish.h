@@ -14,6 +14,13 @@ namespace sound::synth {
 // filtered as the loop it is, so its end still leads into its beginning.
 void removeSubsonic(Draft& draft, bool loops);
 
+// Makes a loop playable from silence and joinable without a seam: its
+// first kJoinFrames (at the output rate) are copied after its end, the
+// start faded in and the copy faded out with complementary ramps. It starts
+// and ends at zero; the mixer plays the copy under the next start, and the
+// two add up to the loop itself.
+void overlapLoopJoin(Draft& draft);
+
 // Fades the first 2 ms in, so the sound starts from silence, not from a
 // step, when it is played from its beginning.
 void fadeInStart(Draft& draft);

@@ -49,7 +49,9 @@ SoundTable makeGameLibrary() {
         // every other sound ends once it has died away.
         const bool loops = m.cue == Cue::TitleMusic;
         removeSubsonic(d, loops);
-        if (!loops) {
+        if (loops) {
+            overlapLoopJoin(d);
+        } else {
             fadeInStart(d);
             trimDecayedTail(d);
         }
