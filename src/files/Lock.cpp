@@ -23,7 +23,7 @@ ExclusiveLock::ExclusiveLock(const std::string& lockPath, std::chrono::milliseco
     }
     // Polled rather than waited for, so that the wait has an end: a copy
     // that hangs with the lock held never stops another from saving.
-    constexpr auto Step = std::chrono::milliseconds(10);
+    constexpr auto Step = std::chrono::milliseconds(2);
     const auto deadline = std::chrono::steady_clock::now() + wait;
     for (;;) {
         if (::flock(fd.get(), LOCK_EX | LOCK_NB) == 0) {

@@ -18,7 +18,11 @@ namespace scoretest {
 
 class ScratchDirectory {
 public:
-    ScratchDirectory() : previous_(std::filesystem::current_path()) { std::filesystem::current_path(folder_.path()); }
+    // Under parent when given, else the system's temporary folder.
+    explicit ScratchDirectory(const std::filesystem::path& parent = {})
+        : previous_(std::filesystem::current_path()), folder_("nd-score", parent) {
+        std::filesystem::current_path(folder_.path());
+    }
     ~ScratchDirectory() {
         std::error_code ec;
         std::filesystem::current_path(previous_, ec);
@@ -30,7 +34,7 @@ public:
 
 private:
     std::filesystem::path previous_;
-    testsupport::TempFolder folder_{"nd-score"};
+    testsupport::TempFolder folder_;
 };
 
 inline void writeBytes(const std::string& name, const std::string& bytes) {

@@ -16,6 +16,8 @@
 #include <chrono>
 #include <cstdio>
 #include <filesystem>
+#include <random>
+#include <thread>
 
 #include "../app/ScratchDirectory.h"
 #include "../support/TempFolder.h"
@@ -74,6 +76,7 @@ pid_t startWriter(int n, const std::filesystem::path& errors) {
     int code = 0;
     auto table = freshTable();
     std::vector<std::string> lines(9);
+    std::minstd_rand pause(static_cast<unsigned>(n));
     for (int r = 0; r < Rounds; ++r) {
         if (score::earnsPlace(table, resultOf(n, r))) score::enterResult(table, lines, resultOf(n, r), lineOf(n, r));
         try {
@@ -82,6 +85,11 @@ pid_t startWriter(int n, const std::filesystem::path& errors) {
             std::fprintf(stderr, "writer %d, round %d: %s\n", n, r, e.what());
             code = 2;
         }
+        // A game lasts a while between two saves; back to back, one writer
+        // would take the lock again the moment it let go and the other
+        // could wait past its 2 s. Up to 3 ms apart, the two still meet at
+        // the lock in nearly every round.
+        std::this_thread::sleep_for(std::chrono::microseconds(pause() % 3000));
     }
     std::_Exit(code);
 }
@@ -103,9 +111,17 @@ bool wholeAndRanked(const std::string& text) {
     return text == score::formatHighScores(t, lines);
 }
 
+// The folder for the 400 saves: in memory where the system has one, since
+// each save waits for the disk twice and what is tested here is the taking
+// of turns, not the disk.
+std::filesystem::path memoryFolder() {
+    std::error_code ec;
+    return std::filesystem::is_directory("/dev/shm", ec) && ::access("/dev/shm", W_OK) == 0 ? "/dev/shm" : "";
+}
+
 TEST(ConcurrentSave, TwoCopiesSavingAtOnceLoseNoPlace) {
     testsupport::TempFolder logs("nd-writers");
-    scoretest::ScratchDirectory dir;
+    scoretest::ScratchDirectory dir(memoryFolder());
     auto first = freshTable();
     std::vector<std::string> none(9);
     score::saveHighScores(first, none);

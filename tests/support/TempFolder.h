@@ -18,8 +18,10 @@ namespace testsupport {
 
 class TempFolder {
 public:
-    explicit TempFolder(const std::string& prefix = "nd") {
-        std::string pattern = (std::filesystem::temp_directory_path() / (prefix + "-XXXXXX")).string();
+    // Under parent when given, else the system's temporary folder.
+    explicit TempFolder(const std::string& prefix = "nd", const std::filesystem::path& parent = {}) {
+        const auto under = parent.empty() ? std::filesystem::temp_directory_path() : parent;
+        std::string pattern = (under / (prefix + "-XXXXXX")).string();
         if (!::mkdtemp(pattern.data())) throw std::runtime_error("mkdtemp failed for " + pattern);
         path_ = pattern;
     }
