@@ -19,6 +19,12 @@ int TMainForm::FormPadButton(ui::PadButton button) {
     // in a message box.
     const bool confirming = app_.modalOpen() || form_.focused() != nullptr;
     if (button == PadButton::A && confirming) return vk::Return;
+    // The options screen: the d-pad, A, and B or Back to close; a button
+    // it waits for is bound there.
+    if (options_->shown() && !confirming) {
+        if (options_->padButton(button)) return 0;
+        return OptionsScreen::padKey(button);
+    }
     // The title menu's buttons are fixed: Start plays, Y shows the high
     // scores, X the options, Back quits; the d-pad moves the focus over its
     // entries and A chooses one.

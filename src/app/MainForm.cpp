@@ -35,6 +35,7 @@ TMainForm::TMainForm(ui::Application& application, AudioComponents& audio, scene
     FormCreate();
     setUpSoundLevel();
     applySettings();
+    setUpOptions();
 }
 
 void TMainForm::applySettings() {
@@ -137,6 +138,10 @@ void TMainForm::FormResize() {
     scene::layOut(s_, form_.width(), form_.height());
     // No sound before the library is attached: the window gets its stored
     // size before it is activated.
+    if (options_) {
+        options_->place();
+        placeTitleFocus();
+    }
     if (!libraryAttached_) return;
     // A size the player chose during a game keeps the game's sound; every
     // other size change plays the title music as it always has.

@@ -34,8 +34,12 @@
 //   a new board ........... NewGame               (MainForm.cpp)
 //   game over ............. EndGame               (ScoreHandlers.cpp; the game calls it when it ends)
 
+#include <array>
+#include <memory>
+
 #include "app/AudioComponents.h"
 #include "app/KeyBindings.h"
+#include "app/OptionsScreen.h"
 #include "app/Settings.h"
 #include "app/SoundLevel.h"
 #include "game/GameContext.h"
@@ -65,6 +69,12 @@ public:
     // Reads the player's choices from the settings again and puts them to
     // work at once: sound groups, lightning, scares, keys and buttons.
     void applySettings();
+    OptionsScreen& options() { return *options_; }
+    // The title menu's entry the keys and the pad work on (0 New game,
+    // 1 High scores, 2 Exit, 3 Options), and whether its frame shows.
+    int titleFocus() const { return titleFocus_; }
+    bool titleFocusShown() const { return titleFocusFrame_[0]->visible(); }
+    ui::Image& optionsHotSpot() { return *imageOptions_; }
     // What the program ends with once the window has closed: 0 after Quit
     // or a close, 1 after a sound failure ended it.
     int exitStatus() const { return exitStatus_; }
@@ -83,6 +93,7 @@ public:
     void ImageStartClick();
     void ImageQuitClick();
     void ImageHighClick();
+    void ImageOptionsClick();
     void ButtonokClick();
     void HightextKeyDown(int& key);
     void TimerSpelTimer();
@@ -108,6 +119,13 @@ public:
 
 private:
     void bindEvents();
+    // The options screen and the title menu's fourth entry and focus.
+    void setUpOptions();
+    void optionsChanged();
+    void optionsClosed();
+    bool titleMenuKey(int key);
+    void moveTitleFocus(int by);
+    void placeTitleFocus();
     // The sound level from the settings, and the notice that shows changes.
     void setUpSoundLevel();
     void soundLevelChanged(const std::string& notice);
@@ -152,6 +170,10 @@ private:
     ui::Label* noticeText_ = nullptr;
     ui::Timer* timerNotice_ = nullptr;
     KeyBindings bindings_;
+    std::unique_ptr<OptionsScreen> options_;
+    ui::Image* imageOptions_ = nullptr;
+    std::array<ui::Panel*, 4> titleFocusFrame_{};
+    int titleFocus_ = 0;
     score::Lightning lightning_ = score::Lightning::Full;
     score::Scares scares_ = score::Scares::All;
     long long nameFocusAt_ = 0;

@@ -13,7 +13,18 @@ namespace app {
 
 void TMainForm::FormKeyDown(int key) {
     if (key == ui::vk::F8) return;
+    // The options screen takes its keys first; the sound keys still work
+    // while it shows, nothing of the game does.
+    if (options_->shown()) {
+        if (!options_->key(key)) FormSoundKey(key);
+        return;
+    }
     if (FormSoundKey(key)) return;
+    if (key == ui::vk::F3 && (scene::onTitleMenu(s_) || scene::paused(s_))) {
+        ImageOptionsClick();
+        return;
+    }
+    if (scene::onTitleMenu(s_) && titleMenuKey(key)) return;
     if (key == ui::vk::F1 && scene::onTitleMenu(s_)) {
         ImageStartClick();
         return;

@@ -27,11 +27,12 @@ struct HotSpot {
     Rect r;
 };
 
-// The three hot spots inside the title picture.
+// The hot spots inside the title picture: the scene's three, then the options'.
 const HotSpot kHotSpots[] = {
     {"Start", {415, 134, 450, 80}},
     {"High", {415, 224, 450, 80}},
     {"Quit", {440, 334, 300, 80}},
+    {"Options", {465, 424, 350, 76}},
 };
 
 class MenuEntry : public testing::TestWithParam<HotSpot> {};
@@ -48,7 +49,7 @@ INSTANTIATE_TEST_SUITE_P(Title, MenuEntry, testing::ValuesIn(kHotSpots),
 
 TEST(Title, NoLetteringStraysOutsideTheHotSpots) {
     const ui::Bitmap title = assets::loadPicture(Pic::Img0);
-    for (int y = 134; y < 414; ++y)
+    for (int y = 134; y < 500; ++y)
         for (int x = 300; x < 980; ++x) {
             bool inside = false;
             for (const HotSpot& h : kHotSpots)

@@ -140,20 +140,21 @@ TEST(Pause, DoesNothingWhileNoGameRuns) {
     EXPECT_FALSE(w.s().TimerSpel->enabled());
 }
 
-TEST(TitleMenu, OnlyTheUpArrowActsAndTurnsThePieceLeftBeneath) {
+TEST(TitleMenu, TheGameKeysLeaveThePieceBeneathAlone) {
+    // Up and Down move the menu's focus; the piece left from the last game
+    // is not turned beneath the menu any more.
     Playing w;
     w.press(Escape);
     ASSERT_TRUE(w.s().PanelIntro->visible());
     w.cues();
     const int cell = w.block(1).Cell;
-    for (int key : {Left, Right, Down, P}) w.press(key);
+    const int shape = w.block(1).Shape;
+    for (int key : {Left, Right, Down, P, Up}) w.press(key);
     EXPECT_EQ(w.cues(), Cues{});
     EXPECT_EQ(w.block(1).Cell, cell);
+    EXPECT_EQ(w.block(1).Shape, shape);
     EXPECT_FALSE(w.s().Labelpause->visible());
     EXPECT_EQ(w.s().TimerSpel->interval(), 1000);
-    w.press(Up);
-    EXPECT_EQ(w.cues(), Cues{"replay TurnRattle"});
-    EXPECT_EQ(w.block(1).Shape, 11);
 }
 
 TEST(TitleMenu, BeforeTheFirstGameNoKeyMovesAnything) {

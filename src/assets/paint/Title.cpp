@@ -2,7 +2,7 @@
 // SPDX-License-Identifier: MIT
 
 // Img0: the title menu. The graveyard wall under a night sky, the game's
-// name in bleeding blackletter and the three menu entries, each on its own
+// name in bleeding blackletter and the four menu entries, each on its own
 // stone exactly where the invisible hot spots lie.
 
 #include <algorithm>
@@ -98,9 +98,9 @@ ui::Bitmap paintTitle() {
     Image& img = g.img;
     // A great slab standing behind the menu.
     auto slab = [](Vec2 p) {
-        return std::min(sdRoundBox(p, {640, 300}, {262, 150}, 8), sdEllipse(p, {640, 160}, {262, 70}));
+        return std::min(sdRoundBox(p, {640, 340}, {262, 190}, 8), sdEllipse(p, {640, 160}, {262, 70}));
     };
-    const Box bb{360, 80, 920, 470};
+    const Box bb{360, 80, 920, 550};
     Mask shadow(kSceneWidth, kSceneHeight);
     maskShape(shadow, bb, slab);
     blur(shadow, 18);

@@ -1,0 +1,70 @@
+// SPDX-FileCopyrightText: 2026 The Nightdropper developers
+// SPDX-License-Identifier: MIT
+
+#include "app/OptionEntries.h"
+
+#include <algorithm>
+
+#include "app/KeyBindings.h"
+#include "app/Settings.h"
+#include "app/SoundGroups.h"
+
+namespace app {
+
+std::vector<std::string> numbers(int lo, int hi, int step) {
+    std::vector<std::string> out;
+    if (step == 0) return out;
+    if (step > 0)
+        for (int n = lo; n <= hi; n += step) out.push_back(std::to_string(n));
+    else
+        for (int n = lo; n >= hi; n += step) out.push_back(std::to_string(n));
+    return out;
+}
+
+namespace {
+
+std::vector<std::string> groupValues() {
+    std::vector<std::string> v = numbers(0, GroupLowestDb, -GroupStepDb);
+    v.push_back("off");
+    return v;
+}
+
+std::vector<OptionEntry> makeEntries() {
+    std::vector<OptionEntry> e{
+        {"Sound", OptionKind::Toggle, "sound", {"on", "off"}, {}},
+        {"Volume (dB)", OptionKind::Number, "volume_db", numbers(0, -30, -3), {}},
+    };
+    for (const SoundGroup& g : SoundGroups)
+        e.push_back({std::string(g.label) + " (dB)", OptionKind::Choice, g.key, groupValues(), {}});
+    e.push_back({"Window", OptionKind::Choice, "window", {"fullscreen", "windowed"}, {}});
+    e.push_back({"Picture", OptionKind::Choice, "picture", {"margins", "fill", "actual"}, {}});
+    e.push_back({"Lightning", OptionKind::Choice, "lightning", {"full", "dim", "off"}, {}});
+    e.push_back({"Scares", OptionKind::Choice, "scares", {"all", "edges", "sounds"}, {"all", "edges only", "sounds only"}});
+    // Play aids go here, before the keys.
+    for (Action a : Actions) e.push_back({actionLabel(a), OptionKind::Key, "key_" + actionWord(a), {}, {}});
+    for (Action a : Actions) e.push_back({actionLabel(a), OptionKind::Pad, "pad_" + actionWord(a), {}, {}});
+    e.push_back({"Help", OptionKind::Command, "help", {}, {}});
+    e.push_back({"Restore the default keys", OptionKind::Command, "defaults", {}, {}});
+    e.push_back({"Close", OptionKind::Command, "close", {}, {}});
+    return e;
+}
+
+}  // namespace
+
+const std::vector<OptionEntry>& optionEntries() {
+    static const std::vector<OptionEntry> entries = makeEntries();
+    return entries;
+}
+
+std::string optionValue(const Settings& settings, const OptionEntry& entry) {
+    if (entry.values.empty()) return {};
+    if (entry.kind == OptionKind::Toggle) {
+        const bool onFirst = entry.values.front() == "on";
+        return settings.getBool(entry.key, onFirst) ? "on" : "off";
+    }
+    const auto v = settings.get(entry.key);
+    if (v && std::find(entry.values.begin(), entry.values.end(), *v) != entry.values.end()) return *v;
+    return entry.values.front();
+}
+
+}  // namespace app
