@@ -216,13 +216,14 @@ void OptionsScreen::activate() {
 }
 
 bool OptionsScreen::key(int key) {
+    // Esc while waiting for a key or a button: nothing is bound.
+    if (waiting_ && key == vk::Escape) {
+        waiting_.reset();
+        status_->setCaption("Nothing changed");
+        refresh();
+        return true;
+    }
     if (waiting_ == OptionKind::Key) {
-        if (key == vk::Escape) {
-            waiting_.reset();
-            status_->setCaption("Nothing changed");
-            refresh();
-            return true;
-        }
         const Action a = actionOf(*rows_[static_cast<std::size_t>(focus_)].entry);
         if (KeyBindings::keptKey(key) || keyName(key).empty()) {
             status_->setCaption(keyName(key).empty() ? "That key cannot be used; press another"
@@ -237,14 +238,7 @@ bool OptionsScreen::key(int key) {
         refresh();
         return true;
     }
-    if (waiting_ == OptionKind::Pad) {
-        if (key == vk::Escape) {
-            waiting_.reset();
-            status_->setCaption("Nothing changed");
-            refresh();
-        }
-        return true;
-    }
+    if (waiting_ == OptionKind::Pad) return true;
     switch (key) {
     case vk::Up: moveFocus(-1); return true;
     case vk::Down: moveFocus(+1); return true;
