@@ -170,12 +170,15 @@ step turn_attempt
 xdotool key Up
 sleep 0.4   # the span in which a turn would sound
 step fast_drop
-# One xdotool for the fast drop and its cancel, so that the cancel comes
-# 0.1 s after the drop however loaded the machine; on the recording the
-# cancel is put that 0.1 s after the drop.
-xdotool key Down sleep 0.1 key Up
-at_cancel=$(awk -v a="$at_fast_drop" 'BEGIN { printf "%.3f", a + 0.1 }')
-printf '%-16s audio %8.3f (the drop and 0.1 s)\n' cancel "$at_cancel" >> "$out/steps.txt"
+xdotool key Down
+sleep 0.1
+# The cancel's time on the recording is read with a single stat, so that
+# the Up follows the drop closely however loaded the machine; the step's
+# bookkeeping comes after it.
+cancel_bytes=$(stat -c %s "$audio")
+xdotool key Up
+at_cancel=$(awk -v b="$cancel_bytes" 'BEGIN { printf "%.3f", b / 352800 }')
+printf '%-16s audio %8.3f\n' cancel "$at_cancel" >> "$out/steps.txt"
 # Back to a row per 350 ms: in the time between two shots the piece falls
 # by about that many rows, where the fast drop would take seven times as many.
 shot 07-cancelled
