@@ -22,7 +22,9 @@ SoundLevel SoundLevel::fromSettings(const Settings& settings) {
 }
 
 void SoundLevel::writeTo(Settings& settings) const {
-    settings.setBool(kSoundKey, on_);
+    // Written as README shows it; 1 and 0, as earlier versions wrote it, are
+    // read as well.
+    settings.set(kSoundKey, on_ ? "on" : "off");
     settings.setInt(kVolumeKey, volumeDb_);
 }
 

@@ -133,6 +133,7 @@ TEST(SoundKeys, TheLevelIsKeptInTheSettingsFile) {
         w.key(M);
     }
     const auto kept = app::Settings::load(file);
+    EXPECT_EQ(kept.get("sound").value_or(""), "off") << "as README shows it";
     EXPECT_EQ(kept.getBool("sound", true), false);
     EXPECT_EQ(kept.getInt("volume_db", 0, -30, 0), -9);
     {
@@ -157,6 +158,8 @@ TEST(SoundKeys, BadValuesInTheFileGiveTheDefaults) {
         {"sound=maybe\nvolume_db=loud\n", true, 0},
         {"sound=off\nvolume_db=-45\n", false, 0},
         {"sound=on\nvolume_db=5\n", true, 0},
+        {"sound=0\n", false, 0},  // as earlier versions wrote it
+        {"sound=1\n", true, 0},
         {"volume_db=-7\n", true, -9},  // between two steps: the quieter one
         {"volume_db=-30\n", true, -30},
     };
