@@ -15,6 +15,7 @@
 #include "sound/PlayedCues.h"
 #include "sound/SoundLib.h"
 #include "sound/synth/LevelTargets.h"
+#include "sound/synth/Listening.h"
 #include "sound/synth/Loudness.h"
 
 namespace {
@@ -62,6 +63,20 @@ int main(int argc, char** argv) {
                         rows[i].format.c_str(), rows[i].seconds, rows[i].bytes,
                         t.measure == Measure::Momentary ? "momentary" : "integrated", v, t.lufs, l.truePeak,
                         verdict(ok));
+        }
+        std::printf("\nsmall speaker (%.0f Hz high-pass, 12 dB an octave; goal: at most %.0f LU lost) and mono "
+                    "(left and right summed; goal: stereo cues at most %.0f LU lost):\n",
+                    kSmallSpeakerHz, kSmallSpeakerMaxLoss, kMonoMaxLoss);
+        std::printf("%-15s %12s %10s\n", "cue", "small spk LU", "mono LU");
+        for (std::size_t i = 0; i < kLevelTargets.size(); ++i) {
+            const LevelTarget& t = kLevelTargets[i];
+            const scene::Cue one[] = {t.cue};
+            const auto played = sound::playTogether(lib, one);
+            const bool stereo = rows[i].format.ends_with("st");
+            char mono[32] = "-";
+            if (stereo) std::snprintf(mono, sizeof mono, "%.1f", monoLoss(played, t.measure));
+            std::printf("%-15s %12.1f %10s\n", std::string(scene::cueName(t.cue)).c_str(),
+                        smallSpeakerLoss(played, t.measure), mono);
         }
         std::printf("\ngroups started together (true peak ceiling %.1f dBTP):\n", kTruePeakCeiling);
         for (const CueGroup& g : kStartedTogether) {

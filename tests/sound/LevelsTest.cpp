@@ -19,6 +19,7 @@
 #include "sound/SoundLib.h"
 #include "sound/synth/Dsp.h"
 #include "sound/synth/LevelTargets.h"
+#include "sound/synth/Listening.h"
 #include "sound/synth/Loudness.h"
 
 namespace sound {
@@ -75,6 +76,31 @@ TEST_F(GameLibraryLevels, EveryGroupStartedTogetherStaysUnderTheCeiling) {
         const auto mix = play(std::span(g.cues.data(), static_cast<std::size_t>(g.count)));
         EXPECT_LE(measureLoudness(mix, kRate).truePeak, kTruePeakCeiling);
     }
+}
+
+TEST_F(GameLibraryLevels, EveryStereoCueKeepsItsLoudnessSummedToMono) {
+    int stereo = 0;
+    for (const LevelTarget& t : kLevelTargets) {
+        if (entry(t.cue).wave().nChannels != 2) continue;
+        ++stereo;
+        SCOPED_TRACE(std::string(scene::cueName(t.cue)));
+        EXPECT_LE(monoLoss(play(t.cue), t.measure), kMonoMaxLoss);
+    }
+    EXPECT_GE(stereo, 4) << "the music, the wind, a sting, a scream and the whoosh are stereo";
+}
+
+TEST_F(GameLibraryLevels, TheLowSoundsCarryOnASmallSpeaker) {
+    // Through a laptop's speaker (nothing much under 150 Hz) the booms, the
+    // thud and the drone stay heard; the lock thud stays over the shift click.
+    for (const LevelTarget& t : kLevelTargets) {
+        if (t.cue != Cue::GameOverSting && t.cue != Cue::StartToll && t.cue != Cue::LockThud &&
+            t.cue != Cue::DroneLoop && t.cue != Cue::Thunder)
+            continue;
+        SCOPED_TRACE(std::string(scene::cueName(t.cue)));
+        EXPECT_LE(smallSpeakerLoss(play(t.cue), t.measure), kSmallSpeakerMaxLoss);
+    }
+    const auto small = [](Cue c) { return measureLoudness(throughSmallSpeaker(play(c)), kRate).momentaryMax; };
+    EXPECT_GT(small(Cue::LockThud), small(Cue::ShiftClick));
 }
 
 TEST_F(GameLibraryLevels, TheMixKeepsItsOrder) {

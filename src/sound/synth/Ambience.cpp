@@ -13,12 +13,23 @@ Draft windLoop() {
     constexpr int kRate = 11025;
     constexpr double kLength = 4.0;
     Samples channels[2] = {Samples(frames(kLength, kRate), 0.0f), Samples(frames(kLength, kRate), 0.0f)};
+    // One wind that both ears hear, and a gustier part of its own for
+    // each: wide, yet as loud summed to one speaker as in two.
+    Samples common(channels[0].size(), 0.0f);
+    {
+        Wander centre(0x26eu, kRate, 1.5);
+        Wander gust(0x26fu, kRate, 0.7);
+        addFilteredNoise(
+            common, kRate, 0.0, kLength, [&](double) { return 500.0 + 300.0 * centre.next(); }, 3.0,
+            [&](double) { return 0.8 + 0.5 * gust.next(); }, 0x273u);
+    }
     for (int side = 0; side < 2; ++side) {
         Wander centre(0x270u + static_cast<std::uint32_t>(side), kRate, 1.5);
         Wander gust(0x272u + static_cast<std::uint32_t>(side), kRate, 0.7);
         addFilteredNoise(
             channels[side], kRate, 0.0, kLength, [&](double) { return 500.0 + 300.0 * centre.next(); }, 3.0,
             [&](double) { return 0.8 + 0.5 * gust.next(); }, 0x274u + static_cast<std::uint32_t>(side));
+        for (std::size_t i = 0; i < common.size(); ++i) channels[side][i] = common[i] + 0.6f * channels[side][i];
         normalise(channels[side], 0.7);
         fadeEdges(channels[side], kRate, 0.4, 0.6);
     }

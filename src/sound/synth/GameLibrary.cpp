@@ -1,10 +1,15 @@
 // SPDX-FileCopyrightText: 2026 The Nightdropper developers
 // SPDX-License-Identifier: MIT
 
+#include <algorithm>
 #include <array>
+#include <iterator>
 
 #include "scene/Cues.h"
+#include "sound/synth/Body.h"
 #include "sound/synth/Finish.h"
+#include "sound/synth/LevelTargets.h"
+#include "sound/synth/Listening.h"
 #include "sound/synth/Leveller.h"
 #include "sound/synth/Libraries.h"
 #include "sound/synth/Sounds.h"
@@ -39,6 +44,20 @@ constexpr Made kMade[] = {
     {Cue::WindLoop, windLoop}, {Cue::DroneLoop, droneLoop}, {Cue::HowlLoop, howlLoop},
 };
 
+// The low sounds that must still be heard on a laptop's speakers: their
+// level targets, or nullptr for any other cue.
+const LevelTarget* carriedOnSmallSpeakers(Cue cue) {
+    constexpr Cue kLow[] = {Cue::GameOverSting, Cue::StartToll, Cue::LockThud, Cue::DroneLoop, Cue::Thunder};
+    if (std::find(std::begin(kLow), std::end(kLow), cue) == std::end(kLow)) return nullptr;
+    for (const LevelTarget& t : kLevelTargets) {
+        if (t.cue == cue) return &t;
+    }
+    return nullptr;
+}
+
+// What they may lose there, with room under the limit for the levelling.
+constexpr double kBodyLoss = kSmallSpeakerMaxLoss - 0.5;
+
 }  // namespace
 
 SoundTable makeGameLibrary() {
@@ -49,6 +68,7 @@ SoundTable makeGameLibrary() {
         // every other sound ends once it has died away.
         const bool loops = m.cue == Cue::TitleMusic;
         removeSubsonic(d, loops);
+        if (const LevelTarget* t = carriedOnSmallSpeakers(m.cue)) addUpperHarmonics(d, t->measure, kBodyLoss);
         if (loops) {
             overlapLoopJoin(d);
         } else {

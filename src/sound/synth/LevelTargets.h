@@ -63,6 +63,10 @@ inline constexpr double kLevelTolerance = 1.5;
 
 // No single cue, and no group of cues started together, goes past this.
 inline constexpr double kTruePeakCeiling = -1.0;
+// No single cue's transient comes within 3 dB of the ceiling: the game
+// plays the frequent ones over music and bed, where the master stage's
+// limiter would otherwise act on them.
+inline constexpr double kTransientCap = kTruePeakCeiling - 3.5;
 
 struct CueGroup {
     const char* what;

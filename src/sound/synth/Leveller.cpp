@@ -63,6 +63,46 @@ double fromDb(double db) {
     return std::pow(10.0, db / 20.0);
 }
 
+float peakOf(const Draft& d) {
+    float top = 0.0f;
+    for (const Samples& c : d.channels) {
+        for (float v : c) top = std::max(top, std::fabs(v));
+    }
+    return top;
+}
+
+// Brings the sample peaks of a draft down to `cap` with a gain that looks
+// 1 ms ahead and lets go over 8 ms: transients lose their very top, the
+// body of the sound is untouched.
+void limitPeaks(Draft& d, double cap) {
+    const std::size_t n = d.frames();
+    const auto ahead = static_cast<std::size_t>(0.001 * d.rate);
+    std::vector<float> need(n, 1.0f);
+    for (const Samples& c : d.channels) {
+        for (std::size_t i = 0; i < n; ++i) {
+            const float a = std::fabs(c[i]);
+            if (a > cap) need[i] = std::min(need[i], static_cast<float>(cap / a));
+        }
+    }
+    // Held over the look-ahead, released, then averaged over the look-ahead:
+    // each frame's gain is at most what it needs.
+    const double release = std::exp(-1.0 / (0.008 * d.rate));
+    std::vector<double> held(n);
+    double e = 1.0;
+    for (std::size_t i = 0; i < n; ++i) {
+        double h = 1.0;
+        for (std::size_t k = i; k < std::min(n, i + ahead + 1); ++k) h = std::min(h, static_cast<double>(need[k]));
+        e = h < e ? h : h + (e - h) * release;
+        held[i] = e;
+    }
+    for (std::size_t i = 0; i < n; ++i) {
+        double sum = 0.0;
+        for (std::size_t k = 0; k <= ahead; ++k) sum += i >= k ? held[i - k] : 1.0;
+        const auto g = static_cast<float>(sum / static_cast<double>(ahead + 1));
+        for (Samples& c : d.channels) c[i] *= g;
+    }
+}
+
 }  // namespace
 
 std::vector<float> playedAt44100(const SoundEntry& entry) {
@@ -110,11 +150,25 @@ void levelToTargets(Drafts& drafts) {
         }
         // Never louder than the ceiling allows, whatever the target.
         scale(t.cue, std::min(t.lufs - now, ceiling - l.truePeak));
+        // A transient that would stand within a few decibels of the ceiling
+        // at its loudness is taken down, so the master stage's limiter has
+        // nothing to do for it; then the loudness is set again.
+        for (int round = 0; round < 10; ++round) {
+            const Loudness at = measureLoudness(played[n], kPlayRate);
+            if (at.truePeak <= kTransientCap) break;
+            const double over = at.truePeak - (kTransientCap - 0.3);
+            limitPeaks(*drafts[n], peakOf(*drafts[n]) * fromDb(-over));
+            played[n] = playedAt44100(encode(*drafts[n]));
+            const Loudness after = measureLoudness(played[n], kPlayRate);
+            const double level = t.measure == Measure::Momentary ? after.momentaryMax : after.integrated;
+            scale(t.cue, t.lufs - level);
+        }
     }
-    // Groups that together go past the ceiling give way, all members alike;
-    // a cue in several groups takes the largest cut. Cuts only ever lower a
-    // level, so a few rounds settle it.
-    for (int round = 0; round < 6; ++round) {
+    // Groups that together go past the ceiling give way: at the moment of
+    // the group's peak, the member that puts most into it has its peaks
+    // there taken down a little, until the group is under the ceiling. A cue in several groups
+    // takes every cut; cuts only ever lower a level, so this settles.
+    for (int round = 0; round < 200; ++round) {
         bool changed = false;
         for (const CueGroup& g : kStartedTogether) {
             std::vector<float> sum;
@@ -126,12 +180,30 @@ void levelToTargets(Drafts& drafts) {
                 }
             }
             const double peak = measureLoudness(sum, kPlayRate).truePeak;
-            if (peak > ceiling) {
-                for (int k = 0; k < g.count; ++k) {
-                    scale(g.cues[static_cast<std::size_t>(k)], ceiling - peak - 0.05);
-                }
-                changed = true;
+            if (peak <= ceiling) continue;
+            std::size_t at = 0;
+            for (std::size_t i = 0; i < sum.size(); ++i) {
+                if (std::fabs(sum[i]) > std::fabs(sum[at])) at = i;
             }
+            Cue most = g.cues[0];
+            float part = -1.0f;
+            for (int k = 0; k < g.count; ++k) {
+                const Cue c = g.cues[static_cast<std::size_t>(k)];
+                const auto& s = played[static_cast<std::size_t>(scene::cueNumber(c))];
+                const float here = at < s.size() ? s[at] * (sum[at] < 0 ? -1.0f : 1.0f) : 0.0f;
+                if (here > part) {
+                    part = here;
+                    most = c;
+                }
+            }
+            // Its peaks at that height come down (its body keeps its level).
+            const auto n = static_cast<std::size_t>(scene::cueNumber(most));
+            float top = 0.0f;
+            for (float v : played[n]) top = std::max(top, std::fabs(v));
+            const double cut = std::min(peak - ceiling + 0.05, 0.5);
+            limitPeaks(*drafts[n], peakOf(*drafts[n]) * part / top * fromDb(-cut));
+            played[n] = playedAt44100(encode(*drafts[n]));
+            changed = true;
         }
         if (!changed) {
             break;

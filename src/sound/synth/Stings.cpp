@@ -43,8 +43,12 @@ Draft highScoreSting() {
                                   {0.7, 1.1, {50, 54, 57, 62}}};
     for (const Stab& st : stabs) {
         for (std::size_t k = 0; k < st.notes.size(); ++k) {
-            Samples& side = k % 2 == 0 ? left : right;
-            addBrass(side, kRate, st.at, st.length, noteHz(st.notes[k]), 0.28);
+            // Each note leans to one side, and is heard on both, so the
+            // chord holds together summed to one speaker.
+            Samples& near = k % 2 == 0 ? left : right;
+            Samples& far = k % 2 == 0 ? right : left;
+            addBrass(near, kRate, st.at, st.length, noteHz(st.notes[k]), 0.28);
+            addBrass(far, kRate, st.at, st.length, noteHz(st.notes[k]), 0.14);
         }
     }
     addBell(left, kRate, 0.7, noteHz(74), 0.35, 0.9);

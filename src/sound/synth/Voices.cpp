@@ -135,9 +135,11 @@ Draft maleScream() {
         [](double t) { return (280.0 + 180.0 * std::exp(-t * 2.0)) * (1.0 + 0.05 * std::sin(kTwoPi * 6.0 * t)); },
         [](double t) { return 0.3 * t; },
         [](double t) { return envelope(t, 0.05, 0.95, 0.15); }, 0.4, 1.05, 0.05, 0.9};
+    // One throat, heard by both ears at once (a copy a moment later would
+    // comb-filter when the two are summed to one speaker); the ears differ
+    // in the rasp that tears it open and in the room.
     addVoice(left, kRate, 0.0, kLength, shape, 0x25u);
-    // The right ear hears the same throat a moment later, from further off.
-    addVoice(right, kRate, 0.015, kLength, shape, 0x25u);
+    addVoice(right, kRate, 0.0, kLength, shape, 0x25u);
     addScreamOnset(left, kRate, 0.5, 0x251u);
     addScreamOnset(right, kRate, 0.4, 0x252u);
     Samples l = finished(left, kRate, 1.2, 0.3, 76, 0.9);
