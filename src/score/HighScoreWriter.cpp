@@ -37,7 +37,7 @@ std::optional<std::string> saveHighScores(HighScoreTable& table, std::vector<std
     if (keep) {
         // A failure here throws before anything is written: the old file stays.
         kept = files::keepAside(target, KeptFileMarker);
-        if (kept) kept = std::filesystem::absolute(*kept).string();
+        if (kept) kept = std::filesystem::absolute(*kept).lexically_normal().string();
     }
     table.KeepFileBeforeSave = false;
     try {

@@ -222,6 +222,29 @@ TEST(HighScoreSave, ACrashBeforeTheRenameLeavesTheOldFileWhole) {
     EXPECT_EQ(folderNames(), (std::vector<std::string>{"highscr.$$$Xy12zw", "highscr.qwe", LockFile}));
 }
 
+// A table kept in a synced folder through a link: the save replaces the
+// file the link stands for, takes its lock there and keeps a damaged one
+// aside there, and the link stays.
+TEST(HighScoreSave, ATableThatIsALinkStaysALink) {
+    ScratchDirectory dir;
+    std::filesystem::create_directories("game");
+    std::filesystem::create_directories("synced");
+    std::filesystem::current_path("game");
+    std::filesystem::create_symlink("../synced/highscr.qwe", "highscr.qwe");
+    writeBytes("../synced/highscr.qwe", "damaged");
+    score::HighScoreTable table;
+    std::vector<std::string> lines;
+    table.places[0] = {3, 30};
+    lines = {"three"};
+    const auto kept = score::saveHighScores(table, lines);
+    EXPECT_EQ(kept, (dir.path() / "synced" / "highscr.qwe.damaged-1").string());
+    EXPECT_EQ(readBytes("../synced/highscr.qwe.damaged-1"), "damaged");
+    EXPECT_TRUE(std::filesystem::is_symlink("highscr.qwe"));
+    EXPECT_EQ(readBytes("../synced/highscr.qwe"), score::formatHighScores(table, lines));
+    EXPECT_EQ(folderNames(), std::vector<std::string>{"highscr.qwe"}) << "nothing beside the link";
+    EXPECT_TRUE(std::filesystem::exists("../synced/highscr.qwe.lock"));
+}
+
 TEST(HighScoreLoad, WithoutAFileEveryPlaceIsLevelOneUnderTheStoredLines) {
     ScratchDirectory dir;
     apptest::GameWindow w;
