@@ -50,6 +50,7 @@ void TMainForm::FormPadRemoved() {
     // The player may have tripped over the cable: the game waits for them.
     game::GameContext context = gameContext();
     pauseWhileAway(context);
+    updatePlayClock();
 }
 
 }  // namespace app

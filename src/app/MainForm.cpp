@@ -9,6 +9,7 @@
 #include <exception>
 #include <utility>
 
+#include "app/PlayAidSettings.h"
 #include "game/Board.h"
 #include "scene/Layout.h"
 #include "scene/ScreenStates.h"
@@ -34,6 +35,7 @@ TMainForm::TMainForm(ui::Application& application, AudioComponents& audio, scene
     bindEvents();
     FormCreate();
     setUpSoundLevel();
+    setUpGameOverBeat();
     applySettings();
     setUpOptions();
 }
@@ -46,6 +48,8 @@ void TMainForm::applySettings() {
     lightning_ = lightningSetting(settings_);
     scares_ = scaresSetting(settings_);
     bindings_ = KeyBindings::fromSettings(settings_);
+    g_.Aids = playAidsFrom(settings_);
+    showPlayAids();
 }
 
 void TMainForm::bindEvents() {
@@ -163,6 +167,9 @@ void TMainForm::playTitleMusic() {
     }
 }
 
-void TMainForm::NewGame() { game::NewGame(g_, s_, random_); }
+void TMainForm::NewGame() {
+    game::NewGame(g_, s_, random_);
+    showPlayAids();
+}
 
 }  // namespace app

@@ -30,9 +30,12 @@
 //   F11, Alt+Enter ........ FormShortcut          (WindowHandlers.cpp; any focus, before FormKeyDown)
 //   focus lost, minimised . FormDeactivate        (WindowHandlers.cpp)
 //   pointer idle 2 s ...... PointerMayHide        (WindowHandlers.cpp; asked by the event loop)
+//   TimerBeat ............. TimerBeatTimer        (GameOverBeat.cpp; the end of the game-over beat)
 // and what the handlers call:
 //   a new board ........... NewGame               (MainForm.cpp)
-//   game over ............. EndGame               (ScoreHandlers.cpp; the game calls it when it ends)
+//   game over ............. GameOver              (GameOverBeat.cpp; the game calls it when it ends:
+//                                                 the beat over the final board, then EndGame)
+//   high-score table ...... EndGame               (ScoreHandlers.cpp)
 
 #include <array>
 #include <memory>
@@ -40,6 +43,7 @@
 #include "app/AudioComponents.h"
 #include "app/KeyBindings.h"
 #include "app/OptionsScreen.h"
+#include "app/PlayClock.h"
 #include "app/Settings.h"
 #include "app/SoundLevel.h"
 #include "game/GameContext.h"
@@ -67,7 +71,8 @@ public:
     Settings& settings() { return settings_; }
     const KeyBindings& bindings() const { return bindings_; }
     // Reads the player's choices from the settings again and puts them to
-    // work at once: sound groups, lightning, scares, keys and buttons.
+    // work at once: sound groups, lightning, scares, keys and buttons, and
+    // the play aids.
     void applySettings();
     OptionsScreen& options() { return *options_; }
     // The title menu's entry the keys and the pad work on (0 New game,
@@ -108,10 +113,20 @@ public:
     void TimerNoticeTimer();
     void FormDeactivate();
     bool PointerMayHide() const;
+    void TimerBeatTimer();
 
-    // Called by the handlers above; EndGame also by the game.
+    // Called by the handlers above; GameOver by the game.
     void NewGame();
+    void GameOver();
+    // The high-score table over the board at a game's end, for the level
+    // and score the game ended with (read from the captions when not given).
     void EndGame();
+    void EndGame(std::int32_t level, std::int32_t points);
+    // The game-over beat holds the final board: no key is taken.
+    bool gameOverBeatShowing() const;
+    // The play aids, from now on and in the settings file.
+    const game::PlayAids& playAids() const { return g_.Aids; }
+    void setPlayAids(const game::PlayAids& aids);
     // Fullscreen to a window and back, kept in the settings.
     void ToggleWindowMode();
     // The window mode and size, written to the settings file.
@@ -141,6 +156,12 @@ private:
     // moment after it takes the focus, so that a key still being pressed
     // for the last piece does not edit the offered name.
     bool nameFieldHoldsBack(int key) const;
+    // The next piece's plaque and the landing shadow, brought up to date.
+    void showPlayAids();
+    // The time played runs while the game timer does.
+    void updatePlayClock();
+    void setUpGameOverBeat();
+    void showStatistics();
     // What every resize does once the library is attached, and the start-up
     // once the title music's buffer exists: play the title music.
     void playTitleMusic();
@@ -179,6 +200,11 @@ private:
     long long nameFocusAt_ = 0;
     // A size change the player made (F11, Alt+Enter, a drag) is being run.
     bool playerResizing_ = false;
+    ui::Timer* timerBeat_ = nullptr;
+    PlayClock playClock_;
+    // The level and score the game ended with, for the table after the beat.
+    std::int32_t beatLevel_ = 0;
+    std::int32_t beatPoints_ = 0;
     bool libraryAttached_ = false;
     bool windowPlaced_ = false;
     int exitStatus_ = 0;

@@ -12,6 +12,8 @@
 namespace app {
 
 void TMainForm::FormKeyDown(int key) {
+    // The final board is held for its moment: a held key cannot skip it.
+    if (gameOverBeatShowing()) return;
     if (key == ui::vk::F8) return;
     // The options screen takes its keys first; the sound keys still work
     // while it shows, nothing of the game does.
@@ -57,6 +59,7 @@ void TMainForm::ImageStartClick() {
     hideHighScores();
     NewGame();
     s_.TimerSpel->setEnabled(true);
+    playClock_.restart(app_.clock().now(), true);
 }
 
 void TMainForm::ImageQuitClick() {

@@ -43,6 +43,7 @@ scene::Pictures scenePictures() {
     p.ImgB = shared(Pic::ImgB);
     p.Imgsmallblock = shared(Pic::Imgsmallblock);
     p.IMGHV = shared(Pic::IMGHV);
+    p.Imagenext = shared(Pic::Imagenext);
     p.icon = take(Pic::Icon);
     return p;
 }

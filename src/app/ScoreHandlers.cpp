@@ -28,12 +28,13 @@ void TMainForm::TimerScoreTimer() { score::tickScorePopup(s_, g_.ScareEffect, ra
 
 void TMainForm::TimersndTimer() { score::tickAmbience(s_, random_, cues_, lightning_); }
 
-void TMainForm::EndGame() {
+void TMainForm::EndGame() { EndGame(score::captionNumber(*s_.LevelText), score::captionNumber(*s_.Point)); }
+
+void TMainForm::EndGame(std::int32_t level, std::int32_t points) {
     s_.TimerSpel->setInterval(scene::timing::IdleMs);
     s_.HighPanel->show();
     scene::dropPicturesCoveredBy(s_, *s_.HighPanel);  // the board, under the table
-    const std::int32_t points = score::captionNumber(*s_.Point);
-    high_.FinalLevel = score::captionNumber(*s_.LevelText);
+    high_.FinalLevel = level;
     if (score::earnsPlace(high_, {high_.FinalLevel, points})) {
         cues_.replay(scene::Cue::HighScoreSting);
         score::beginNameEntry(s_);

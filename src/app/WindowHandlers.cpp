@@ -89,6 +89,7 @@ void TMainForm::keepWindowPlacement() {
 void TMainForm::FormDeactivate() {
     game::GameContext context = gameContext();
     pauseWhileAway(context);
+    updatePlayClock();
 }
 
 bool TMainForm::PointerMayHide() const {

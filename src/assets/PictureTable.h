@@ -28,7 +28,7 @@ inline constexpr ui::Rgb kBlack = ui::rgb(0, 0, 0);
 inline constexpr ui::Rgb kWhite = ui::rgb(255, 255, 255);
 inline constexpr ui::Rgb kNearBlack = ui::rgb(1, 1, 1);
 
-inline constexpr std::array<PictureInfo, 30> kPictures{{
+inline constexpr std::array<PictureInfo, 31> kPictures{{
     {Pic::Imageback, "Imageback", 1280, 768, kBlack},
     {Pic::Img0, "Img0", 1280, 768, std::nullopt},
     {Pic::Imageback2, "Imageback2", 440, 560, std::nullopt},
@@ -59,6 +59,7 @@ inline constexpr std::array<PictureInfo, 30> kPictures{{
     {Pic::Imgsmallblock, "Imgsmallblock", 20, 20, kWhite},
     {Pic::IMGHV, "IMGHV", 20, 20, kWhite},
     {Pic::Icon, "Icon", 32, 32, std::nullopt},
+    {Pic::Imagenext, "Imagenext", 160, 200, kBlack},
 }};
 
 constexpr const PictureInfo& pictureInfo(Pic id) { return kPictures[static_cast<std::size_t>(id)]; }

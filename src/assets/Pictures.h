@@ -16,7 +16,7 @@ enum class Pic {
     Imageback, Img0, Imageback2, imggameback, Imagehighscore, Imagehstor,
     imghorror1, Imghorror2, imghorror3, imghorror4, imghorror5, Imagesplat,
     b0, b1, b2, b3, b4, b5, b6, b7, b8, b9, b10, b11,
-    ImgS, ImgC, ImgB, Imgsmallblock, IMGHV, Icon
+    ImgS, ImgC, ImgB, Imgsmallblock, IMGHV, Icon, Imagenext
 };
 
 // One picture, unpacked.

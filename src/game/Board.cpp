@@ -3,7 +3,10 @@
 
 #include "game/Board.h"
 
+#include <string>
+
 #include "game/Catalog.h"
+#include "game/Spawn.h"
 #include "scene/ScreenStates.h"
 #include "scene/Timings.h"
 
@@ -29,9 +32,11 @@ void NewGame(GameState& g, scene::Scene& s, scene::Random& random) {
     g.NextShape = 50;
     g.CloudBonus = true;
     s.VisaPoint->setTop(-40);
-    s.LevelText->setCaption("1");
+    s.LevelText->setCaption(std::to_string(g.Aids.startLevel));
     s.Point->setCaption("0");
-    g.FallInterval = scene::timing::StartFallMs;
+    g.FallInterval = startFallInterval(g.Aids.startLevel);
+    g.Stats = {};
+    g.NextDraws.reset();
     s.MainForm.focusWindow();
     g.NeedNewPiece = true;
     for (int n = 1; n <= Cells; ++n) {
@@ -57,6 +62,8 @@ void NewGame(GameState& g, scene::Scene& s, scene::Random& random) {
             c.Image->setPicture(kindPicture(s, k));
         }
     }
+    // The opening piece's draws, for the preview to show it.
+    if (g.Aids.preview) g.NextDraws = drawSpawn(random);
 }
 
 }  // namespace game

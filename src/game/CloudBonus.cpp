@@ -30,6 +30,7 @@ namespace {
 void eatFor(GameContext& c, int n, int points) {
     BoardCell& cell = boardCell(c.g, n);
     cell.Image->hide();  // the emptied cell keeps its old kind
+    ++c.g.Stats.blocksEaten;
     addScore(c.s, points);
     StartScorePopup(c.s, std::to_string(points), cell.Image->left(), cell.Image->top());
 }

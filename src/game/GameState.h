@@ -9,6 +9,7 @@
 #include <array>
 #include <cstdint>
 
+#include "game/PlayAids.h"
 #include "scene/Timings.h"
 #include "ui/Image.h"
 
@@ -57,6 +58,12 @@ struct GameState {
     std::int32_t NextShape = 50;
     std::int32_t FallInterval = scene::timing::StartFallMs;
     std::int32_t ScareEffect = 0;
+
+    PlayAids Aids;
+    // While the preview is on: the draws of the spawn to come, made at the
+    // spawn before (or when the game starts), so the preview can show it.
+    std::optional<SpawnDraws> NextDraws;
+    GameStats Stats;
 
     BoardCell& cell(int n) { return Board[static_cast<std::size_t>(n)]; }
     PieceBlock& block(int k) { return FallingPiece[static_cast<std::size_t>(k)]; }

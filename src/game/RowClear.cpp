@@ -39,6 +39,7 @@ void clearFullRows(GameContext& c) {
         c.cues.replay(scene::Cue::RowShriek);
         c.cues.replay(scene::Cue::LockThud);
         c.g.CloudBonus = true;
+        ++c.g.Stats.rowsCleared;
         raiseLevel(c.s);
         c.cues.play(scene::Cue::RowFanfare);
         const std::int64_t lvl = level(c.s);

@@ -13,6 +13,20 @@ std::int32_t drawKind(scene::Random& random) {
 }
 
 void LayOutShape(GameContext& c, std::int32_t code) {
+    if (!findShape(code)) return;
+    std::array<std::int32_t, 5> kinds{};
+    for (auto& kind : kinds) kind = drawKind(c.random);
+    LayOutShape(c, code, kinds);
+}
+
+SpawnDraws drawSpawn(scene::Random& random) {
+    SpawnDraws d;
+    d.cloudDraw = random(10);
+    for (auto& kind : d.kinds) kind = drawKind(random);
+    return d;
+}
+
+void LayOutShape(GameContext& c, std::int32_t code, const std::array<std::int32_t, 5>& kinds) {
     const ShapeLayout* shape = findShape(code);
     if (!shape) return;
     const ui::Picture look = c.s.b[static_cast<std::size_t>(shape->picture)]->picture();
@@ -20,7 +34,7 @@ void LayOutShape(GameContext& c, std::int32_t code) {
         PieceBlock& b = c.g.block(k);
         const BlockStart& start = shape->blocks[static_cast<std::size_t>(k - 1)];
         b.Shape = code;
-        b.Kind = drawKind(c.random);
+        b.Kind = kinds[static_cast<std::size_t>(k - 1)];
         b.Image->setVisible(start.visible);
         b.Image->setPosition(start.left, start.top);
         b.Image->setPicture(look);
@@ -44,7 +58,39 @@ void setNextPieceSprites(scene::Scene& s, GameState& g) {
     }
 }
 
+namespace {
+
+// With the preview on, the spawn takes the draws made for it a spawn
+// before, lays its piece out from them, and makes the next spawn's draws at
+// once, so the preview can show that piece as it will come.
+void spawnFromDrawsAhead(GameContext& c) {
+    c.g.NeedNewPiece = false;
+    c.s.TimerSpel->setInterval(c.g.FallInterval);
+    const SpawnDraws now = c.g.NextDraws ? *c.g.NextDraws : drawSpawn(c.random);
+    if (now.cloudDraw < 2) c.g.CloudBonus = true;
+    if (c.g.CloudBonus) {
+        c.s.imgcloudbonus->show();
+        c.cues.replay(scene::Cue::CloudWhoosh);
+        LayOutShape(c, CloudShape, now.kinds);
+    } else {
+        const std::int32_t piece = c.g.NextShape;
+        c.g.NextShape = (c.random(11) + 1) * 10;
+        c.s.imgcloudbonus->hide();
+        LayOutShape(c, c.g.NextShape, {});
+        setNextPieceSprites(c.s, c.g);
+        LayOutShape(c, piece, now.kinds);
+    }
+    c.g.NextDraws = drawSpawn(c.random);
+}
+
+}  // namespace
+
 void SpawnPiece(GameContext& c) {
+    ++c.g.Stats.pieces;
+    if (c.g.Aids.preview) {
+        spawnFromDrawsAhead(c);
+        return;
+    }
     c.g.NeedNewPiece = false;
     c.s.TimerSpel->setInterval(c.g.FallInterval);
     if (c.random(10) < 2) c.g.CloudBonus = true;

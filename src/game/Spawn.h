@@ -6,6 +6,7 @@
 // shape, the start layout with the kind of every block, and the next-piece
 // sprites on the side panel.
 
+#include <array>
 #include <cstdint>
 
 #include "game/GameContext.h"
@@ -19,6 +20,12 @@ std::int32_t drawKind(scene::Random& random);
 // for each block in the order 1 .. 5; an ordinary piece's special blocks show
 // the picture of their kind, a cloud-bonus piece keeps b0 throughout.
 void LayOutShape(GameContext& c, std::int32_t code);
+// The same with the kinds given, block 1 first; nothing is drawn.
+void LayOutShape(GameContext& c, std::int32_t code, const std::array<std::int32_t, 5>& kinds);
+
+// The draws a spawn makes for itself: the cloud-bonus draw and the five
+// blocks' lottery.
+SpawnDraws drawSpawn(scene::Random& random);
 
 // s1 .. s5 mirror the piece as laid out now, at twice the scale.
 void setNextPieceSprites(scene::Scene& s, GameState& g);

@@ -3,6 +3,7 @@
 
 #include "scene/Scene.h"
 
+#include <memory>
 #include <string>
 
 #include "scene/Fonts.h"
@@ -46,6 +47,16 @@ Panel& panel(Control& parent, const std::string& name, int l, int t, int w, int 
 }
 
 }  // namespace
+
+Picture landingMarkPicture() {
+    // Pale moonlight, two pixels wide, a pixel in from the cell's edge.
+    auto mark = std::make_shared<Bitmap>(20, 20, color::Black);
+    const Rgb pale = rgb(210, 225, 255);
+    for (int y = 1; y < 19; ++y)
+        for (int x = 1; x < 19; ++x)
+            if (x <= 2 || x >= 17 || y <= 2 || y >= 17) mark->at(x, y) = pale;
+    return mark;
+}
 
 Scene buildScene(Form& form, const Pictures& pics) {
     Scene s{form};
@@ -110,6 +121,26 @@ Scene buildScene(Form& form, const Pictures& pics) {
     s.Labelpause->setCursor(Cursor::Cross);
     s.Labelpause->hide();
 
+    // The next piece's plaque: a see-through holder that the layout places
+    // right of the board; hidden unless the preview is on.
+    s.PanelNext = &panel(form, "PanelNext", 0, 0, pics.Imagenext ? pics.Imagenext->width : 160,
+                         pics.Imagenext ? pics.Imagenext->height : 200, color::Black, false);
+    s.PanelNext->setSeeThrough(true);
+    s.PanelNext->setCursor(Cursor::Cross);
+    s.Imagenext = &picture(*s.PanelNext, "Imagenext", 0, 0, s.PanelNext->width(), s.PanelNext->height(), true);
+    s.Imagenext->setTransparent(true);
+    s.Imagenext->setPicture(pics.Imagenext);
+    for (int k = 1; k <= 5; ++k) {
+        Image& i = picture(*s.PanelNext, numbered("n", k), 0, 0, 20, 20, false);
+        i.setTransparent(true);
+        s.n[k] = &i;
+    }
+    s.Labelnextcloud = &label(*s.PanelNext, "Labelnextcloud", 4, 156, s.PanelNext->width() - 8, 22,
+                              Font{face::Comic, 16, color::Red, true, false}, "Cloud bonus");
+    s.Labelnextcloud->setAlignment(TextAlign::Center);
+    s.Labelnextcloud->setTransparent(true);
+    s.Labelnextcloud->hide();
+
     // The board.
     s.PanelSpel = &panel(form, "PanelSpel", 184, 8, 440, 560, color::Black, true);
     s.PanelSpel->setCursor(Cursor::Cross);
@@ -120,6 +151,15 @@ Scene buildScene(Form& form, const Pictures& pics) {
     s.imggameback->setAlign(Align::Client);
     s.imggameback->setPicture(pics.imggameback);
     for (int n = 1; n <= 616; ++n) s.Image[n] = &picture(*s.PanelSpel, numbered("Image", n), 0, 0, 20, 20, false);
+    // Above the heap and beneath the piece, the score pop-up and the scares.
+    const Picture mark = landingMarkPicture();
+    for (int k = 1; k <= 5; ++k) {
+        Image& i = picture(*s.PanelSpel, numbered("shadow", k), 0, 0, 20, 20, false);
+        i.setTransparent(true);
+        i.setOpacity(LandingMarkOpacity);
+        i.setPicture(mark);
+        s.shadow[k] = &i;
+    }
     for (int k = 1; k <= 5; ++k) s.f[k] = &picture(*s.PanelSpel, numbered("f", k), 0, 0, 20, 20, false);
     s.VisaPoint =
         &label(*s.PanelSpel, "VisaPoint", 168, 248, 60, 45, Font{face::Comic, 32, color::Red, true, true}, "0");
@@ -129,6 +169,26 @@ Scene buildScene(Form& form, const Pictures& pics) {
     s.Imagesplat->setTransparent(true);
     s.Imagesplat->setAutoSize(true);
     s.Imagesplat->setPicture(pics.Imagesplat);
+    // Over the final board, in the pause notice's letters.
+    const struct {
+        Label** slot;
+        const char* name;
+        int t, h, size;
+        Rgb color;
+        const char* caption;
+    } ending[] = {{&s.Labelgameovershade, "Labelgameovershade", 202, 30, 19, color::Black, "Game over"},
+                  {&s.Labelgameover, "Labelgameover", 200, 30, 19, color::White, "Game over"},
+                  {&s.Labelgamestatsshade, "Labelgamestatsshade", 242, 22, 13, color::Black, ""},
+                  {&s.Labelgamestats, "Labelgamestats", 240, 22, 13, color::White, ""}};
+    for (const auto& e : ending) {
+        const int dx = e.color == color::Black ? 2 : 0;
+        Label& l = label(*s.PanelSpel, e.name, dx, e.t, 440, e.h, Font{face::Sans, e.size, e.color, true, false},
+                         e.caption);
+        l.setAlignment(TextAlign::Center);
+        l.setTransparent(true);
+        l.hide();
+        *e.slot = &l;
+    }
 
     // The side panel with the next-piece sprites; never seen.
     s.PanelFakta = &panel(form, "PanelFakta", 0, 45, 300, 600, color::Green, true);

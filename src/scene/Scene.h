@@ -25,6 +25,7 @@ struct Pictures {
     ui::Picture imghorror1, Imghorror2, imghorror3, imghorror4, imghorror5, Imagesplat;
     std::array<ui::Picture, 12> b;  // b0 .. b11
     ui::Picture ImgS, ImgC, ImgB, Imgsmallblock, IMGHV;
+    ui::Picture Imagenext;
     ui::Bitmap icon;
 };
 
@@ -38,14 +39,25 @@ struct Scene {
     ui::Label *LevelText = nullptr, *Point = nullptr, *Labelpause = nullptr;
 
     // The panels, in stacking order.
+    ui::Panel* PanelNext = nullptr;
     ui::Panel *PanelSpel = nullptr, *PanelFakta = nullptr, *PanelIntro = nullptr, *HighPanel = nullptr, *panelbilder = nullptr, *Panelhstor = nullptr;
 
     // The board.
     ui::Image *Imageback2 = nullptr, *imggameback = nullptr;
     std::array<ui::Image*, 617> Image{};  // Image[1] .. Image[616]
+    std::array<ui::Image*, 6> shadow{};   // shadow[1] .. shadow[5]: where the piece would land
     std::array<ui::Image*, 6> f{};        // f[1] .. f[5]
     ui::Label* VisaPoint = nullptr;
     ui::Image* Imagesplat = nullptr;
+    // The game-over word and the game's statistics, each over a dark copy
+    // of itself that lifts it off the heap.
+    ui::Label *Labelgameovershade = nullptr, *Labelgameover = nullptr;
+    ui::Label *Labelgamestatsshade = nullptr, *Labelgamestats = nullptr;
+
+    // The plaque right of the board that shows the next piece.
+    ui::Image* Imagenext = nullptr;
+    std::array<ui::Image*, 6> n{};  // n[1] .. n[5]
+    ui::Label* Labelnextcloud = nullptr;
 
     // The hidden side panel.
     ui::Image* Imagescore = nullptr;
@@ -72,6 +84,13 @@ struct Scene {
 
     ui::Timer *TimerSpel = nullptr, *TimerScore = nullptr, *TimerHigh = nullptr, *TimerCool = nullptr, *TimerStartMusic = nullptr, *Timersnd = nullptr;
 };
+
+// About 35 % of full opacity.
+inline constexpr int LandingMarkOpacity = 89;
+
+// Where the piece would land, as an outline: a 20 x 20 picture drawn
+// transparent, black its key.
+ui::Picture landingMarkPicture();
 
 // Builds every component onto the (empty) form, with the stored properties.
 Scene buildScene(ui::Form& form, const Pictures& pictures);

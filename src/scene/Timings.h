@@ -34,6 +34,7 @@ inline constexpr int RankMarkMs = 200;           // TimerHigh: the white mark mo
 inline constexpr int TitleMusicKeptMs = 100;     // TimerCool: the title music restarts if it has ended
 inline constexpr int TitleMusicReturnMs = 5000;  // TimerStartMusic: after a game over, the title music returns
 inline constexpr int AmbienceMs = 500;           // Timersnd: one ambience tick
+inline constexpr int GameOverBeatMs = 1500;      // TimerBeat: the final board, before the high-score table
 
 // A d-pad or stick direction held on a gamepad repeats as a held key does:
 // PadRepeatDelay and PadRepeatInterval in ui/PadInput.h, where the event

@@ -46,6 +46,9 @@ public:
     void blit(const Bitmap& b, int x, int y, const Rect& clip, bool keyed, Rgb key);
     // Scales the bitmap to dst (nearest neighbour).
     void blitStretched(const Bitmap& b, const Rect& dst, const Rect& clip, bool keyed, Rgb key);
+    // Like blitStretched, each pixel laid over what is there with the
+    // opacity alpha (0 .. 255).
+    void blitFaded(const Bitmap& b, const Rect& dst, const Rect& clip, bool keyed, Rgb key, int alpha);
     void blend(const AlphaMask& m, int x, int y, Rgb color, const Rect& clip);
     void frame(const Rect& r, Rgb color, const Rect& clip);
 

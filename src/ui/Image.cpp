@@ -35,9 +35,21 @@ void Image::setAutoSize(bool v) {
     fitPicture();
 }
 
+void Image::setOpacity(int alpha) {
+    alpha = alpha < 0 ? 0 : alpha > 255 ? 255 : alpha;
+    if (alpha == opacity_) return;
+    opacity_ = alpha;
+    invalidate();
+}
+
 void Image::paint(PaintContext& ctx, const Rect& area, const Rect& clip) const {
     if (!picture_ || picture_->empty() || area.empty()) return;
     const Rect c = intersect(area, clip);
+    if (opacity_ < 255) {
+        const Rect dst = stretch_ ? area : Rect{area.x, area.y, picture_->width, picture_->height};
+        ctx.canvas.blitFaded(*picture_, dst, c, transparent_, picture_->keyColor(), opacity_);
+        return;
+    }
     if (stretch_)
         ctx.canvas.blitStretched(*picture_, area, c, transparent_, picture_->keyColor());
     else
@@ -45,7 +57,7 @@ void Image::paint(PaintContext& ctx, const Rect& area, const Rect& clip) const {
 }
 
 bool Image::opaque() const {
-    return picture_ && !picture_->empty() && !transparent_ && width() > 0 && height() > 0 &&
+    return picture_ && !picture_->empty() && !transparent_ && opacity_ == 255 && width() > 0 && height() > 0 &&
            (stretch_ || (picture_->width >= width() && picture_->height >= height()));
 }
 

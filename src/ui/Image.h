@@ -29,6 +29,10 @@ public:
     void setStretch(bool v);
     bool autoSize() const { return autoSize_; }
     void setAutoSize(bool v);
+    // 0 (nothing shows) .. 255 (the picture as it is, the default): the
+    // picture is laid over what lies beneath with that opacity.
+    int opacity() const { return opacity_; }
+    void setOpacity(int alpha);
 
     void paint(PaintContext& ctx, const Rect& area, const Rect& clip) const override;
     bool opaque() const override;
@@ -39,6 +43,7 @@ private:
     bool transparent_ = false;
     bool stretch_ = false;
     bool autoSize_ = false;
+    int opacity_ = 255;
 };
 
 }  // namespace ui

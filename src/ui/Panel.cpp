@@ -13,7 +13,14 @@ void Panel::setColor(Rgb c) {
     invalidate();
 }
 
+void Panel::setSeeThrough(bool v) {
+    if (v == seeThrough_) return;
+    seeThrough_ = v;
+    invalidate();
+}
+
 void Panel::paint(PaintContext& ctx, const Rect& area, const Rect& clip) const {
+    if (seeThrough_) return;
     ctx.canvas.fill(area, color_, clip);
 }
 

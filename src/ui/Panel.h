@@ -16,11 +16,17 @@ public:
     Rgb color() const { return color_; }
     void setColor(Rgb c);
 
+    // A see-through panel paints no colour of its own: it only holds and
+    // places its children over whatever lies beneath.
+    bool seeThrough() const { return seeThrough_; }
+    void setSeeThrough(bool v);
+
     void paint(PaintContext& ctx, const Rect& area, const Rect& clip) const override;
-    bool opaque() const override { return width() > 0 && height() > 0; }
+    bool opaque() const override { return !seeThrough_ && width() > 0 && height() > 0; }
 
 private:
     Rgb color_ = 0;
+    bool seeThrough_ = false;
 };
 
 }  // namespace ui

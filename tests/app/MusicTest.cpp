@@ -14,8 +14,10 @@ using apptest::GameWindow;
 using namespace ui::vk;
 
 // A game that ends at its first ordinary piece: the single block spawns at
-// cell 6 over an occupied cell 28 and locks in the top row.
+// cell 6 over an occupied cell 28 and locks in the top row. The table and
+// its cue come at once, without the game-over beat.
 void playToGameOver(GameWindow& w) {
+    w.g().Aids.gameOverBeat = false;
     w.random.setFallback(8);  // empty rubble, no extra cloud pieces, plain blocks
     w.key(F1);
     w.g().cell(28).Image->show();

@@ -16,7 +16,7 @@ using assets::Pic;
 // The quicker pictures; each covers one painting file.
 const Pic kRepainted[] = {Pic::b0,   Pic::b1,   Pic::b2,          Pic::b5,   Pic::b11,  Pic::ImgS,
                           Pic::ImgC, Pic::ImgB, Pic::Imgsmallblock, Pic::IMGHV, Pic::Icon, Pic::Imagesplat,
-                          Pic::imggameback, Pic::imghorror5};
+                          Pic::imggameback, Pic::imghorror5, Pic::Imagenext};
 
 class Repainted : public testing::TestWithParam<Pic> {};
 

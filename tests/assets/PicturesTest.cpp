@@ -59,6 +59,7 @@ const Expected kExpected[] = {
     {Pic::Imgsmallblock, 20, 20, true, kWhite},
     {Pic::IMGHV, 20, 20, true, kWhite},
     {Pic::Icon, 32, 32, false, 0},
+    {Pic::Imagenext, 160, 200, true, kBlack},
 };
 
 class EveryPicture : public testing::TestWithParam<Expected> {};

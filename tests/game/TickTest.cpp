@@ -65,6 +65,7 @@ TEST(Fall, ABlockAboveAnOccupiedCellStopsThePieceWhicheverBlockItIs) {
 
 TEST(Fall, APieceSpawnedOnTheHeapLocksInItsSpawnTick) {
     Game w;
+    w.g().Aids.gameOverBeat = false;  // the table comes at once
     w.g().CloudBonus = false;
     w.put(cellAt(1, 5));  // right under the single block that NextShape announces
     w.pushOrdinarySpawn(10);
@@ -259,6 +260,7 @@ TEST(GameOver, ManyBlocksInTheTopRowEndTheGameOnce) {
 
 TEST(GameOver, ThroughTheWindowTimer) {
     Game w;
+    w.g().Aids.gameOverBeat = false;  // the table comes at once
     w.random.setFallback(0);  // the wandering draws and whatever the other timers draw
     w.fillRow(1, {0});
     w.layOut(30);

@@ -34,6 +34,7 @@ ui::Bitmap paintPicture(assets::Pic id) {
         case Pic::Imgsmallblock: return paintSmallBall();
         case Pic::IMGHV: return paintWandererBlock();
         case Pic::Icon: return paintIcon();
+        case Pic::Imagenext: return paintNextPlaque();
     }
     throw std::invalid_argument("no painter for this picture");
 }

@@ -25,5 +25,6 @@ ui::Bitmap paintBall();            // ImgB
 ui::Bitmap paintSmallBall();       // Imgsmallblock
 ui::Bitmap paintWandererBlock();   // IMGHV
 ui::Bitmap paintIcon();            // the window icon
+ui::Bitmap paintNextPlaque();      // Imagenext: the plaque that shows the next piece
 
 }  // namespace paint
