@@ -50,39 +50,19 @@ void Canvas::blit(const Bitmap& b, int x, int y, const Rect& clip, bool keyed, R
 }
 
 void Canvas::blitStretched(const Bitmap& b, const Rect& dst, const Rect& clip, bool keyed, Rgb key) {
-    if (b.empty() || dst.empty()) return;
-    const Rect a = intersect(intersect(dst, clip), bounds());
-    if (a.empty()) return;
-    b.ready();
-    for (int row = a.y; row < a.bottom(); ++row) {
-        const int sy = static_cast<int>(static_cast<long long>(row - dst.y) * b.height / dst.h);
-        Rgb* out = &pixels_[index(a.x, row)];
-        for (int col = a.x; col < a.right(); ++col) {
-            const int sx = static_cast<int>(static_cast<long long>(col - dst.x) * b.width / dst.w);
-            const Rgb c = b.at(sx, sy);
-            if (!keyed || c != key) out[col - a.x] = c;
-        }
-    }
+    eachStretched(b, dst, clip, [&](Rgb& out, Rgb c) {
+        if (!keyed || c != key) out = c;
+    });
 }
 
 void Canvas::blitFaded(const Bitmap& b, const Rect& dst, const Rect& clip, bool keyed, Rgb key, int alpha) {
-    if (b.empty() || dst.empty() || alpha <= 0) return;
-    const Rect a = intersect(intersect(dst, clip), bounds());
-    if (a.empty()) return;
-    b.ready();
+    if (alpha <= 0) return;
     const int al = alpha > 255 ? 255 : alpha;
-    for (int row = a.y; row < a.bottom(); ++row) {
-        const int sy = static_cast<int>(static_cast<long long>(row - dst.y) * b.height / dst.h);
-        Rgb* out = &pixels_[index(a.x, row)];
-        for (int col = a.x; col < a.right(); ++col) {
-            const int sx = static_cast<int>(static_cast<long long>(col - dst.x) * b.width / dst.w);
-            const Rgb c = b.at(sx, sy);
-            if (keyed && c == key) continue;
-            Rgb& d = out[col - a.x];
-            d = rgb((red(c) * al + red(d) * (255 - al)) / 255, (green(c) * al + green(d) * (255 - al)) / 255,
-                    (blue(c) * al + blue(d) * (255 - al)) / 255);
-        }
-    }
+    eachStretched(b, dst, clip, [&](Rgb& d, Rgb c) {
+        if (keyed && c == key) return;
+        d = rgb((red(c) * al + red(d) * (255 - al)) / 255, (green(c) * al + green(d) * (255 - al)) / 255,
+                (blue(c) * al + blue(d) * (255 - al)) / 255);
+    });
 }
 
 void Canvas::blend(const AlphaMask& m, int x, int y, Rgb color, const Rect& clip) {

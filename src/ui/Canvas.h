@@ -53,6 +53,23 @@ public:
     void frame(const Rect& r, Rgb color, const Rect& clip);
 
 private:
+    // put(canvas pixel, bitmap pixel) for every pixel of dst inside the clip
+    // and the canvas, the bitmap scaled to dst (nearest neighbour).
+    template <class Put>
+    void eachStretched(const Bitmap& b, const Rect& dst, const Rect& clip, Put&& put) {
+        if (b.empty() || dst.empty()) return;
+        const Rect a = intersect(intersect(dst, clip), bounds());
+        if (a.empty()) return;
+        b.ready();
+        for (int row = a.y; row < a.bottom(); ++row) {
+            const int sy = static_cast<int>(static_cast<long long>(row - dst.y) * b.height / dst.h);
+            Rgb* out = &pixels_[index(a.x, row)];
+            for (int col = a.x; col < a.right(); ++col) {
+                const int sx = static_cast<int>(static_cast<long long>(col - dst.x) * b.width / dst.w);
+                put(out[col - a.x], b.at(sx, sy));
+            }
+        }
+    }
     std::size_t index(int x, int y) const {
         return static_cast<std::size_t>(y) * static_cast<std::size_t>(stride_) + static_cast<std::size_t>(x);
     }

@@ -266,6 +266,7 @@ done
 [ "$go" != none ] || fail "no game over after 60 seconds of stacking"
 [ -n "$looked" ] || fail "no look at the heap while stacking"
 step game_over
+# The final board stays 1.5 s under its game-over line before the table.
 poll_shot 13-game-over 10 name_selected
 at_most "$(ok_shown "$rundir/13-game-over.ppm")" 0.05 "the OK button during the name entry"
 
@@ -394,7 +395,7 @@ heard "scare effect 2 after the cleared row" "$at_drop" "$(add "$at_drop" 3)" Sh
 starts "the cloud piece after the cleared row" CloudWhoosh "$(add "$at_drop" 0.2)" "$at_turn"
 starts "the bar turns" TurnRattle "$at_turn" "$(add "$at_turn" 0.5)"
 starts "game over" GameOverSting "$(add "$go" -0.1)" "$(add "$go" 0.3)"
-starts "a place in the table" HighScoreSting "$(add "$go" -0.1)" "$(add "$go" 0.3)"
+starts "a place in the table, after the game-over beat" HighScoreSting "$(add "$go" 1.3)" "$(add "$go" 1.9)"
 silent "no 'no place' sound" "$go" "$(add "$go" 0.5)" TurnRattle
 back=$(awk -v g="$go" -v r="$rate" 'BEGIN { printf "%.3f %.3f", g + 4.6 * r, g + 6.4 * r }')
 silent "no title music before TimerStartMusic" "$go" "${back% *}" TitleMusic

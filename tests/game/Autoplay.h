@@ -44,6 +44,9 @@ struct Autoplay {
         main = std::make_unique<app::TMainForm>(app, audio, random, pictures);
         app.start(main->form());
         random.seed(seed);  // after FormCreate, which seeds from the clock
+        // Games follow each other at once: the table comes at game over,
+        // without the beat that holds the final board.
+        g().Aids.gameOverBeat = false;
     }
 
     scene::Scene& s() { return main->scene(); }

@@ -55,6 +55,37 @@ TEST(Compositor, TransparentPictureLeavesOutItsBottomLeftColour) {
     EXPECT_EQ(w.pixel(5, 5), Red);
 }
 
+// A faint picture is laid over what lies beneath, its key colour left out;
+// a see-through panel paints nothing of its own but places its children.
+TEST(Compositor, FaintPicturesAndSeeThroughPanels) {
+    Window w;
+    w.form.setColor(Blue);
+    auto& panel = w.form.add<ui::Panel>("holder");
+    panel.setBounds(100, 0, 50, 50);
+    panel.setColor(Green);
+    panel.setSeeThrough(true);
+    auto& inPanel = panel.add<ui::Image>("inPanel");
+    inPanel.setBounds(10, 10, 10, 10);
+    inPanel.setPicture(keyedRedCentre());
+    inPanel.setTransparent(true);
+    auto& faint = w.form.add<ui::Image>("faint");
+    faint.setBounds(0, 0, 10, 10);
+    faint.setPicture(keyedRedCentre());
+    faint.setTransparent(true);
+    faint.setOpacity(89);
+    w.start();
+    EXPECT_FALSE(faint.opaque());
+    EXPECT_FALSE(panel.opaque());
+    EXPECT_EQ(w.pixel(1, 1), Blue) << "the key is left out";
+    EXPECT_EQ(w.pixel(5, 5), ui::rgb(255 * 89 / 255, 0, 255 * (255 - 89) / 255));
+    EXPECT_EQ(w.pixel(105, 5), Blue) << "the panel shows what lies beneath";
+    EXPECT_EQ(w.pixel(115, 15), Red);
+    faint.setOpacity(255);
+    EXPECT_EQ(w.pixel(5, 5), Red);
+    faint.setOpacity(0);
+    EXPECT_EQ(w.pixel(5, 5), Blue);
+}
+
 TEST(Compositor, ChildrenAreClippedToTheirParent) {
     Window w;
     auto& panel = w.form.add<ui::Panel>("panel");
