@@ -32,31 +32,44 @@ struct Figures {
     std::vector<double> ticks, games;
     long long events = 0;
     double wander = 0;
+    double repainted = 0;  // pixels of the window reported changed by the ticks
 };
 
-Figures run(gametest::Autoplay& play, int games) {
-    Figures f;
-    f.ticks.reserve(static_cast<std::size_t>(games) * 600);
-    for (int i = 0; i < games; ++i) {
-        play.startGame();
-        const auto start = Clock::now();
-        while (!play.gameOver()) {
-            play.step([&](const std::function<void()>& tick) {
+double area(std::vector<ui::Rect> rects) {
+    double a = 0;
+    for (const ui::Rect& r : rects) a += static_cast<double>(r.w) * static_cast<double>(r.h);
+    return a;
+}
+
+void playGame(gametest::Autoplay& play, Figures& f) {
+    play.startGame();
+    const auto start = Clock::now();
+    while (!play.gameOver()) {
+        (void)play.main->form().dirty().take();  // what the keys changed
+        if (play.step([&](const std::function<void()>& tick) {
                 const auto t0 = Clock::now();
                 tick();
                 f.ticks.push_back(micros(Clock::now() - t0));
-            });
-            ++f.events;
-        }
-        f.games.push_back(micros(Clock::now() - start));
+            }))
+            f.repainted += area(play.main->form().dirty().take());
+        ++f.events;
     }
-    // The wandering pass alone: one draw for each of 615 cells.
+    f.games.push_back(micros(Clock::now() - start));
+}
+
+// The wandering pass alone: one draw for each of 615 cells.
+void timeWandering(gametest::Autoplay& play, Figures& f) {
     game::GameContext c{play.g(), play.s(), play.audio, play.random, {}};
     const int passes = 20000;
     const auto w0 = Clock::now();
     for (int i = 0; i < passes; ++i) game::wanderBlocks(c);
     f.wander = micros(Clock::now() - w0) / passes;
-    return f;
+}
+
+double meanTick(const Figures& f) {
+    double sum = 0;
+    for (double t : f.ticks) sum += t;
+    return sum / static_cast<double>(f.ticks.size());
 }
 
 void print(const char* title, Figures f) {
@@ -69,6 +82,7 @@ void print(const char* title, Figures f) {
     std::printf("  tick, median          %.2f us\n", percentile(f.ticks, 0.5));
     std::printf("  tick, 99th percentile %.2f us\n", percentile(f.ticks, 0.99));
     std::printf("  wandering pass        %.2f us\n", f.wander);
+    std::printf("  repainted per tick    %.0f px\n", f.repainted / static_cast<double>(f.ticks.size()));
     std::printf("  whole game, mean      %.3f ms\n", gameSum / static_cast<double>(f.games.size()) / 1000);
     std::printf("  whole game, max       %.3f ms\n", *std::max_element(f.games.begin(), f.games.end()) / 1000);
 }
@@ -77,8 +91,30 @@ void print(const char* title, Figures f) {
 
 int main(int argc, char** argv) {
     const int games = argc > 1 ? std::atoi(argv[1]) : 500;
-    gametest::Autoplay play(12345);
-    print("headless games with random keys and the game's generator", run(play, games));
+    // Without the aids; with the next piece's plaque and the landing shadow
+    // kept up to date after every tick and key; and with the ghost alone,
+    // for what it repaints. A game of each in turn, so that the machine's
+    // load falls on all three alike.
+    gametest::Autoplay play(12345), aided(12345), ghosted(12345);
+    aided.g().Aids.preview = true;
+    aided.g().Aids.ghost = true;
+    ghosted.g().Aids.ghost = true;
+    Figures plain, withAids, withGhost;
+    for (int i = 0; i < games; ++i) {
+        playGame(play, plain);
+        playGame(aided, withAids);
+        playGame(ghosted, withGhost);
+    }
+    timeWandering(play, plain);
+    timeWandering(aided, withAids);
+    const double plainMedian = percentile(plain.ticks, 0.5), aidsMedian = percentile(withAids.ticks, 0.5);
+    print("headless games with random keys and the game's generator", plain);
     std::printf("  targets: tick well under 10 us on average, whole game under 5 ms\n");
+    print("the same with the preview and the ghost on", withAids);
+    std::printf("  tick with the aids / without: mean %.3f, median %.3f (target: at most 1.10)\n",
+                meanTick(withAids) / meanTick(plain), aidsMedian / plainMedian);
+    std::printf("the ghost alone: repainted per tick %.0f px (without: %.0f px)\n",
+                withGhost.repainted / static_cast<double>(withGhost.ticks.size()),
+                plain.repainted / static_cast<double>(plain.ticks.size()));
     return 0;
 }

@@ -3,6 +3,8 @@
 
 #include "game/LandingShadow.h"
 
+#include <algorithm>
+
 #include "game/BoardAccess.h"
 #include "scene/ScreenStates.h"
 
@@ -12,49 +14,93 @@ namespace {
 
 constexpr int BottomRow = Rows - 1;
 
-struct Well {
-    std::array<bool, Cells + 1> occupied{};
-    std::array<std::int32_t, Cells + 1> kind{};
-    bool& at(int n) { return occupied[static_cast<std::size_t>(n)]; }
+// The board as the drops will find it: the real board, with what the drops
+// before have eaten (at most one cell each) and the rows they have turned
+// to stone laid over it.
+class Well {
+public:
+    explicit Well(GameState& g) : g_(g) {}
+
+    bool occupied(int n) {
+        if (stoneRow(rowOf(n))) return true;
+        for (int i = 0; i < emptied_; ++i)
+            if (emptiedCells_[static_cast<std::size_t>(i)] == n) return false;
+        return isOccupied(g_, n);
+    }
 
     // What a cloud drop does to the cell it eats, as far as landing goes.
     void eat(int n) {
-        switch (kind[static_cast<std::size_t>(n)]) {
-            case KindChequer:
-                for (int column = 0; column < Columns; ++column) {
-                    at(cellAt(rowOf(n), column)) = true;
-                    kind[static_cast<std::size_t>(cellAt(rowOf(n), column))] = KindStone;
-                }
-                break;
+        if (stoneRow(rowOf(n))) return;  // stone now: it cannot be eaten
+        switch (g_.cell(n).Kind) {
+            case KindChequer: stoneRows_[static_cast<std::size_t>(stones_++)] = rowOf(n); break;
             case KindStone: break;
-            default: at(n) = false; break;
+            default: emptiedCells_[static_cast<std::size_t>(emptied_++)] = n; break;
         }
     }
+
+private:
+    bool stoneRow(int row) const {
+        for (int i = 0; i < stones_; ++i)
+            if (stoneRows_[static_cast<std::size_t>(i)] == row) return true;
+        return false;
+    }
+    GameState& g_;
+    std::array<int, 5> emptiedCells_{};
+    std::array<int, 5> stoneRows_{};
+    int emptied_ = 0;
+    int stones_ = 0;
 };
 
 }  // namespace
 
-std::array<int, 6> landingCells(GameState& g) {
-    std::array<int, 6> end{};
-    // Between a lock and the next spawn the sprites only mark where the last
-    // piece was.
-    if (g.NeedNewPiece) return end;
-    std::array<int, 6> cell{};
-    std::array<bool, 6> visible{};
-    for (int k = 1; k <= 5; ++k) {
-        const PieceBlock& b = g.block(k);
-        visible[static_cast<std::size_t>(k)] = b.Image->visible();
-        cell[static_cast<std::size_t>(k)] = b.Cell;
-        if (b.Image->visible() && !onBoard(b.Cell)) return end;
+namespace {
+
+using Blocks = std::array<int, 6>;       // cells of blocks 1 .. 5
+using Shown = std::array<bool, 6>;       // which of them are visible
+
+// An ordinary piece falls as far as its shortest drop: each block's rows to
+// the first occupied cell below it, or to the bottom row. A block with a
+// block of the piece below it in its column looks only down to that block
+// (the lower one's drop is the shorter), so a tick's shadow reads few
+// cells.
+Blocks lockCells(GameState& g, const Blocks& cell, const Shown& visible) {
+    constexpr int None = 2 * Rows;
+    std::array<int, 6> row{}, column{};
+    for (std::size_t k = 1; k <= 5; ++k) {
+        row[k] = rowOf(cell[k]);
+        column[k] = columnOf(cell[k]);
     }
-    Well w;
-    for (int n = 1; n <= Cells; ++n) {
-        w.at(n) = isOccupied(g, n);
-        w.kind[static_cast<std::size_t>(n)] = g.cell(n).Kind;
+    int drop = None;
+    for (std::size_t k = 1; k <= 5; ++k) {
+        if (!visible[k]) continue;
+        int below = None;  // the row of the piece's nearest block under this one
+        for (std::size_t j = 1; j <= 5; ++j)
+            if (visible[j] && column[j] == column[k] && row[j] > row[k]) below = std::min(below, row[j]);
+        int d = 0;
+        for (int r = row[k], n = cell[k] + Columns; d < drop; ++d, ++r, n += Columns) {
+            // Above the bottom row the cell below lies on the board.
+            if (r == BottomRow || g.cell(n).Image->visible()) break;
+            if (r + 1 == below) {
+                d = None;
+                break;
+            }
+        }
+        drop = std::min(drop, d);
     }
-    const bool cloud = g.CloudBonus;
+    Blocks end{};
+    for (std::size_t k = 1; k <= 5; ++k)
+        if (visible[k]) end[k] = cell[k] + Columns * drop;
+    return end;
+}
+
+// A cloud-bonus piece, tick by tick as the tick runs it: a drop in the
+// bottom row vanishes there and lets the others fall on; when the piece
+// cannot fall, each drop over a block eats it.
+Blocks cloudEnds(GameState& g, Blocks cell, Shown visible) {
+    Blocks end{};
+    Well w(g);
     // A row a tick, at most the height of the well and a little more (a
-    // cloud drop may pass through a block it did not stop on).
+    // drop may pass through a block it did not stop on).
     for (int step = 0; step < 2 * Rows; ++step) {
         bool fall = true;
         bool any = false;
@@ -62,35 +108,44 @@ std::array<int, 6> landingCells(GameState& g) {
             if (!visible[k]) continue;
             any = true;
             if (rowOf(cell[k]) == BottomRow) {
-                fall = false;
-                if (cloud) {
-                    end[k] = cell[k];
-                    visible[k] = false;
-                    fall = true;
-                }
-            } else if (w.at(cell[k] + Columns)) {
+                // Whatever the drops before it found: the tick falls on.
+                end[k] = cell[k];
+                visible[k] = false;
+                fall = true;
+            } else if (w.occupied(cell[k] + Columns)) {
                 fall = false;
             }
         }
         if (!any) break;
-        if (!fall && cloud) {
+        if (!fall) {
             for (std::size_t k = 1; k <= 5; ++k) {
-                if (!visible[k] || !w.at(cell[k] + Columns)) continue;
+                if (!visible[k] || !w.occupied(cell[k] + Columns)) continue;
                 end[k] = cell[k] + Columns;
                 w.eat(end[k]);
                 visible[k] = false;
-                fall = true;
             }
-        }
-        if (!fall) {
-            for (std::size_t k = 1; k <= 5; ++k)
-                if (visible[k]) end[k] = cell[k];
-            break;
         }
         for (std::size_t k = 1; k <= 5; ++k)
             if (visible[k]) cell[k] += Columns;
     }
     return end;
+}
+
+}  // namespace
+
+std::array<int, 6> landingCells(GameState& g) {
+    // Between a lock and the next spawn the sprites only mark where the last
+    // piece was.
+    if (g.NeedNewPiece) return {};
+    Blocks cell{};
+    Shown visible{};
+    for (int k = 1; k <= 5; ++k) {
+        const PieceBlock& b = g.block(k);
+        visible[static_cast<std::size_t>(k)] = b.Image->visible();
+        cell[static_cast<std::size_t>(k)] = b.Cell;
+        if (b.Image->visible() && !onBoard(b.Cell)) return {};
+    }
+    return g.CloudBonus ? cloudEnds(g, cell, visible) : lockCells(g, cell, visible);
 }
 
 void showLandingShadow(scene::Scene& s, GameState& g) {

@@ -49,13 +49,17 @@ void showNextPiece(scene::Scene& s, const GameState& g) {
     }
     const int dx = AreaLeft + (AreaWidth - (right - left)) / 2 - left;
     const int dy = AreaTop + (AreaHeight - (bottom - top)) / 2 - top;
-    const ui::Picture look = s.b[static_cast<std::size_t>(shape->picture)]->picture();
+    const ui::Picture& look = s.b[static_cast<std::size_t>(shape->picture)]->picture();
     for (int k = 1; k <= 5; ++k) {
         const BlockStart& b = shape->blocks[static_cast<std::size_t>(k - 1)];
         const std::int32_t kind = next->kinds[static_cast<std::size_t>(k - 1)];
         ui::Image& sprite = *s.n[static_cast<std::size_t>(k)];
         // As the spawn lays it out: a cloud keeps b0 whatever its kinds.
-        sprite.setPicture(next->cloud || kind == KindPlain ? look : kindPicture(s, kind));
+        if (next->cloud || kind == KindPlain) {
+            if (sprite.picture() != look) sprite.setPicture(look);
+        } else {
+            sprite.setPicture(kindPicture(s, kind));
+        }
         sprite.setPosition(b.left + dx, b.top + dy);
         sprite.setVisible(b.visible);
     }
