@@ -33,6 +33,9 @@ printf 'preview=on\nghost=on\nstart_level=5\n' > "$XDG_CONFIG_HOME/nightdropper/
 # Screen places: the scene at 320, 156; the plaque at 1004, 150 in it; the
 # game-over word and the statistics line 200 and 240 px down the board.
 plaque_shown() { share_ge "$("$check" differ "$1" Imageback 320 156 1034 218 100 100)" 0.5; }
+# The table itself: the board shows half of its pixels already (both are
+# the same slate), the table nearly all.
+table_shown() { share_ge "$("$check" same "$1" Imagehighscore 740 260)" 0.75; }
 over_line_shown() {
   # White letters: about 200 pixels of the word, 100 of the line.
   share_ge "$("$check" colour "$1" 740 460 440 30 255 255 255)" 0.008 &&
@@ -50,27 +53,44 @@ shot 01-in-play
 plaque_shown "$rundir/01-in-play.ppm" || fail "no plaque right of the board"
 at_least "$("$check" differ "$rundir/01-in-play.ppm" imggameback 740 260 0 480 440 80)" 0.3 "rubble in the bottom rows"
 
-# Fast drops in the middle until the game ends; the line shows first.
-over=""
+# Fast drops in the middle until the game ends; the line shows first. The
+# moment it is seen, Enter and the down arrow: not taken during the beat
+# (Enter would keep the offered name at once). Whether they came during the
+# beat is seen on a shot taken right after them; on a busy machine the
+# line may be gone by then.
+over=""; during=""
 for i in $(seq 600); do
   xdotool key --window "$wid" Down
   sleep 0.1
   [ "$i" -eq 12 ] && shot 02-stacking
   grab 03-game-over-line
-  if over_line_shown "$rundir/03-game-over-line.ppm"; then over=$(wall); break; fi
+  if over_line_shown "$rundir/03-game-over-line.ppm"; then
+    over=$(wall)
+    xdotool key --window "$wid" Return Down
+    grab 03-after-keys
+    over_line_shown "$rundir/03-after-keys.ppm" && during=yes
+    break
+  fi
   # A shot takes a while; the line shows for 1.5 s, the table for good.
   [ $((i % 10)) -eq 0 ] && name_selected "$rundir/03-game-over-line.ppm" &&
     { keep 03-game-over-line; fail "the table came, no game-over line seen"; }
 done
 [ -n "$over" ] || { keep 03-game-over-line; fail "no game-over line after 600 fast drops"; }
 keep 03-game-over-line
-# Keys during the beat are not taken: Enter would keep the name at once.
-xdotool key --window "$wid" Return Escape Down
-poll_shot 04-high-scores 4 name_selected
+keep 03-after-keys
+poll_shot 04-high-scores 4 table_shown
 waited=$(awk -v n="$(wall)" -v o="$over" 'BEGIN { printf "%.2f", n - o }')
 awk -v w="$waited" 'BEGIN { exit !(w >= 1.0) }' || fail "the table came $waited s after the game-over line"
-[ -f highscr.qwe ] && fail "a key of the beat entered the name"
-xdotool key --window "$wid" Return
+if [ -n "$during" ]; then
+  sleep 0.3
+  shot 04-high-scores
+  [ -f highscr.qwe ] && fail "a key of the beat entered the name"
+  name_selected "$rundir/04-high-scores.ppm" || fail "a key of the beat touched the name"
+else
+  echo "note: the keys came after the beat on this run"
+  sleep 0.5
+fi
+[ -f highscr.qwe ] || xdotool key --window "$wid" Return
 for _ in $(seq 30); do [ -f highscr.qwe ] && break; sleep 0.1; done
 [ -f highscr.qwe ] || fail "no highscr.qwe after Enter"
 sleep 0.3
