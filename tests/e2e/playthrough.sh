@@ -395,7 +395,9 @@ heard "scare effect 2 after the cleared row" "$at_drop" "$(add "$at_drop" 3)" Sh
 starts "the cloud piece after the cleared row" CloudWhoosh "$(add "$at_drop" 0.2)" "$at_turn"
 starts "the bar turns" TurnRattle "$at_turn" "$(add "$at_turn" 0.5)"
 starts "game over" GameOverSting "$(add "$go" -0.1)" "$(add "$go" 0.3)"
-starts "a place in the table, after the game-over beat" HighScoreSting "$(add "$go" 1.3)" "$(add "$go" 1.9)"
+# The beat is 1.5 s of the game's clock, the wall clock's.
+beat=$(awk -v g="$go" -v r="$rate" 'BEGIN { printf "%.3f %.3f", g + 1.1 * r, g + 2.0 * r }')
+starts "a place in the table, after the game-over beat" HighScoreSting ${beat}
 silent "no 'no place' sound" "$go" "$(add "$go" 0.5)" TurnRattle
 back=$(awk -v g="$go" -v r="$rate" 'BEGIN { printf "%.3f %.3f", g + 4.6 * r, g + 6.4 * r }')
 silent "no title music before TimerStartMusic" "$go" "${back% *}" TitleMusic
