@@ -6,6 +6,7 @@
 #include <algorithm>
 
 #include "app/KeyBindings.h"
+#include "app/PlayAidSettings.h"
 #include "app/Settings.h"
 #include "app/SoundGroups.h"
 
@@ -40,7 +41,12 @@ std::vector<OptionEntry> makeEntries() {
     e.push_back({"Picture", OptionKind::Choice, "picture", {"margins", "fill", "actual"}, {}});
     e.push_back({"Lightning", OptionKind::Choice, "lightning", {"full", "dim", "off"}, {}});
     e.push_back({"Scares", OptionKind::Choice, "scares", {"all", "edges", "sounds"}, {"all", "edges only", "sounds only"}});
-    // Play aids go here, before the keys.
+    // The play aids, before the keys.
+    e.push_back({"Next piece", OptionKind::Toggle, PreviewKey, {"off", "on"}, {}});
+    e.push_back({"Ghost piece", OptionKind::Toggle, GhostKey, {"off", "on"}, {}});
+    e.push_back({"Starting level", OptionKind::Number, StartLevelKey,
+                 numbers(game::LowestStartLevel, game::HighestStartLevel), {}});
+    e.push_back({"Game-over pause", OptionKind::Toggle, GameOverBeatKey, {"on", "off"}, {}});
     for (Action a : Actions) e.push_back({actionLabel(a), OptionKind::Key, "key_" + actionWord(a), {}, {}});
     for (Action a : Actions) e.push_back({actionLabel(a), OptionKind::Pad, "pad_" + actionWord(a), {}, {}});
     e.push_back({"Help", OptionKind::Command, "help", {}, {}});

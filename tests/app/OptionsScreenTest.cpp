@@ -99,6 +99,36 @@ TEST_F(Options, ByKeyboardAlone) {
     EXPECT_FALSE(w->form().closed());
 }
 
+// The four play aids: each change is kept and at work at once; the
+// starting level and the plaque show in the next game.
+TEST_F(Options, ThePlayAids) {
+    w->key(vk::F3);
+    for (const char* key : {"preview", "ghost"}) {
+        focusByKeys(key);
+        w->key(vk::Return);
+        EXPECT_EQ(kept(key), "on") << key;
+    }
+    focusByKeys("start_level");
+    EXPECT_EQ(options().valueText(options().focus()), "< 1 >");
+    for (int i = 0; i < 4; ++i) w->key(vk::Right);
+    EXPECT_EQ(kept("start_level"), "5");
+    focusByKeys("game_over_beat");
+    EXPECT_EQ(options().valueText(options().focus()), "< on >") << "on unless turned off";
+    w->key(vk::Return);
+    EXPECT_EQ(kept("game_over_beat"), "off");
+    const game::PlayAids& aids = w->main->playAids();
+    EXPECT_TRUE(aids.preview);
+    EXPECT_TRUE(aids.ghost);
+    EXPECT_EQ(aids.startLevel, 5);
+    EXPECT_FALSE(aids.gameOverBeat);
+    w->key(vk::Escape);
+    w->random.setFallback(8);
+    w->key(vk::F1);
+    EXPECT_EQ(w->s().LevelText->caption(), "5");
+    EXPECT_EQ(w->g().FallInterval, 310);
+    EXPECT_TRUE(w->s().PanelNext->visible());
+}
+
 TEST_F(Options, FromAPausedGameAndBackToThePause) {
     w->random.setFallback(0);
     w->startEmptyGame();
