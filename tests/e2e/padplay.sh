@@ -29,9 +29,11 @@ rm -rf "$out"
 mkdir -p "$out"
 rundir="$(mktemp -d)"
 pid=""
+pngs=()
 cleanup() {
   exec 3>&- 2>/dev/null || true
   if [ -n "$pid" ] && kill -0 "$pid" 2>/dev/null; then kill "$pid"; fi
+  for p in "${pngs[@]}"; do wait "$p" || true; done
   rm -rf "$rundir"
 }
 trap cleanup EXIT
@@ -63,7 +65,12 @@ pads() {
 }
 pad() { pads "$*"; }
 
-keep() { convert "$rundir/$1.ppm" -define png:compression-level=1 "$out/$1.png"; }
+# The PNG kept for people is written on the side, since encoding it takes
+# longer than the checks.
+keep() {
+  convert "$rundir/$1.ppm" -define png:compression-level=1 "$out/$1.png" &
+  pngs+=($!)
+}
 paused() { share_ge "$(label_pause "$1")" 0.05; }
 running() { ! share_ge "$(label_pause "$1")" 0.01; }
 
@@ -94,39 +101,44 @@ first_piece() {
     [ "$(piece_row 23 5)" -ge 0 ] && [ "$(piece_row 23 5)" -le 8 ]
 }
 poll_board 03-first-piece 20 first_piece
-pads "tap 0 right" "wait 100" "tap 0 right" "wait 100" "tap 0 right" "wait 100" "tap 0 right" "wait 100"
-for _ in 1 2 3; do pads "stick 0 30000" "wait 100" "stick 0 0" "wait 100"; done
+# The shifts and the unplug of step 3 go as one sequence, and the shifts
+# are checked on the paused board: the piece falls as little as can be
+# before the fast drop of step 4, which needs room below it.
+pads "tap 0 right" "wait 100" "tap 0 right" "wait 100" "tap 0 right" "wait 100" "tap 0 right" "wait 100" \
+  "stick 0 30000" "wait 100" "stick 0 0" "wait 100" "stick 0 30000" "wait 100" "stick 0 0" "wait 100" \
+  "stick 0 30000" "wait 100" "stick 0 0" "wait 100" "unplug 0"
+
+# --- 3. Unplugged during play: paused; another pad resumes with Start -------
+poll_shot 05-unplugged-paused 5 paused
 shot 04-shifted
 read_board 04-shifted
 only_in_columns 23 12 && [ "$(count_in 0 23 '#')" -eq 1 ] ||
   fail "the piece is not in column 12 after four d-pad and three stick shifts"
-
-# --- 3. Unplugged during play: paused; another pad resumes with Start -------
-pad unplug 0
-poll_shot 05-unplugged-paused 5 paused
 sleep 1   # the span over which the board must stand still
 shot 05-still-paused
 at_most "$("$check" changed "$rundir/05-unplugged-paused.ppm" "$rundir/05-still-paused.ppm" $BOARD)" 0 \
   "the board moved while paused"
 pad plug
-pad tap 1 start
-poll_shot 06-resumed 5 running
 
 # --- 4. A does not turn a single block; B drops fast, up cancels ------------
-pads "tap 1 a" "wait 300" "tap 1 b" "wait 100" "tap 1 up"
+# Start and these go as one sequence, for the same room below the piece;
+# the resume is checked after them. Rows 24 to 26 of column 12 lie bare
+# above the gap, so the piece is looked for down to row 26.
+pads "tap 1 start" "tap 1 a" "wait 300" "tap 1 b" "wait 100" "tap 1 up"
 shot 07-cancelled
 w_a=$(wall)
 read_board 07-cancelled
-row_a=$(piece_row 23 12)
+row_a=$(piece_row 26 12)
 sleep 0.7   # the span over which the piece falls slowly, measured on the wall clock
 shot 07-falling-slowly
 w_b=$(wall)
 read_board 07-falling-slowly
-row_b=$(piece_row 23 12)
+row_b=$(piece_row 26 12)
 most=$(awk -v a="$w_a" -v b="$w_b" 'BEGIN { printf "%d", (b - a) / 0.35 + 2 }')
 only_in_columns 23 12 || fail "A turned or moved the single block"
 [ "$row_a" -ge 0 ] && [ "$row_b" -ge "$row_a" ] && [ "$row_b" -le $((row_a + most)) ] ||
   fail "after the cancel the piece should fall slowly (row $row_a, then $row_b; at most $most rows)"
+poll_shot 06-resumed 5 running
 
 # --- 5. B drops it into the gap: the bottom row clears ----------------------
 pad tap 1 b

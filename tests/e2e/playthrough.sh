@@ -125,11 +125,12 @@ title_gone "$rundir/02-start.ppm" || fail "the title menu after Start"
 # pop-up's first tick, 100 ms after the eating, a ghost jumps at the right
 # edge of the screen, in the black margin, for most of a second. The
 # floating score and its splat rise from the eaten cell meanwhile, so only
-# that cell is looked at here.
+# that cell is looked at here. The ghost shows for less than a second, so
+# each shot is looked at for it first, and its board read only then.
 eaten() {
-  [ "${rows[26]:7:1}" = . ] && ! share_ge "$("$check" black "$rundir/03-eaten.ppm" 1649 0 271 646)" 0.5
+  ! share_ge "$("$check" black "$1" 1649 0 271 646)" 0.5 && read_board 03-eaten && [ "${rows[26]:7:1}" = . ]
 }
-poll_board 03-eaten 8 eaten
+poll_shot 03-eaten 8 eaten
 # When the other two loose blocks have vanished on stones, the single block
 # of every game's first ordinary piece comes in column 5.
 first_piece() {
@@ -144,27 +145,31 @@ at_least "$("$check" changed "$rundir/02-start.ppm" "$rundir/03-first-piece.ppm"
 step shifts
 xdotool key --delay 250 Right Right Right Right Right Right Right
 step shifted
-shot 04-shifted
-read_board 04-shifted
-rubble_rows && [ "${rows[26]}" = "$STONES" ] || fail "the rubble after the shifts"
-only_in_columns 23 12 && [ "$(count_in 0 23 '#')" -eq 1 ] || fail "the piece is not in column 12 after seven shifts"
 
 # --- 5. Pause and resume ---------------------------------------------------
+# The pause follows the shifts at once, and they are checked on the paused
+# board: the piece falls as little as can be before the fast drop of step 6,
+# which needs room below it.
 step pause
 xdotool key p
 paused() { share_ge "$(label_pause "$1")" 0.05; }
 running() { ! share_ge "$(label_pause "$1")" 0.01; }
 poll_shot 05-paused 10 paused
 at_least "$(label_pause "$rundir/05-paused.ppm")" 0.05 "the pause notice"
+shot 04-shifted
+read_board 04-shifted
+rubble_rows && [ "${rows[26]}" = "$STONES" ] || fail "the rubble after the shifts"
+only_in_columns 23 12 && [ "$(count_in 0 23 '#')" -eq 1 ] || fail "the piece is not in column 12 after seven shifts"
 sleep 1   # the span over which the board must stand still
 shot 05-still-paused
 at_most "$("$check" changed "$rundir/05-paused.ppm" "$rundir/05-still-paused.ppm" $BOARD)" 0 "the board moved while paused"
 step resume
 xdotool key p
-poll_shot 06-resumed 10 running
-at_most "$(label_pause "$rundir/06-resumed.ppm")" 0.01 "the pause notice after the resume"
 
 # --- 6. A turn attempt, a fast drop and its cancel -------------------------
+# Right after the resume, for the same room below the piece; the resume is
+# checked after them. Rows 24 to 26 of column 12 lie bare above the gap, so
+# the piece is looked for down to row 26.
 # A single block does not turn: the up arrow plays nothing.
 step turn_attempt
 xdotool key Up
@@ -184,15 +189,17 @@ printf '%-16s audio %8.3f\n' cancel "$at_cancel" >> "$out/steps.txt"
 shot 07-cancelled
 w_a=$(wall)
 read_board 07-cancelled
-row_a=$(piece_row 23 12)
+row_a=$(piece_row 26 12)
 sleep 0.7   # the span over which the piece falls slowly, measured on the wall clock
 shot 07-falling-slowly
 w_b=$(wall)
 read_board 07-falling-slowly
-row_b=$(piece_row 23 12)
+row_b=$(piece_row 26 12)
 most=$(awk -v a="$w_a" -v b="$w_b" 'BEGIN { printf "%d", (b - a) / 0.35 + 2 }')
 [ "$row_a" -ge 0 ] && [ "$row_b" -ge "$row_a" ] && [ "$row_b" -le $((row_a + most)) ] ||
   fail "after the cancel the piece should fall slowly (row $row_a, then $row_b; at most $most rows)"
+poll_shot 06-resumed 10 running
+at_most "$(label_pause "$rundir/06-resumed.ppm")" 0.01 "the pause notice after the resume"
 
 # --- 7. The drop into the gap clears the bottom row ------------------------
 step drop
