@@ -33,6 +33,7 @@ nd_xvfb_session() {
   trap 'exit 129' HUP
   mkdir -p "$nd_home/home" "$nd_home/config" "$nd_home/data" "$nd_home/cache" "$nd_home/tmp" "$nd_home/runtime"
   chmod 700 "$nd_home/runtime"
+  nd_settings_file "$nd_home/config"
   # Only clients holding this run's cookie may connect, as with xvfb-run.
   # The server takes every cookie of its file whatever display it names;
   # the clients' entry for the display picked is added once it is known.
@@ -65,6 +66,15 @@ nd_xvfb_session() {
   wait "$nd_child" || nd_status=$?
   nd_child=""
   exit "$nd_status"
+}
+
+# nd_settings_file CONFIG: an empty settings file in the config folder
+# CONFIG (an XDG_CONFIG_HOME), as a game started before leaves: the first
+# start's word on the flashes and scares stays off the title menu the runs
+# look at. Kept settings are read from it as before.
+nd_settings_file() {
+  mkdir -p "$1/nightdropper"
+  [ -e "$1/nightdropper/settings.ini" ] || : > "$1/nightdropper/settings.ini"
 }
 
 # nd_xvfb_run SIZE COMMAND...: the same in a subshell; returns the status.
@@ -121,6 +131,7 @@ nd_start_game() {
   cp "$1" "$run/nightdropper"
   cp -r "$(dirname "$1")/dat" "$run/"
   # The player's own settings stay out of it: the game starts fullscreen.
+  nd_settings_file "$run/config"
   (cd "$run" && XDG_CONFIG_HOME="$run/config" SDL_AUDIODRIVER=dummy exec ./nightdropper) &
   pid=$!
   nd_wait_window || { echo "no window appeared" >&2; return 1; }

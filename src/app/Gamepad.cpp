@@ -21,6 +21,10 @@ int TMainForm::FormPadButton(ui::PadButton button) {
     if (button == PadButton::A && confirming) return vk::Return;
     // The options screen: the d-pad, A, and B or Back to close; a button
     // it waits for is bound there.
+    if (help_->shown() && !confirming) {
+        help_->padButton(button);
+        return 0;
+    }
     if (options_->shown() && !confirming) {
         if (options_->padButton(button)) return 0;
         return OptionsScreen::padKey(button);

@@ -126,6 +126,7 @@ void TMainForm::FormActivate() {
         return;
     }
     libraryAttached_ = true;
+    firstStartWord();
     if (musicFailed) std::rethrow_exception(musicFailed);
     if (!musicAsked) playTitleMusic();
 }
@@ -144,6 +145,7 @@ void TMainForm::FormResize() {
     // size before it is activated.
     if (options_) {
         options_->place();
+        help_->place();
         placeTitleFocus();
     }
     if (!libraryAttached_) return;

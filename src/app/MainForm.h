@@ -41,6 +41,7 @@
 #include <memory>
 
 #include "app/AudioComponents.h"
+#include "app/HelpScreen.h"
 #include "app/KeyBindings.h"
 #include "app/OptionsScreen.h"
 #include "app/PlayClock.h"
@@ -75,6 +76,7 @@ public:
     // the play aids.
     void applySettings();
     OptionsScreen& options() { return *options_; }
+    HelpScreen& help() { return *help_; }
     // The title menu's entry the keys and the pad work on (0 New game,
     // 1 High scores, 2 Exit, 3 Options), and whether its frame shows.
     int titleFocus() const { return titleFocus_; }
@@ -144,6 +146,11 @@ private:
     // The sound level from the settings, and the notice that shows changes.
     void setUpSoundLevel();
     void soundLevelChanged(const std::string& notice);
+    // The notice in the margin for ms milliseconds.
+    void showNotice(const std::string& text, int ms);
+    // The first start (no settings file yet): a word on the flashes and
+    // scares, once; the settings file written then keeps it from coming back.
+    void firstStartWord();
     // Fullscreen, or the window kept in the settings (FormActivate).
     void placeWindow();
     void showWindowed();
@@ -192,6 +199,7 @@ private:
     ui::Timer* timerNotice_ = nullptr;
     KeyBindings bindings_;
     std::unique_ptr<OptionsScreen> options_;
+    std::unique_ptr<HelpScreen> help_;
     ui::Image* imageOptions_ = nullptr;
     std::array<ui::Panel*, 4> titleFocusFrame_{};
     int titleFocus_ = 0;

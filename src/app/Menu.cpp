@@ -15,8 +15,12 @@ void TMainForm::FormKeyDown(int key) {
     // The final board is held for its moment: a held key cannot skip it.
     if (gameOverBeatShowing()) return;
     if (key == ui::vk::F8) return;
-    // The options screen takes its keys first; the sound keys still work
-    // while it shows, nothing of the game does.
+    // The help page and the options screen take their keys first; the
+    // sound keys still work while they show, nothing of the game does.
+    if (help_->shown()) {
+        if (!help_->key(key)) FormSoundKey(key);
+        return;
+    }
     if (options_->shown()) {
         if (!options_->key(key)) FormSoundKey(key);
         return;

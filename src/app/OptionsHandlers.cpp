@@ -2,7 +2,8 @@
 // SPDX-License-Identifier: MIT
 
 // The options screen, opened from the title menu (F3, its fourth entry, the
-// pad's X) and from a paused game (F3), and the title menu worked by keys:
+// pad's X) and from a paused game (F3); the help page, from the options and
+// by H on the title menu; and the title menu worked by keys:
 // Up and Down move a frame over its four entries, Enter or Space chooses
 // the framed one. The frame shows from the first Up or Down.
 
@@ -38,6 +39,8 @@ void TMainForm::setUpOptions() {
     options_ = std::make_unique<OptionsScreen>(form_, settings_);
     options_->onChanged = [this] { optionsChanged(); };
     options_->onClosed = [this] { optionsClosed(); };
+    help_ = std::make_unique<HelpScreen>(form_, s_);
+    options_->onHelp = [this] { help_->open(bindings_); };
     placeTitleFocus();
 }
 
@@ -78,7 +81,7 @@ bool TMainForm::titleMenuKey(int key) {
         default: ImageOptionsClick(); break;
         }
         return true;
-    case ui::vk::H: return false;
+    case ui::vk::H: help_->open(bindings_); return true;
     default: return false;
     }
 }

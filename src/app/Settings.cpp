@@ -67,8 +67,12 @@ Settings Settings::load(const std::filesystem::path& file) {
         text = files::readFile(file.string(), MaxSettingsBytes + 1);
     } catch (const std::exception&) {
         text.reset();
+        // There, but not readable: a file all the same.
+        std::error_code ec;
+        settings.fileExisted_ = std::filesystem::exists(file, ec);
     }
     if (!text) return settings;
+    settings.fileExisted_ = true;
     if (text->size() > MaxSettingsBytes) {
         // Only whole lines count: the one at the cut is left out.
         text->resize(MaxSettingsBytes);

@@ -34,6 +34,9 @@ public:
     static Settings load(const std::filesystem::path& file);
 
     const std::filesystem::path& path() const { return path_; }
+    // A settings file was there when they were read (an empty or an
+    // unreadable one too).
+    bool fileExisted() const { return fileExisted_; }
 
     std::optional<std::string> get(std::string_view key) const;
     // The value as a whole decimal number in [min, max]; fallback otherwise.
@@ -65,6 +68,7 @@ private:
     std::filesystem::path path_;
     std::vector<Line> lines_;
     bool keepFile_ = false;  // the file was read in part: never written over
+    bool fileExisted_ = false;
 };
 
 }  // namespace app

@@ -67,14 +67,26 @@ void TMainForm::soundLevelChanged(const std::string& notice) {
     audio_.setMasterGain(soundLevel_.gain());
     soundLevel_.writeTo(settings_);
     (void)settings_.save();  // not kept is no reason to stop the game
-    noticeText_->setCaption(notice);
+    showNotice(notice, kNoticeMs);
+}
+
+void TMainForm::showNotice(const std::string& text, int ms) {
+    noticeText_->setCaption(text);
     const int w = noticeText_->width() + 2 * kNoticePadding;
     const int h = noticeText_->height() + kNoticePadding;
     notice_->setBounds(form_.width() / 2 - w / 2, std::max(0, s_.Imageback->top() - kNoticeAbovePicture), w, h);
     notice_->show();
-    // Each change shows its notice for the full second.
+    // Each notice shows for its full time from the last change.
     timerNotice_->setEnabled(false);
+    timerNotice_->setInterval(ms);
     timerNotice_->setEnabled(true);
+}
+
+void TMainForm::firstStartWord() {
+    constexpr int kFirstStartMs = 6000;
+    if (settings_.path().empty() || settings_.fileExisted()) return;
+    showNotice("Flashing lightning and sudden scares \x97 Options (F3) can tone them down", kFirstStartMs);
+    (void)settings_.save();  // from now on there is a settings file
 }
 
 void TMainForm::TimerNoticeTimer() {

@@ -103,6 +103,10 @@ std::string latin1ToUtf8(const std::string& text) {
     for (unsigned char c : text) {
         if (c < 0x80) {
             out.push_back(static_cast<char>(c));
+        } else if (c == 0x97) {
+            // The dash of the game's own notices, where the single-byte text
+            // of the Windows desktop keeps it; Latin-1 has no character there.
+            out += "\xE2\x80\x94";
         } else {
             out.push_back(static_cast<char>(0xC0 | (c >> 6)));
             out.push_back(static_cast<char>(0x80 | (c & 0x3F)));

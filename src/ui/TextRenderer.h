@@ -66,7 +66,9 @@ private:
     AlphaMask empty_;
 };
 
-// Latin-1 to UTF-8 and back; characters outside Latin-1 are dropped.
+// Latin-1 to UTF-8 and back; characters outside Latin-1 are dropped. Byte
+// 0x97 (a control character in Latin-1) is shown as the em dash, as on the
+// Windows desktop.
 std::string latin1ToUtf8(const std::string& text);
 std::string utf8ToLatin1(const std::string& text);
 

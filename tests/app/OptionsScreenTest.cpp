@@ -13,6 +13,7 @@
 #include "GameWindow.h"
 #include "app/KeyBindings.h"
 #include "scene/ScreenStates.h"
+#include "ui/Image.h"
 
 namespace {
 
@@ -244,6 +245,80 @@ TEST_F(Options, TheFourthEntryHasItsOwnHotSpotAndTheOthersKeepTheirs) {
     EXPECT_EQ(opts, (ui::Rect{320 + 465, 156 + 424, 350, 76}));
     EXPECT_EQ(w->s().ImageStart->windowRect(), (ui::Rect{320 + 415, 156 + 134, 450, 80}));
     EXPECT_EQ(w->s().ImageHigh->windowRect(), (ui::Rect{320 + 415, 156 + 224, 450, 80}));
+}
+
+TEST_F(Options, TheHelpPageShowsTheKeysAsBoundAndClosesByKeyMouseAndPad) {
+    {
+        std::ofstream out(file);
+        out << "key_left=A\npad_drop=x\n";
+    }
+    w = std::make_unique<GameWindow>(1920, 1080, true, app::Settings::load(file));
+    app::HelpScreen& help = w->main->help();
+    const auto has = [&](const std::string& words) {
+        const auto lines = help.lines();
+        return std::find(lines.begin(), lines.end(), words) != lines.end();
+    };
+    w->key(vk::H);
+    ASSERT_TRUE(help.shown());
+    EXPECT_TRUE(has("Shift left: A / D-pad left"));
+    EXPECT_TRUE(has("Fast drop: Down / X"));
+    EXPECT_TRUE(has("Stone: the cloud bonus cannot eat it."));
+    EXPECT_TRUE(has("Ball: the cloud bonus eats it for 500 points."));
+    EXPECT_TRUE(has("A piece that locks: the level + 3 points."));
+    int pictures = 0;
+    for (const auto& c : help.panel().children().front()->children())
+        pictures += dynamic_cast<const ui::Image*>(c.get()) && static_cast<const ui::Image*>(c.get())->picture();
+    EXPECT_EQ(pictures, 6) << "the cloud bonus, the plain block and the four special ones";
+    w->key(vk::Left);
+    EXPECT_TRUE(help.shown()) << "the game's keys do nothing here";
+    w->key(vk::Escape);
+    EXPECT_FALSE(help.shown());
+    EXPECT_TRUE(scene::onTitleMenu(w->s()));
+    EXPECT_FALSE(w->form().closed());
+    // From the options, and back to them; closed by a click.
+    w->key(vk::F3);
+    focusByKeys("help");
+    w->key(vk::Return);
+    ASSERT_TRUE(help.shown());
+    const ui::Rect close = help.closeEntry().windowRect();
+    w->click(close.x + close.w / 2, close.y + close.h / 2);
+    EXPECT_FALSE(help.shown());
+    EXPECT_TRUE(options().shown()) << "back to the options";
+    // By pad: A on the help row, then B.
+    pad(PadButton::A);
+    ASSERT_TRUE(help.shown());
+    pad(PadButton::B);
+    EXPECT_FALSE(help.shown());
+    EXPECT_TRUE(options().shown());
+}
+
+TEST(FirstStart, AWordOnTheFlashesAndScaresForSixSecondsOnceThenNeverAgain) {
+    testsupport::TempFolder folder;
+    const auto file = folder / "nightdropper" / "settings.ini";
+    {
+        GameWindow w(1920, 1080, true, app::Settings::load(file));
+        w.random.setFallback(0);
+        ASSERT_TRUE(w.main->soundNotice().visible());
+        EXPECT_EQ(w.main->soundNoticeText(), "Flashing lightning and sudden scares \x97 Options (F3) can tone them down");
+        EXPECT_TRUE(std::filesystem::exists(file)) << "the settings file is there from now on";
+        w.advance(5999);
+        EXPECT_TRUE(w.main->soundNotice().visible());
+        w.advance(1);
+        EXPECT_FALSE(w.main->soundNotice().visible());
+        w.key(vk::M);
+        w.advance(999);
+        EXPECT_TRUE(w.main->soundNotice().visible());
+        w.advance(1);
+        EXPECT_FALSE(w.main->soundNotice().visible()) << "the sound notice keeps its second";
+    }
+    for (const char* what : {"the next start", "an empty file"}) {
+        SCOPED_TRACE(what);
+        if (std::string(what) == "an empty file") std::ofstream(file).close();
+        GameWindow w(1920, 1080, true, app::Settings::load(file));
+        EXPECT_FALSE(w.main->soundNotice().visible());
+    }
+    GameWindow memoryOnly;
+    EXPECT_FALSE(memoryOnly.main->soundNotice().visible()) << "settings with no file say nothing";
 }
 
 }  // namespace

@@ -67,7 +67,9 @@ struct Course {
 Course course(SeededWindow& w) {
     Course c{w.cues(), w.random.draws(), {}, {}, scene::onTitleMenu(w.s()), scene::paused(w.s()),
              scene::highScoresShown(w.s()), w.s().TimerSpel->interval()};
-    for (const auto& t : w.form().timers()) c.timers.emplace_back(t->enabled(), t->interval());
+    // (The notice's own timer runs 6 s for the first start's word.)
+    for (const auto& t : w.form().timers())
+        if (t->name() != "TimerNotice") c.timers.emplace_back(t->enabled(), t->interval());
     for (int n = 1; n <= 616; ++n) c.cells.push_back(w.s().Image[static_cast<std::size_t>(n)]->visible());
     return c;
 }
@@ -83,7 +85,8 @@ void playSideBySide(std::vector<SeededWindow*> windows, Check&& check) {
         for (SeededWindow* w : windows) step(*w);
         check();
     };
-    all([](SeededWindow& w) { w.advance(2000); });
+    // The title menu for as long as the first start's word shows.
+    all([](SeededWindow& w) { w.advance(6000); });
     all([](SeededWindow& w) { w.key(vk::F1); });
     for (int i = 0; i < 6000 && !scene::noGameRunning(windows[0]->s()); ++i) {
         // Mostly shifts and turns, now and then a fast drop.
@@ -131,6 +134,10 @@ constexpr const char* kEveryDefault =
 TEST(PlayerSettings, WithoutASettingsFileOrWithEveryDefaultWrittenTheGameIsTheStoredOne) {
     scoretest::ScratchDirectory dir;
     SeededWindow missing(nullptr), defaults(kEveryDefault);
+    // The first start's word, the one thing a missing file adds, is gone
+    // after its 6 s on the title menu.
+    EXPECT_TRUE(missing.main->soundNotice().visible());
+    EXPECT_FALSE(defaults.main->soundNotice().visible());
     int steps = 0;
     playSideBySide({&missing, &defaults}, [&] {
         ++steps;

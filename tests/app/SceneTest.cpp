@@ -105,9 +105,11 @@ TEST(Scene, ComponentsAreReachableByNameInCreationOrder) {
     for (const auto& c : w.form().children())
         if (c->windowed()) panels.push_back(c->name());
     // The scene's panels (the next piece's plaque beneath all the others),
-    // then the sound notice and the options screen the window adds over them.
+    // then the sound notice, the options screen and the help page the window
+    // adds over them.
     EXPECT_EQ(panels, (std::vector<std::string>{"PanelNext", "PanelSpel", "PanelFakta", "PanelIntro", "HighPanel",
-                                                "panelbilder", "Panelhstor", "SoundNotice", "OptionsPanel"}));
+                                                "panelbilder", "Panelhstor", "SoundNotice", "OptionsPanel",
+                                                "HelpPanel"}));
     EXPECT_EQ(w.form().children().front()->name(), "imghorror5");
     EXPECT_EQ(w.s().HighList->items()[6], ".............");
 }

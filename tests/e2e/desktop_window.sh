@@ -21,6 +21,7 @@ cp "$game" "$rundir/nightdropper"
 [ -d "$(dirname "$game")/dat" ] && cp -r "$(dirname "$game")/dat" "$rundir/"
 # The player's settings live in the run's own folder, never in the home.
 export XDG_CONFIG_HOME="$rundir/config" SDL_AUDIODRIVER=dummy
+nd_settings_file "$XDG_CONFIG_HOME"
 
 fail() { echo "FAIL: $*"; exit 1; }
 at_least() { awk -v v="$1" -v m="$2" 'BEGIN { exit !(v >= m) }' || fail "$3: $1 < $2"; }

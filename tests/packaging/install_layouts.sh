@@ -58,6 +58,7 @@ build_all() {
 run_installed() {
   export XDG_DATA_HOME="$work/$1-data" XDG_CONFIG_HOME="$work/$1-config"
   rm -rf "$XDG_DATA_HOME" "$XDG_CONFIG_HOME"
+  nd_settings_file "$XDG_CONFIG_HOME"
   # The title check reads the scene at its stored place: shown at its own size.
   mkdir -p "$XDG_CONFIG_HOME/nightdropper"
   echo "picture=actual" > "$XDG_CONFIG_HOME/nightdropper/settings.ini"

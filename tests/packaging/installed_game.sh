@@ -34,6 +34,7 @@ keep() { convert "$rundir/$1.ppm" "$out/$1.png"; }
 prefix="$rundir/prefix"
 cmake --install "$build" --prefix "$prefix" > "$out/install.log"
 export XDG_DATA_HOME="$rundir/data" XDG_CONFIG_HOME="$rundir/config" HOME="$rundir/home"
+nd_settings_file "$XDG_CONFIG_HOME"
 player="$XDG_DATA_HOME/nightdropper"
 
 # The title menu with its music, in a window of the class its launcher names.
