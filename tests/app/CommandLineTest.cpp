@@ -49,7 +49,8 @@ TEST(CommandLine, TheUsageTellsTheKeysTheWindowModeAndTheFiles) {
     const std::string usage = app::usageText(kData);
     for (const char* word : {"Usage: nightdropper", "F1", "F2", "Esc", "Down", "P ", "highscr.qwe", "dat/snd.sdl",
                              "XDG_DATA_HOME", "-h, --help", "-V, --version", "F11", "settings.ini",
-                             "window=fullscreen", "window=windowed", "/opt/nd/share/games/nightdropper/dat/snd.sdl\n"})
+                             "window=fullscreen", "window=windowed", "/opt/nd/share/games/nightdropper/dat/snd.sdl\n", "F3",
+                             "can be changed", "lightning=full|dim|off", "key_left"})
         EXPECT_NE(usage.find(word), std::string::npos) << word;
     for (std::size_t at = 0, next; at < usage.size(); at = next + 1) {
         next = usage.find('\n', at);
