@@ -117,6 +117,9 @@ TEST_F(Options, ThePlayAids) {
     EXPECT_EQ(options().valueText(options().focus()), "< on >") << "on unless turned off";
     w->key(vk::Return);
     EXPECT_EQ(kept("game_over_beat"), "off");
+    // The left column still ends above the command rows.
+    EXPECT_LE(options().rowRect(options().rowOf("game_over_beat")).bottom(),
+              options().rowRect(options().rowOf("help")).y);
     const game::PlayAids& aids = w->main->playAids();
     EXPECT_TRUE(aids.preview);
     EXPECT_TRUE(aids.ghost);
