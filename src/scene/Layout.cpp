@@ -20,7 +20,7 @@ void layOut(Scene& s, int W, int H) {
     s.LevelText->setPosition(bl + 154, bt + 190);
     // The next piece's plaque stands right of the board as the level and
     // score stone stands left of it, a little lower, clear of the moon.
-    s.PanelNext->setPosition(bl + s.Imageback->width() - 196 - half(s.PanelNext->width()), bt + 150);
+    s.PanelNext->setPosition(bl + s.Imageback->width() - 196 - half(s.PanelNext->width()), bt + 160);
     s.PanelFakta->hide();
     const int iw = s.Img0->width();
     const int ih = s.Img0->height();

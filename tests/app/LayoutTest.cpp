@@ -41,6 +41,10 @@ TEST_P(Layout, CentresTheSceneOnTheWindow) {
     EXPECT_EQ(at(s.ImageHigh), (std::pair{415, 224}));
     EXPECT_EQ(at(s.ImageQuit), (std::pair{440, 334}));
     EXPECT_FALSE(s.PanelFakta->visible());
+    // The next piece's plaque: right of the board as the level and score
+    // stone is left of it (its centre 196 px from the picture's right edge).
+    EXPECT_EQ(at(s.PanelNext), (std::pair{c.intro.l + 1004, c.intro.t + 160}));
+    EXPECT_GE(s.PanelNext->left(), s.PanelSpel->left() + s.PanelSpel->width());
 }
 
 INSTANTIATE_TEST_SUITE_P(

@@ -30,9 +30,9 @@ export XDG_CONFIG_HOME="$rundir/config"
 mkdir -p "$XDG_CONFIG_HOME/nightdropper"
 printf 'preview=on\nghost=on\nstart_level=5\n' > "$XDG_CONFIG_HOME/nightdropper/settings.ini"
 
-# Screen places: the scene at 320, 156; the plaque at 1004, 150 in it; the
+# Screen places: the scene at 320, 156; the plaque at 1004, 160 in it; the
 # game-over word and the statistics line 200 and 240 px down the board.
-plaque_shown() { share_ge "$("$check" differ "$1" Imageback 320 156 1034 218 100 100)" 0.5; }
+plaque_shown() { share_ge "$("$check" differ "$1" Imageback 320 156 1034 228 100 100)" 0.5; }
 # The table itself: the board shows half of its pixels already (both are
 # the same slate), the table nearly all.
 table_shown() { share_ge "$("$check" same "$1" Imagehighscore 740 260)" 0.75; }
