@@ -14,6 +14,7 @@
 
 #include "sound/MasterStage.h"
 #include "sound/Mixer.h"
+#include "sound/synth/Dsp.h"
 #include "sound/synth/Loudness.h"
 
 namespace sound {
@@ -162,6 +163,24 @@ TEST(MasterStage, HostileInputsStayUnderTheCeilingWithoutFlatTops) {
         // sixteenth, no frame's gain is more than 2 % from the last one's.
         EXPECT_LT(worstStep, 0.02f);
     }
+}
+
+// A low tone driven hard into the limiter gains nothing above 14 kHz: no
+// crackle of flattened samples, only the tone at a lower level.
+TEST(MasterStage, LimitingALowToneAddsNothingAtTheTop) {
+    std::vector<float> in(2 * 44100, 0.0f);
+    for (std::size_t i = 0; i < in.size() / 2; ++i) {
+        const double envelope = std::min(1.0, static_cast<double>(i) / 441.0);  // no step at its start
+        in[2 * i] = in[2 * i + 1] = static_cast<float>(3.0 * envelope * std::sin(2.0 * 3.14159265 * 80.0 / 44100.0 * i));
+    }
+    const auto out = limited(in);
+    synth::Biquad high[2] = {synth::Biquad::highPass(44100, 14000.0), synth::Biquad::highPass(44100, 14000.0)};
+    float top = 0.0f;
+    for (std::size_t i = 0; i < out.size(); i += 2) {
+        const float y = high[1].process(high[0].process(out[i]));
+        if (i > 2 * 64) top = std::max(top, std::fabs(y));
+    }
+    EXPECT_LT(20.0 * std::log10(top), -50.0);
 }
 
 TEST(MasterStage, AfterALoudPassageQuietSignalsComeBackUnchanged) {
