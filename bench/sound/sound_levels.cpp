@@ -7,7 +7,9 @@
 //
 //   nd_sound_levels [path to dat/snd.sdl]
 
+#include <array>
 #include <cmath>
+#include <vector>
 #include <cstdio>
 #include <filesystem>
 #include <string>
@@ -15,7 +17,9 @@
 #include "sound/PlayedCues.h"
 #include "sound/SoundLib.h"
 #include "sound/synth/LevelTargets.h"
+#include "sound/synth/Leveller.h"
 #include "sound/synth/Listening.h"
+#include "sound/synth/Offsets.h"
 #include "sound/synth/Loudness.h"
 
 namespace {
@@ -84,6 +88,26 @@ int main(int argc, char** argv) {
             const Loudness l = measureLoudness(played, 44100);
             std::printf("%-28s momentary max %6.1f LUFS, integrated %6.1f LUFS, true peak %5.1f dBTP %s\n", g.what,
                         l.momentaryMax, l.integrated, l.truePeak, verdict(l.truePeak <= kTruePeakCeiling));
+        }
+        std::printf("\ncues started in turn, at the worst offset from 0 to %d ms (as stored, before the master stage; "
+                    "ceiling %.1f dBTP):\n", kLongestOffsetMs, kTruePeakCeiling);
+        sound::SoundLib again;
+        again.LoadFromFile(file);
+        std::array<std::vector<float>, scene::CueCount> played;
+        for (int n = 0; n < again.Sounds().FCount() && n < scene::CueCount; ++n) {
+            played[static_cast<std::size_t>(n)] = playedAt44100(again.Sounds().GetSound(n));
+        }
+        const PlayedCue of = [&](scene::Cue c) -> const std::vector<float>& {
+            return played[static_cast<std::size_t>(scene::cueNumber(c))];
+        };
+        for (const CueGroup& g : kStartedTogether) {
+            const double peak = measureLoudness(mixOf(placeGroup(g, of), of), 44100).truePeak;
+            std::printf("%-34s at once         true peak %5.1f dBTP %s\n", g.what, peak, verdict(peak <= kTruePeakCeiling));
+        }
+        for (const CueSequence& q : kStartedInTurn) {
+            const WorstOffset w = worstOffset(q, of);
+            std::printf("%-34s worst at %4d ms true peak %5.1f dBTP %s\n", q.what, w.offsetMs, w.truePeak,
+                        verdict(w.truePeak <= kTruePeakCeiling));
         }
     } catch (const std::exception& e) {
         std::fprintf(stderr, "nd_sound_levels: %s\n", e.what());

@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <filesystem>
 #include <string>
@@ -19,7 +20,9 @@
 #include "sound/SoundLib.h"
 #include "sound/synth/Dsp.h"
 #include "sound/synth/LevelTargets.h"
+#include "sound/synth/Leveller.h"
 #include "sound/synth/Listening.h"
+#include "sound/synth/Offsets.h"
 #include "sound/synth/Loudness.h"
 
 namespace sound {
@@ -101,6 +104,27 @@ TEST_F(GameLibraryLevels, TheLowSoundsCarryOnASmallSpeaker) {
     }
     const auto small = [](Cue c) { return measureLoudness(throughSmallSpeaker(play(c)), kRate).momentaryMax; };
     EXPECT_GT(small(Cue::LockThud), small(Cue::ShiftClick));
+}
+
+TEST_F(GameLibraryLevels, CuesStartedInTurnStayUnderTheCeilingAtEveryOffset) {
+    // As stored, before the master stage: its limiter is the safety net,
+    // not the level control.
+    std::array<std::vector<float>, scene::CueCount> played;
+    for (int n = 0; n < stored->FCount() && n < scene::CueCount; ++n) {
+        played[static_cast<std::size_t>(n)] = playedAt44100(stored->GetSound(n));
+    }
+    const PlayedCue of = [&](Cue c) -> const std::vector<float>& {
+        return played[static_cast<std::size_t>(scene::cueNumber(c))];
+    };
+    for (const CueGroup& g : kStartedTogether) {
+        SCOPED_TRACE(g.what);
+        EXPECT_LE(measureLoudness(mixOf(placeGroup(g, of), of), kRate).truePeak, kTruePeakCeiling);
+    }
+    for (const CueSequence& q : kStartedInTurn) {
+        SCOPED_TRACE(q.what);
+        const WorstOffset w = worstOffset(q, of);
+        EXPECT_LE(w.truePeak, kTruePeakCeiling) << "at " << w.offsetMs << " ms";
+    }
 }
 
 TEST_F(GameLibraryLevels, TheMixKeepsItsOrder) {

@@ -56,7 +56,7 @@ const LevelTarget* carriedOnSmallSpeakers(Cue cue) {
 }
 
 // What they may lose there, with room under the limit for the levelling.
-constexpr double kBodyLoss = kSmallSpeakerMaxLoss - 0.5;
+constexpr double kBodyLoss = kSmallSpeakerMaxLoss - 1.5;
 
 }  // namespace
 

@@ -88,4 +88,31 @@ inline constexpr std::array<CueGroup, 9> kStartedTogether{{
     {"title music over the bed", {Cue::TitleMusic, Cue::WindLoop, Cue::DroneLoop, Cue::HowlLoop}, 4},
 }};
 
+// Cues the game starts one after the other, at whatever offset its timers
+// allow (a fall interval, an ambience tick, a key): the second set starts
+// any time from 0 to kLongestOffsetMs after the first, in kOffsetStepMs
+// steps. A cue of the second set that the first already started is
+// replayed, cutting the first's, except the row fanfare, which is played
+// and so goes on as it was.
+struct CueSequence {
+    const char* what;
+    CueGroup first;
+    CueGroup then;
+};
+
+inline constexpr int kLongestOffsetMs = 1000;
+inline constexpr int kOffsetStepMs = 10;
+inline constexpr Cue kGoesOnWhenPlayedAgain = Cue::RowFanfare;
+
+inline constexpr CueGroup kRowClear{"row clear", {Cue::LockThud, Cue::RowShriek, Cue::RowFanfare}, 3};
+
+inline constexpr std::array<CueSequence, 6> kStartedInTurn{{
+    {"a row clear, then another", kRowClear, kRowClear},
+    {"a cloud piece, then a row clear", {"cloud", {Cue::CloudWhoosh}, 1}, kRowClear},
+    {"a row clear, then a cloud piece", kRowClear, {"cloud", {Cue::CloudWhoosh}, 1}},
+    {"thunder, then a row clear", {"thunder", {Cue::Thunder}, 1}, kRowClear},
+    {"a row clear, then thunder", kRowClear, {"thunder", {Cue::Thunder}, 1}},
+    {"a row clear, then game over", kRowClear, {"game over", {Cue::GameOverSting, Cue::HighScoreSting}, 2}},
+}};
+
 }  // namespace sound::synth

@@ -5,11 +5,13 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <numbers>
 
 #include "sound/Gains.h"
 #include "sound/synth/LevelTargets.h"
 #include "sound/synth/Loudness.h"
+#include "sound/synth/Offsets.h"
 
 namespace sound::synth {
 namespace {
@@ -71,15 +73,16 @@ float peakOf(const Draft& d) {
     return top;
 }
 
-// Brings the sample peaks of a draft down to `cap` with a gain that looks
-// 1 ms ahead and lets go over 8 ms: transients lose their very top, the
-// body of the sound is untouched.
-void limitPeaks(Draft& d, double cap) {
+// Brings the sample peaks of a draft down to `cap` (those between frames
+// `from` and `to` only, when given) with a gain that looks 1 ms ahead and
+// lets go over 8 ms: transients lose their very top, the body of the sound
+// is untouched.
+void limitPeaks(Draft& d, double cap, std::size_t from = 0, std::size_t to = SIZE_MAX) {
     const std::size_t n = d.frames();
     const auto ahead = static_cast<std::size_t>(0.001 * d.rate);
     std::vector<float> need(n, 1.0f);
     for (const Samples& c : d.channels) {
-        for (std::size_t i = 0; i < n; ++i) {
+        for (std::size_t i = from; i < std::min(n, to); ++i) {
             const float a = std::fabs(c[i]);
             if (a > cap) need[i] = std::min(need[i], static_cast<float>(cap / a));
         }
@@ -164,46 +167,47 @@ void levelToTargets(Drafts& drafts) {
             scale(t.cue, t.lufs - level);
         }
     }
-    // Groups that together go past the ceiling give way: at the moment of
-    // the group's peak, the member that puts most into it has its peaks
-    // there taken down a little, until the group is under the ceiling. A cue in several groups
-    // takes every cut; cuts only ever lower a level, so this settles.
+    // Groups that together go past the ceiling give way, and so do cues
+    // started one after the other, at the offset where they peak highest:
+    // at the moment of the peak, the member that puts most into it has its
+    // peaks there taken down a little, until all are under the ceiling. A
+    // cue in several takes every cut; cuts only ever lower, so this settles.
+    const PlayedCue playedOf = [&](Cue c) -> const std::vector<float>& {
+        return played[static_cast<std::size_t>(scene::cueNumber(c))];
+    };
+    auto giveWay = [&](const std::vector<Placed>& placed, double peak) {
+        const auto mix = mixOf(placed, playedOf);
+        std::size_t peakAt = 0;
+        for (std::size_t i = 0; i < mix.size(); ++i) {
+            if (std::fabs(mix[i]) > std::fabs(mix[peakAt])) peakAt = i;
+        }
+        const Contribution most = largestPartAt(placed, playedOf, mix, peakAt);
+        if (!(most.value > 0.0f)) return false;  // nothing to take down there
+        const auto n = static_cast<std::size_t>(scene::cueNumber(most.cue));
+        float top = 0.0f;
+        for (float v : played[n]) top = std::max(top, std::fabs(v));
+        const double cut = std::min(peak - ceiling + 0.05, 0.5);
+        // Only around that moment: the rest of the sound keeps its peaks.
+        const std::size_t factor = static_cast<std::size_t>(kPlayRate / drafts[n]->rate);
+        const std::size_t at = most.frame / factor;
+        const auto around = static_cast<std::size_t>(0.01 * drafts[n]->rate);
+        limitPeaks(*drafts[n], peakOf(*drafts[n]) * most.value / top * fromDb(-cut), at > around ? at - around : 0,
+                   at + around);
+        played[n] = playedAt44100(encode(*drafts[n]));
+        return true;
+    };
     for (int round = 0; round < 200; ++round) {
         bool changed = false;
         for (const CueGroup& g : kStartedTogether) {
-            std::vector<float> sum;
-            for (int k = 0; k < g.count; ++k) {
-                const auto& s = played[static_cast<std::size_t>(scene::cueNumber(g.cues[static_cast<std::size_t>(k)]))];
-                sum.resize(std::max(sum.size(), s.size()), 0.0f);
-                for (std::size_t i = 0; i < s.size(); ++i) {
-                    sum[i] += s[i];
-                }
-            }
-            const double peak = measureLoudness(sum, kPlayRate).truePeak;
+            const auto placed = placeGroup(g, playedOf);
+            const double peak = truePeakNear(mixOf(placed, playedOf));
             if (peak <= ceiling) continue;
-            std::size_t at = 0;
-            for (std::size_t i = 0; i < sum.size(); ++i) {
-                if (std::fabs(sum[i]) > std::fabs(sum[at])) at = i;
-            }
-            Cue most = g.cues[0];
-            float part = -1.0f;
-            for (int k = 0; k < g.count; ++k) {
-                const Cue c = g.cues[static_cast<std::size_t>(k)];
-                const auto& s = played[static_cast<std::size_t>(scene::cueNumber(c))];
-                const float here = at < s.size() ? s[at] * (sum[at] < 0 ? -1.0f : 1.0f) : 0.0f;
-                if (here > part) {
-                    part = here;
-                    most = c;
-                }
-            }
-            // Its peaks at that height come down (its body keeps its level).
-            const auto n = static_cast<std::size_t>(scene::cueNumber(most));
-            float top = 0.0f;
-            for (float v : played[n]) top = std::max(top, std::fabs(v));
-            const double cut = std::min(peak - ceiling + 0.05, 0.5);
-            limitPeaks(*drafts[n], peakOf(*drafts[n]) * part / top * fromDb(-cut));
-            played[n] = playedAt44100(encode(*drafts[n]));
-            changed = true;
+            changed = giveWay(placed, peak) || changed;
+        }
+        for (const CueSequence& q : kStartedInTurn) {
+            const WorstOffset w = worstOffset(q, playedOf);
+            if (w.truePeak <= ceiling) continue;
+            changed = giveWay(w.placed, w.truePeak) || changed;
         }
         if (!changed) {
             break;
