@@ -28,6 +28,9 @@ public:
     // The lock is recursive, like SDL's.
     virtual void lock() = 0;
     virtual void unlock() = 0;
+    // True for a device whose own thread pulls periods as time passes (the
+    // sound card), false for one that mixes only when asked (tests).
+    [[nodiscard]] virtual bool pullsOnItsOwn() const { return false; }
 };
 
 class DeviceLock {

@@ -4,6 +4,8 @@
 #include "sound/GameAudio.h"
 
 #include <algorithm>
+#include <chrono>
+#include <thread>
 #include <exception>
 #include <new>
 #include <string>
@@ -20,6 +22,27 @@ GameAudio::GameAudio(std::unique_ptr<AudioDevice> device) : device_(std::move(de
 }
 
 GameAudio::~GameAudio() {
+    // Whatever is playing fades out before the device lets go, rather than
+    // stopping mid-wave: the master gain ramps to silence and the limiter's
+    // look-ahead empties, which the device's own thread takes a few periods
+    // to play (never waited for more than a tenth of a second).
+    if (device_->pullsOnItsOwn()) {
+        std::uint64_t from = 0;
+        {
+            DeviceLock lock(*device_);
+            master_.setGain(0.0f);
+            from = rendered_;
+        }
+        const std::uint64_t needed = MasterStage::kRampFrames + MasterStage::kLookAheadFrames + 2 * kPeriodFrames;
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(100);
+        while (std::chrono::steady_clock::now() < deadline) {
+            {
+                DeviceLock lock(*device_);
+                if (rendered_ - from >= needed) break;
+            }
+            std::this_thread::sleep_for(std::chrono::milliseconds(2));
+        }
+    }
     device_->attach(nullptr);
 }
 
@@ -103,6 +126,7 @@ void GameAudio::setJoin(scene::Cue cue, scene::CueJoin join) {
 void GameAudio::render(std::span<float> out) noexcept {
     mixVoices(voices_, out);
     master_.process(out);
+    rendered_ += out.size() / 2;
 }
 
 void GameAudio::releaseBuffers() {

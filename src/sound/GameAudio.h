@@ -111,6 +111,8 @@ private:
     std::array<Join, scene::CueCount> joins_{};
     // Applied to every period after the mix, under the device lock.
     MasterStage master_;
+    // Frames mixed so far, under the device lock.
+    std::uint64_t rendered_ = 0;
     // The player's level of each sound by its number (1 when not set).
     std::vector<float> levels_;
 };

@@ -31,6 +31,7 @@ public:
     void attach(AudioSource* source) override;
     void lock() override { SDL_LockAudioDevice(id_); }
     void unlock() override { SDL_UnlockAudioDevice(id_); }
+    [[nodiscard]] bool pullsOnItsOwn() const override { return true; }
 
     // The period SDL actually uses, in frames.
     [[nodiscard]] int periodFrames() const { return obtained_.samples; }

@@ -7,8 +7,8 @@
 // whose peak stands at the master stage's ceiling (where its limiter may
 // have acted); the largest step from one sample to the next of what lies
 // above 14 kHz (a limiter that flattens samples crackles there); and the
-// longest stretch of near-silence (both channels under -60 dBFS) once
-// sound has begun.
+// longest gap: a stretch of near-silence (both channels under -60 dBFS)
+// between sounds.
 //
 //   recording_levels FILE [FROM TO]    seconds of the recording, all by default
 //
@@ -102,15 +102,18 @@ int main(int argc, char** argv) {
             last[c] = y;
         }
         const bool quiet = std::fabs(part[i]) < 0.001f && std::fabs(part[i + 1]) < 0.001f;
+        // A gap is a quiet stretch that sound follows: the quiet after the
+        // program has faded out at its end is none.
         if (!quiet) {
+            if (begun) gap = std::max(gap, run);
             begun = true;
             run = 0;
         } else if (begun) {
-            gap = std::max(gap, ++run);
+            ++run;
         }
     }
     std::printf("seconds %.1f clipped %ld peak_dbfs %.2f true_peak_dbtp %.2f integrated_lufs %.1f momentary_max_lufs %.1f"
-                " periods_at_ceiling_pct %.2f step_above_14k_dbfs %.1f longest_silence_ms %.1f\n",
+                " periods_at_ceiling_pct %.2f step_above_14k_dbfs %.1f longest_gap_ms %.1f\n",
                 static_cast<double>(to - from) / kRate, clipped, peak > 0 ? 20.0 * std::log10(peak) : -999.0,
                 l.truePeak, l.integrated, l.momentaryMax, periods > 0 ? 100.0 * static_cast<double>(limited) / periods : 0.0,
                 step > 0 ? 20.0 * std::log10(step) : -999.0, 1000.0 * static_cast<double>(gap) / kRate);
