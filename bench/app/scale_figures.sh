@@ -4,22 +4,22 @@
 
 # What the window costs at the scale the screen asks for: CPU of the program
 # and of the X server over 10 s idle on the title menu and over 10 s of play
-# (a key every 150 ms), on a 1920 x 1080 screen (k = 1, the scene composed
-# straight into the window's buffer) and on a 3840 x 2160 screen (k = 2, the
-# scene composed at 1920 x 1080 and each changed rectangle doubled into the
-# window's buffer).
+# (a key every 150 ms), with the default picture rule (margins): on a
+# 1920 x 1080 screen (s = 1080 / 901) and on a 2560 x 1440 screen
+# (s = 1440 / 901), the scene composed at its logical size and each changed
+# rectangle scaled into the window's buffer.
 #
 #   scale_figures.sh GAME [SIZE]   (without SIZE: both sizes, one X server each)
 set -euo pipefail
 self="$(cd "$(dirname "$0")" && pwd)/$(basename "$0")"
 game="$1"
 if [ -z "${2:-}" ]; then
-  printf "%-52s %9s %9s   %s\n" "figure" "1920x1080" "3840x2160" "target"
+  printf "%-52s %9s %9s   %s\n" "figure" "1920x1080" "2560x1440" "target"
   a=$(ND_UNDER_XVFB= bash "$self" "$game" 1920x1080)
-  b=$(ND_UNDER_XVFB= bash "$self" "$game" 3840x2160)
+  b=$(ND_UNDER_XVFB= bash "$self" "$game" 2560x1440)
   paste -d' ' <(echo "$a") <(echo "$b") | while read -r label1 p1 x1 label2 p2 x2; do
     name="idle on the title menu"; [ "$label1" = play ] && name="play, a key every 150 ms"
-    target="k=2 no more than k=1 plus the extra pixels"
+    target="2560x1440: idle <= 0.8 %, play <= 2 %"
     printf "%-52s %9s %9s\n" "CPU $name, program" "$p1 %" "$p2 %"
     printf "%-52s %9s %9s   %s\n" "CPU $name, X server" "$x1 %" "$x2 %" "$target"
   done
@@ -27,7 +27,7 @@ if [ -z "${2:-}" ]; then
 fi
 source "$(dirname "$self")/../../scripts/lib/game-under-xvfb.sh"
 nd_under_xvfb "$2" "$self" "$@"
-nd_start_game "$game"
+nd_start_game "$game" margins
 trap nd_stop_game EXIT
 xpid="${ND_XVFB_PID:-}"
 [ -n "$xpid" ] || { echo "no X server for $DISPLAY" >&2; exit 1; }

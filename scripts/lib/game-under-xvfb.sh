@@ -123,15 +123,26 @@ nd_wait_window() {
   xdotool windowfocus --sync "$wid" || true
 }
 
-# nd_start_game GAME: copies the program and its sound library into a fresh
-# folder, starts it there with SDL's dummy audio driver, waits for its window
-# and gives it the focus. Sets run (the folder), pid and wid.
+# nd_actual_picture CONFIG [PICTURE]: the settings in the folder CONFIG (the
+# run's XDG_CONFIG_HOME) show the scene at its own size (picture=actual),
+# for the checks that read pixels at the scene's stored places on the
+# screen, or by the rule PICTURE (margins, fill).
+nd_actual_picture() {
+  mkdir -p "$1/nightdropper"
+  echo "picture=${2:-actual}" >> "$1/nightdropper/settings.ini"
+}
+
+# nd_start_game GAME [PICTURE]: copies the program and its sound library into
+# a fresh folder, starts it there with SDL's dummy audio driver (the scene
+# at its own size, or scaled by the rule PICTURE), waits for its window and
+# gives it the focus. Sets run (the folder), pid and wid.
 nd_start_game() {
   run="$(mktemp -d)"
   cp "$1" "$run/nightdropper"
   cp -r "$(dirname "$1")/dat" "$run/"
   # The player's own settings stay out of it: the game starts fullscreen.
   nd_settings_file "$run/config"
+  nd_actual_picture "$run/config" "${2:-actual}"
   (cd "$run" && XDG_CONFIG_HOME="$run/config" SDL_AUDIODRIVER=dummy exec ./nightdropper) &
   pid=$!
   nd_wait_window || { echo "no window appeared" >&2; return 1; }

@@ -29,9 +29,8 @@ TMainForm::TMainForm(ui::Application& application, AudioComponents& audio, scene
       s_(scene::buildScene(form_, pictures)),
       settings_(std::move(settings)) {
     // The scene is drawn for the background's size; the window shows it at
-    // the largest whole scale that fits.
-    form_.designW = s_.Imageback->width();
-    form_.designH = s_.Imageback->height();
+    // the scale the player's picture setting chooses (WindowHandlers.cpp).
+    form_.scaleRule = sceneScaleRule();
     bindEvents();
     FormCreate();
     setUpSoundLevel();

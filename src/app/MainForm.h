@@ -133,6 +133,10 @@ public:
     void ToggleWindowMode();
     // The window mode and size, written to the settings file.
     void keepWindowPlacement();
+    // How the scene is scaled to the window (the settings' picture=):
+    // takes effect at once and is kept in the settings file.
+    ui::PictureScale pictureScale() const { return form_.scaleRule.picture; }
+    void setPictureScale(ui::PictureScale p);
 
 private:
     void bindEvents();
@@ -143,6 +147,8 @@ private:
     bool titleMenuKey(int key);
     void moveTitleFocus(int by);
     void placeTitleFocus();
+    // The design size and the player's picture setting, as the window scales them.
+    ui::ScaleRule sceneScaleRule() const;
     // The sound level from the settings, and the notice that shows changes.
     void setUpSoundLevel();
     void soundLevelChanged(const std::string& notice);

@@ -8,6 +8,7 @@
 #include "app/AwayPause.h"
 #include "app/MainForm.h"
 #include "scene/ScreenStates.h"
+#include "score/ScareEffects.h"
 #include "ui/Keys.h"
 #include "ui/WindowLimits.h"
 
@@ -22,7 +23,26 @@ constexpr const char* kHeightKey = "window_height";
 constexpr const char* kFullscreen = "fullscreen";
 constexpr const char* kWindowed = "windowed";
 constexpr int kLargestWindow = 16384;
+constexpr const char* kPictureKey = "picture";
 }  // namespace
+
+ui::ScaleRule TMainForm::sceneScaleRule() const {
+    // The edge ghosts of the scares show only on a form larger than their
+    // thresholds: the margins rule keeps it so wherever the screen allows.
+    const auto word = settings_.get(kPictureKey);
+    const auto named = word ? ui::pictureScaleNamed(*word) : std::nullopt;
+    return {named.value_or(ui::PictureScale::Margins), s_.Imageback->width(), s_.Imageback->height(),
+            score::WideWindow + 1, score::TallWindow + 1};
+}
+
+void TMainForm::setPictureScale(ui::PictureScale p) {
+    app_.setPictureScale(p);
+    form_.scaleRule.picture = p;
+    const std::string_view word = ui::pictureScaleName(p);
+    if (settings_.get(kPictureKey) == word) return;
+    settings_.set(kPictureKey, word);
+    settings_.save();
+}
 
 bool TMainForm::FormShortcut(int key, bool alt) {
     if (key != ui::vk::F11 && !(alt && key == ui::vk::Return)) return false;

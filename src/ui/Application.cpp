@@ -23,8 +23,7 @@ Application::Application(FrontEnd& frontEnd, Clock& clock) : frontEnd_(frontEnd)
 
 void Application::start(Form& form) {
     form_ = &form;
-    frontEnd_.open({form.caption(), form.storedBounds, form.icon.empty() ? nullptr : &form.icon, form.designW,
-                    form.designH});
+    frontEnd_.open({form.caption(), form.storedBounds, form.icon.empty() ? nullptr : &form.icon, form.scaleRule});
     lastMotion_ = clock_.now();
     form.resizeWindow(form.storedBounds.w, form.storedBounds.h);
     form.maximizer = [this] { return frontEnd_.maximize(); };
@@ -112,6 +111,15 @@ void Application::showWindowed(int w, int h) {
     if (!form_) return;
     const Rect r = frontEnd_.showWindowed(w, h);
     form_->resizeWindow(r.w, r.h);
+}
+
+void Application::setPictureScale(PictureScale p) {
+    if (!form_) return;
+    form_->scaleRule.picture = p;
+    const Rect r = frontEnd_.setPictureScale(p);
+    form_->resizeWindow(r.w, r.h);
+    // The same logical size at another scale still shows anew.
+    form_->damage({0, 0, form_->width(), form_->height()});
 }
 
 void Application::fireDueTimers() {

@@ -51,6 +51,9 @@ public:
     // front end's first choice); the size change runs onResize before this
     // returns. Form::maximize goes back to fullscreen.
     void showWindowed(int w, int h);
+    // The scale is chosen by another rule from now on (the player's
+    // picture setting); a new logical size runs onResize before this returns.
+    void setPictureScale(PictureScale p);
     WindowPlacement windowPlacement() const { return frontEnd_.placement(); }
 
     // Modal: returns once the box is closed; timers go on ticking meanwhile.

@@ -17,6 +17,7 @@
 #include "ui/Control.h"
 #include "ui/DirtyRegion.h"
 #include "ui/Gamepad.h"
+#include "ui/ScreenScale.h"
 #include "ui/Timer.h"
 
 namespace ui {
@@ -34,11 +35,10 @@ public:
     // Where and how large the window is before it is maximised.
     Rect storedBounds;
     Bitmap icon;
-    // The size the scene is drawn for: the window shows it scaled by the
-    // largest whole factor that fits, and the form is laid out at the
-    // window's size divided by that factor (0 x 0: never scaled).
-    int designW = 0;
-    int designH = 0;
+    // The size the scene is drawn for and how the window scales it: the
+    // form is laid out at the window's size divided by the scale (a design
+    // size of 0 x 0: never scaled).
+    ScaleRule scaleRule;
 
     Clock& clock() const { return clock_; }
     TextRenderer& text() const { return text_; }

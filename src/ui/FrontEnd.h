@@ -7,10 +7,10 @@
 // changed. SDL provides the real one; tests use a headless one that paints
 // into memory.
 //
-// The window may show the scene scaled by a whole factor (ScreenScale.h):
+// The window may show the scene scaled by any factor (ScreenScale.h):
 // everything the front end hands over (sizes, mouse positions) and takes
 // (the buffer, the changed rectangles) is then in the scene's logical
-// pixels, so nothing above it knows the factor.
+// units, so nothing above it knows the factor.
 
 #include <optional>
 #include <string>
@@ -20,6 +20,7 @@
 #include "ui/Control.h"
 #include "ui/Gamepad.h"
 #include "ui/Geometry.h"
+#include "ui/ScreenScale.h"
 
 namespace ui {
 
@@ -49,10 +50,9 @@ struct WindowSettings {
     std::string title;
     Rect bounds;  // stored position and client size
     const Bitmap* icon = nullptr;
-    // The size the scene is drawn for; the window shows it scaled by the
-    // largest whole factor that fits (0 x 0: never scaled).
-    int designW = 0;
-    int designH = 0;
+    // The size the scene is drawn for and the rule that scales it to the
+    // window (a design size of 0 x 0: never scaled).
+    ScaleRule scale;
 };
 
 // How the window stands: fullscreen or a window on the desktop, and the
@@ -74,9 +74,13 @@ public:
     // rectangle (logical).
     virtual Rect maximize() = 0;
     // Makes it a decorated, resizable window of client size w x h screen
-    // pixels, centred on its display (0 x 0: the design size at the
-    // display's scale); returns the new client rectangle (logical).
+    // pixels (at least MinimumWindow), centred on its display
+    // (0 x 0: the design size at the largest scale that fits the desktop);
+    // returns the new client rectangle (logical).
     virtual Rect showWindowed(int w, int h) = 0;
+    // Chooses the scale by another rule from now on; returns the client
+    // rectangle (logical) at the new scale.
+    virtual Rect setPictureScale(PictureScale p) = 0;
     virtual WindowPlacement placement() const = 0;
     // The next event, or nothing when timeoutMs passed first (-1: no limit).
     virtual std::optional<Event> waitEvent(long long timeoutMs) = 0;

@@ -5,6 +5,8 @@
 
 #include <algorithm>
 
+#include "ui/WindowLimits.h"
+
 namespace ui {
 
 void HeadlessFrontEnd::queue(Event e, long long at) {
@@ -103,12 +105,19 @@ void HeadlessFrontEnd::resize(int w, int h, long long in) {
 
 void HeadlessFrontEnd::open(const WindowSettings& settings) {
     settings_ = settings;
-    scale_ = ScreenScale::fit(settings.bounds.w, settings.bounds.h, settings.designW, settings.designH);
+    place(settings.bounds.w, settings.bounds.h);
 }
 
 Rect HeadlessFrontEnd::place(int w, int h) {
-    scale_ = ScreenScale::fit(w, h, settings_.designW, settings_.designH);
+    windowW_ = w;
+    windowH_ = h;
+    scale_ = ScreenScale::fit(w, h, settings_.scale);
     return {0, 0, scale_.logicalW, scale_.logicalH};
+}
+
+Rect HeadlessFrontEnd::setPictureScale(PictureScale p) {
+    settings_.scale.picture = p;
+    return place(windowW_, windowH_);
 }
 
 Rect HeadlessFrontEnd::maximize() {
@@ -118,11 +127,12 @@ Rect HeadlessFrontEnd::maximize() {
 
 Rect HeadlessFrontEnd::showWindowed(int w, int h) {
     if (w <= 0 || h <= 0) {
-        const ScreenScale screen = ScreenScale::fit(screenW_, screenH_, settings_.designW, settings_.designH);
-        w = settings_.designW * screen.k;
-        h = settings_.designH * screen.k;
+        const Rect first = firstWindowSize(settings_.scale, screenW_, screenH_);
+        w = first.w;
+        h = first.h;
     }
-    placement_ = {false, std::min(w, screenW_), std::min(h, screenH_)};
+    placement_ = {false, std::clamp(w, MinimumWindow.w, std::max(MinimumWindow.w, screenW_)),
+                  std::clamp(h, MinimumWindow.h, std::max(MinimumWindow.h, screenH_))};
     return place(placement_.windowW, placement_.windowH);
 }
 
@@ -135,6 +145,9 @@ Event HeadlessFrontEnd::arrive(Event e) {
         e.y = scale_.toLogicalY(e.y);
         break;
     case Event::Type::Resized: {
+        // The window manager keeps the window at least the smallest size.
+        e.x = std::max(e.x, MinimumWindow.w);
+        e.y = std::max(e.y, MinimumWindow.h);
         if (!placement_.fullscreen) placement_ = {false, e.x, e.y};
         const Rect r = place(e.x, e.y);
         e.x = r.w;

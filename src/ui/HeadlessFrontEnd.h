@@ -7,7 +7,8 @@
 // clock on to the next timer or the next queued event. Its window lies on
 // a screen of the size it is given and scales the scene as the real one
 // does: queued mouse positions and sizes are in screen pixels, and are
-// handed on in the scene's logical pixels.
+// handed on in the scene's logical units. Resizes below the smallest
+// window size are raised to it, as a window manager does.
 
 #include <deque>
 #include <string>
@@ -61,6 +62,7 @@ public:
     void show() override {}
     Rect maximize() override;
     Rect showWindowed(int w, int h) override;
+    Rect setPictureScale(PictureScale p) override;
     WindowPlacement placement() const override { return placement_; }
     std::optional<Event> waitEvent(long long timeoutMs) override;
     Canvas& frame(int w, int h, bool& lost) override;
@@ -87,6 +89,8 @@ private:
     WindowSettings settings_;
     WindowPlacement placement_;
     ScreenScale scale_;
+    int windowW_ = 0;  // the window's size in screen pixels
+    int windowH_ = 0;
     Canvas frame_;
     Cursor cursor_ = Cursor::Arrow;
     bool pointerVisible_ = true;

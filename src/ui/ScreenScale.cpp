@@ -4,32 +4,174 @@
 #include "ui/ScreenScale.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "ui/Canvas.h"
+#include "ui/WindowLimits.h"
 
 namespace ui {
 
-ScreenScale ScreenScale::fit(int windowW, int windowH, int designW, int designH) {
-    ScreenScale s;
-    if (designW > 0 && designH > 0) s.k = std::max(1, std::min(windowW / designW, windowH / designH));
-    s.logicalW = std::max(0, windowW) / s.k;
-    s.logicalH = std::max(0, windowH) / s.k;
-    s.offsetX = (std::max(0, windowW) - s.logicalW * s.k) / 2;
-    s.offsetY = (std::max(0, windowH) - s.logicalH * s.k) / 2;
-    return s;
+namespace {
+
+// Window size over scale is a whole number of scene units whenever the
+// scale was chosen to make it one (1080 / (1080 / 901) = 901): a hair of
+// rounding below it must not lose the last unit.
+constexpr double Slack = 1e-7;
+
+double ratio(int a, int b) { return static_cast<double>(a) / static_cast<double>(b); }
+
+}  // namespace
+
+std::optional<PictureScale> pictureScaleNamed(std::string_view word) {
+    if (word == "margins") return PictureScale::Margins;
+    if (word == "fill") return PictureScale::Fill;
+    if (word == "actual") return PictureScale::Actual;
+    return std::nullopt;
 }
 
-void scaleInto(const Canvas& scene, const Rect& r, const ScreenScale& scale, std::uint32_t* window, int stride) {
-    const int k = scale.k;
+std::string_view pictureScaleName(PictureScale p) {
+    switch (p) {
+    case PictureScale::Fill: return "fill";
+    case PictureScale::Actual: return "actual";
+    case PictureScale::Margins: break;
+    }
+    return "margins";
+}
+
+double ScreenScale::choose(const ScaleRule& rule, int windowW, int windowH) {
+    if (rule.designW <= 0 || rule.designH <= 0 || windowW <= 0 || windowH <= 0) return 1.0;
+    const double fill = std::min(ratio(windowW, rule.designW), ratio(windowH, rule.designH));
+    switch (rule.picture) {
+    case PictureScale::Fill: return fill;
+    case PictureScale::Actual: return std::min(1.0, fill);
+    case PictureScale::Margins: break;
+    }
+    const double actual = std::min(1.0, fill);
+    if (rule.roomW <= 0 || rule.roomH <= 0) return actual;
+    return std::max(std::min(ratio(windowW, rule.roomW), ratio(windowH, rule.roomH)), actual);
+}
+
+ScreenScale ScreenScale::fit(int windowW, int windowH, const ScaleRule& rule) {
+    ScreenScale out;
+    const int w = std::max(0, windowW), h = std::max(0, windowH);
+    out.s = std::max(MinScale, choose(rule, w, h));
+    if (std::abs(out.s - 1.0) < Slack) out.s = 1.0;
+    out.logicalW = static_cast<int>(std::floor(w / out.s + Slack));
+    out.logicalH = static_cast<int>(std::floor(h / out.s + Slack));
+    // The point the layout centres on, half the logical size rounded down,
+    // goes to the middle of the window: the scene is centred to a pixel
+    // whatever the rounding of the logical size.
+    out.offsetX = std::max(0, static_cast<int>(std::floor(w / 2.0 - out.s * (out.logicalW / 2))));
+    out.offsetY = std::max(0, static_cast<int>(std::floor(h / 2.0 - out.s * (out.logicalH / 2))));
+    out.shownW = std::min(w - out.offsetX, static_cast<int>(std::lround(out.logicalW * out.s)));
+    out.shownH = std::min(h - out.offsetY, static_cast<int>(std::lround(out.logicalH * out.s)));
+    return out;
+}
+
+int ScreenScale::toLogical(int v) const {
+    if (s == 1.0) return v;
+    return static_cast<int>(std::floor(v / s + Slack));
+}
+
+Rect ScreenScale::toWindow(const Rect& r) const {
+    if (r.empty()) return {};
+    const int x0 = static_cast<int>(std::floor(r.x * s)), y0 = static_cast<int>(std::floor(r.y * s));
+    const int x1 = static_cast<int>(std::ceil(r.right() * s)), y1 = static_cast<int>(std::ceil(r.bottom() * s));
+    return intersect({offsetX + x0, offsetY + y0, x1 - x0, y1 - y0}, {offsetX, offsetY, shownW, shownH});
+}
+
+Rect firstWindowSize(const ScaleRule& rule, int usableW, int usableH) {
+    int w = usableW, h = usableH;
+    if (rule.designW > 0 && rule.designH > 0 && usableW > 0 && usableH > 0) {
+        const double s = std::min(ratio(usableW, rule.designW), ratio(usableH, rule.designH));
+        w = static_cast<int>(std::floor(rule.designW * s + Slack));
+        h = static_cast<int>(std::floor(rule.designH * s + Slack));
+    }
+    return {0, 0, std::max(w, MinimumWindow.w), std::max(h, MinimumWindow.h)};
+}
+
+std::vector<SceneResampler::Taps> SceneResampler::taps(int shown, int logical, double s) {
+    std::vector<Taps> out(static_cast<std::size_t>(std::max(0, shown)));
+    const int last = std::max(0, logical - 1);
+    for (int i = 0; i < shown; ++i) {
+        double weight[3]{};
+        int first = 0, count = 0;
+        if (s >= 1.0) {
+            // Bilinear between the two scene pixels around the centre.
+            const double c = (i + 0.5) / s - 0.5;
+            const double f0 = std::floor(c);
+            const double f = c - f0;
+            first = static_cast<int>(f0);
+            count = 2;
+            weight[0] = 1.0 - f;
+            weight[1] = f;
+        } else {
+            // Every scene pixel the window pixel covers, by its share.
+            const double a = i / s, b = (i + 1) / s;
+            first = static_cast<int>(std::floor(a));
+            count = std::min(3, static_cast<int>(std::ceil(b - Slack)) - first);
+            for (int k = 0; k < count; ++k) {
+                const double lo = std::max(a, static_cast<double>(first + k));
+                const double hi = std::min(b, static_cast<double>(first + k + 1));
+                weight[k] = std::max(0.0, hi - lo) * s;
+            }
+        }
+        // Taps outside the scene fold onto its edge pixel.
+        Taps t;
+        for (int k = 0; k < count; ++k) {
+            const int at = std::clamp(first + k, 0, last);
+            if (t.count > 0 && t.first + t.count - 1 == at) {
+                t.weight[t.count - 1] = static_cast<std::uint16_t>(t.weight[t.count - 1] + std::lround(weight[k] * 256));
+                continue;
+            }
+            if (t.count == 0) t.first = at;
+            t.weight[t.count++] = static_cast<std::uint16_t>(std::lround(weight[k] * 256));
+        }
+        // The weights add up to exactly 256: a flat colour stays that colour.
+        int sum = 0, heaviest = 0;
+        for (int k = 0; k < t.count; ++k) {
+            sum += t.weight[k];
+            if (t.weight[k] > t.weight[heaviest]) heaviest = k;
+        }
+        t.weight[heaviest] = static_cast<std::uint16_t>(t.weight[heaviest] + 256 - sum);
+        out[static_cast<std::size_t>(i)] = t;
+    }
+    return out;
+}
+
+void SceneResampler::setScale(const ScreenScale& scale) {
+    if (scale.s == scale_.s && scale.shownW == scale_.shownW && scale.shownH == scale_.shownH &&
+        scale.logicalW == scale_.logicalW && scale.logicalH == scale_.logicalH && !columns_.empty())
+        return;
+    scale_ = scale;
+    columns_ = taps(scale.shownW, scale.logicalW, scale.s);
+    rows_ = taps(scale.shownH, scale.logicalH, scale.s);
+}
+
+void SceneResampler::resample(const Canvas& scene, const Rect& w, std::uint32_t* buffer, int stride, int originX,
+                              int originY) const {
+    const Rect r = intersect(w, {scale_.offsetX, scale_.offsetY, scale_.shownW, scale_.shownH});
+    if (r.empty() || scene.width() < scale_.logicalW || scene.height() < scale_.logicalH) return;
     const std::size_t pitch = static_cast<std::size_t>(stride);
     for (int y = r.y; y < r.bottom(); ++y) {
-        const Rgb* src = scene.row(y) + r.x;
-        std::uint32_t* first = window + static_cast<std::size_t>(scale.offsetY + y * k) * pitch +
-                               static_cast<std::size_t>(scale.offsetX + r.x * k);
-        std::uint32_t* out = first;
-        for (int x = 0; x < r.w; ++x, out += k) std::fill(out, out + k, src[x]);
-        const std::size_t width = static_cast<std::size_t>(r.w) * static_cast<std::size_t>(k);
-        for (int i = 1; i < k; ++i) std::copy(first, first + width, first + static_cast<std::size_t>(i) * pitch);
+        const Taps& ty = rows_[static_cast<std::size_t>(y - scale_.offsetY)];
+        std::uint32_t* out = buffer + static_cast<std::size_t>(y - originY) * pitch + static_cast<std::size_t>(r.x - originX);
+        for (int x = r.x; x < r.right(); ++x, ++out) {
+            const Taps& tx = columns_[static_cast<std::size_t>(x - scale_.offsetX)];
+            std::uint32_t cr = 0, cg = 0, cb = 0;
+            for (int j = 0; j < ty.count; ++j) {
+                const Rgb* row = scene.row(ty.first + j) + tx.first;
+                for (int i = 0; i < tx.count; ++i) {
+                    const std::uint32_t wgt = static_cast<std::uint32_t>(ty.weight[j]) * tx.weight[i];
+                    const Rgb c = row[i];
+                    cr += wgt * ((c >> 16) & 0xff);
+                    cg += wgt * ((c >> 8) & 0xff);
+                    cb += wgt * (c & 0xff);
+                }
+            }
+            *out = rgb(static_cast<int>((cr + 32768) >> 16), static_cast<int>((cg + 32768) >> 16),
+                       static_cast<int>((cb + 32768) >> 16));
+        }
     }
 }
 

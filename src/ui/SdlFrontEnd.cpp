@@ -9,9 +9,11 @@
 #include <stdexcept>
 #include <string>
 #include <string_view>
+#include <tuple>
 #include <utility>
 
 #include "ui/Keys.h"
+#include "ui/WindowLimits.h"
 #include "ui/WindowManagerCheck.h"
 
 namespace ui {
@@ -97,7 +99,9 @@ void SdlFrontEnd::open(const WindowSettings& settings) {
         }
     }
     settings_.icon = nullptr;
-    scale_ = ScreenScale::fit(settings.bounds.w, settings.bounds.h, settings.designW, settings.designH);
+    // The window manager keeps a window the player drags at least this large.
+    SDL_SetWindowMinimumSize(window_, MinimumWindow.w, MinimumWindow.h);
+    sized(settings.bounds.w, settings.bounds.h);
     SDL_StartTextInput();
 }
 
@@ -109,8 +113,18 @@ void SdlFrontEnd::show() {
 int SdlFrontEnd::displayIndex() const { return std::max(0, SDL_GetWindowDisplayIndex(window_)); }
 
 Rect SdlFrontEnd::sized(int w, int h) {
-    scale_ = ScreenScale::fit(w, h, settings_.designW, settings_.designH);
+    const ScreenScale next = ScreenScale::fit(w, h, settings_.scale);
+    if (next.s != scale_.s || next.shownW != scale_.shownW || next.shownH != scale_.shownH) rescaled_ = true;
+    scale_ = next;
+    if (!scale_.unscaled()) resampler_.setScale(scale_);
     return {0, 0, scale_.logicalW, scale_.logicalH};
+}
+
+Rect SdlFrontEnd::setPictureScale(PictureScale p) {
+    settings_.scale.picture = p;
+    int w = 0, h = 0;
+    SDL_GetWindowSize(window_, &w, &h);
+    return sized(w, h);
 }
 
 Rect SdlFrontEnd::maximize() {
@@ -135,24 +149,59 @@ Rect SdlFrontEnd::maximize() {
     return sized(w, h);
 }
 
+std::array<int, 4> SdlFrontEnd::frameExtents() {
+    // The frame the window manager draws around the window (title bar,
+    // edges, the resize handle) says how large it is a moment after the
+    // window changed, sometimes in steps: read until it holds still. A bare
+    // X server draws none.
+    std::array<int, 4> now{0, 0, 0, 0};  // top, left, bottom, right
+    if (!windowManagerRunning(window_)) return now;
+    std::array<int, 4> last{-1, -1, -1, -1};
+    for (int waited = 0; waited < 400; waited += 40) {
+        settle();
+        if (SDL_GetWindowBordersSize(window_, &now[0], &now[1], &now[2], &now[3]) != 0) now = {0, 0, 0, 0};
+        if (now[0] > 0 && now == last) break;
+        last = now;
+        SDL_Delay(40);
+    }
+    for (int& v : now) v = std::max(0, v);
+    return now;
+}
+
 Rect SdlFrontEnd::showWindowed(int w, int h) {
     const int display = displayIndex();
     SDL_Rect screen{0, 0, 0, 0};
     SDL_Rect usable{0, 0, 0, 0};
     if (SDL_GetDisplayBounds(display, &screen) != 0) SDL_GetWindowSize(window_, &screen.w, &screen.h);
     if (SDL_GetDisplayUsableBounds(display, &usable) != 0) usable = screen;
-    if (w <= 0 || h <= 0) {
-        const ScreenScale s = ScreenScale::fit(screen.w, screen.h, settings_.designW, settings_.designH);
-        w = settings_.designW * s.k;
-        h = settings_.designH * s.k;
-    }
-    // The window fits on the desktop, whatever size was asked for.
-    w = std::clamp(w, 1, std::max(1, usable.w));
-    h = std::clamp(h, 1, std::max(1, usable.h));
     if (SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN) SDL_SetWindowFullscreen(window_, 0);
     SDL_SetWindowBordered(window_, SDL_TRUE);
     SDL_SetWindowResizable(window_, SDL_TRUE);
-    SDL_SetWindowSize(window_, w, h);
+    const bool firstChoice = w <= 0 || h <= 0;
+    // The window and the frame around it fit on the desktop, whatever size
+    // was asked for, and the window is never smaller than the smallest the
+    // scene is shown whole in. The first choice is the scene at the largest
+    // scale that fits.
+    const auto fitted = [&](const std::array<int, 4>& frame) {
+        const int room_w = usable.w - frame[1] - frame[3], room_h = usable.h - frame[0] - frame[2];
+        int fw = w, fh = h;
+        if (firstChoice) {
+            const Rect first = firstWindowSize(settings_.scale, room_w, room_h);
+            fw = first.w;
+            fh = first.h;
+        }
+        return std::pair{std::clamp(fw, MinimumWindow.w, std::max(MinimumWindow.w, room_w)),
+                         std::clamp(fh, MinimumWindow.h, std::max(MinimumWindow.h, room_h))};
+    };
+    std::array<int, 4> frame = frameExtents();
+    auto [fw, fh] = fitted(frame);
+    SDL_SetWindowSize(window_, fw, fh);
+    // The frame may grow once the window is sized (a resize handle): the
+    // window is fitted again to what it says then.
+    if (const std::array<int, 4> after = frameExtents(); after != frame) {
+        std::tie(fw, fh) = fitted(after);
+        SDL_SetWindowSize(window_, fw, fh);
+    }
     SDL_SetWindowPosition(window_, SDL_WINDOWPOS_CENTERED_DISPLAY(display), SDL_WINDOWPOS_CENTERED_DISPLAY(display));
     settle();
     SDL_GetWindowSize(window_, &w, &h);
@@ -355,10 +404,10 @@ Canvas& SdlFrontEnd::frame(int w, int h, bool& lost) {
     SDL_Surface* s = SDL_GetWindowSurface(window_);
     // SDL makes a new buffer whenever the window's size changed: one we
     // have not marked yet holds none of our picture.
-    const bool fresh = s && s->userdata != this;
+    const bool fresh = (s && s->userdata != this) || std::exchange(rescaled_, false);
     if (s) s->userdata = this;
     Canvas* before = current_;
-    const bool direct = s && scale_.k == 1 && sameLayout(s) && w <= s->w && h <= s->h;
+    const bool direct = s && scale_.unscaled() && sameLayout(s) && w <= s->w && h <= s->h;
     if (direct) {
         const bool same = before == &direct_ && direct_.width() == w && direct_.height() == h;
         direct_.borrow(static_cast<Rgb*>(s->pixels), w, h, s->pitch / 4);
@@ -370,7 +419,7 @@ Canvas& SdlFrontEnd::frame(int w, int h, bool& lost) {
     lost = fresh || before != &own_ || own_.width() != w || own_.height() != h;
     if (own_.width() != w || own_.height() != h) own_.resize(w, h);
     // The strips beside the scaled picture stay black.
-    if (fresh) SDL_FillRect(s, nullptr, 0);
+    if (lost && s) SDL_FillRect(s, nullptr, 0);
     current_ = &own_;
     return own_;
 }
@@ -385,28 +434,24 @@ void SdlFrontEnd::present(const std::vector<Rect>& changed) {
         SDL_UpdateWindowSurfaceRects(window_, rects.data(), static_cast<int>(rects.size()));
         return;
     }
-    // The part of the frame whose scaled copy lies inside the window.
-    const int k = scale_.k;
-    const Rect fits{0, 0, std::min(own_.width(), (target->w - scale_.offsetX) / k),
-                    std::min(own_.height(), (target->h - scale_.offsetY) / k)};
-    SDL_Surface* source = nullptr;
-    if (!sameLayout(target))
-        source = SDL_CreateRGBSurfaceWithFormatFrom(const_cast<Rgb*>(own_.row(0)), own_.width(), own_.height(), 32,
-                                                    own_.width() * 4, SDL_PIXELFORMAT_RGB888);
+    // Each changed rectangle, and the scene pixel around it that the filter
+    // also reads, goes to the window pixels it reaches.
+    const bool same = sameLayout(target);
     for (const Rect& c : changed) {
-        const Rect r = intersect(c, fits);
-        if (r.empty()) continue;
-        const Rect w = scale_.toWindow(r);
+        const Rect around = intersect({c.x - 1, c.y - 1, c.w + 2, c.h + 2}, own_.bounds());
+        const Rect w = scale_.toWindow(around);
+        if (w.empty()) continue;
         SDL_Rect dr{w.x, w.y, w.w, w.h};
-        if (!source) {
-            scaleInto(own_, r, scale_, static_cast<std::uint32_t*>(target->pixels), target->pitch / 4);
-        } else {
-            SDL_Rect sr{r.x, r.y, r.w, r.h};
-            SDL_BlitScaled(source, &sr, target, &dr);
+        if (same) {
+            resampler_.resample(own_, w, static_cast<std::uint32_t*>(target->pixels), target->pitch / 4);
+        } else if (SDL_Surface* part = SDL_CreateRGBSurfaceWithFormat(0, w.w, w.h, 32, SDL_PIXELFORMAT_RGB888)) {
+            // A window buffer of another layout: scaled in ours, then converted.
+            resampler_.resample(own_, w, static_cast<std::uint32_t*>(part->pixels), part->pitch / 4, w.x, w.y);
+            SDL_BlitSurface(part, nullptr, target, &dr);
+            SDL_FreeSurface(part);
         }
         rects.push_back(dr);
     }
-    if (source) SDL_FreeSurface(source);
     if (!rects.empty()) SDL_UpdateWindowSurfaceRects(window_, rects.data(), static_cast<int>(rects.size()));
 }
 

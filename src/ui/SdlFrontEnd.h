@@ -4,10 +4,10 @@
 #pragma once
 // The real window: fullscreen on its display (or a decorated window when
 // the player asks), its events turned into ours, and the scene composed
-// straight into the window's own buffer. When the display is large enough
-// to show the scene scaled by a whole factor k > 1, the scene is composed
-// at its logical size and each changed rectangle is scaled into the
-// window's buffer; only the changed rectangles go to the screen.
+// straight into the window's own buffer. When the scene is shown at a
+// scale other than 1, it is composed at its logical size and each changed
+// rectangle is scaled into the window's buffer with a smooth filter; only
+// the changed rectangles go to the screen.
 // Gamepads are opened as they are plugged in (those already there come as
 // plugged in at the start) and closed as they go.
 
@@ -37,6 +37,7 @@ public:
     void show() override;
     Rect maximize() override;
     Rect showWindowed(int w, int h) override;
+    Rect setPictureScale(PictureScale p) override;
     WindowPlacement placement() const override { return placement_; }
     std::optional<Event> waitEvent(long long timeoutMs) override;
     Canvas& frame(int w, int h, bool& lost) override;
@@ -52,9 +53,11 @@ public:
 
 private:
     // The window's client size is now w x h screen pixels: returns it in
-    // logical pixels.
+    // logical units.
     Rect sized(int w, int h);
     int displayIndex() const;
+    // The window manager's frame around the window: top, left, bottom, right.
+    std::array<int, 4> frameExtents();
     void settle();
     std::optional<Event> translate(const SDL_Event& e);
     // The wait while gamepads are open: 1 for an event, 0 when the time is up.
@@ -66,8 +69,10 @@ private:
     WindowSettings settings_;
     WindowPlacement placement_;
     ScreenScale scale_;
-    // The window's buffer as a canvas (k = 1), or a frame of our own that
-    // is scaled into it.
+    SceneResampler resampler_;
+    bool rescaled_ = false;  // the scale changed since the last frame
+    // The window's buffer as a canvas (unscaled), or a frame of our own
+    // that is scaled into it.
     Canvas direct_;
     Canvas own_;
     Canvas* current_ = &own_;

@@ -21,6 +21,15 @@
 
 namespace apptest {
 
+// Settings with the scene at its own size (picture=actual): the checks of
+// stored positions and pixels see the scene unscaled on every screen up to
+// 2560 x 1536, as they always have.
+inline app::Settings actualPicture() {
+    app::Settings s;
+    s.set("picture", "actual");
+    return s;
+}
+
 inline const scene::Pictures& pictures() {
     static const scene::Pictures p = app::scenePictures();
     return p;
@@ -31,7 +40,7 @@ struct GameWindow : uitest::Headless {
     scene::ScriptedRandom random;
     std::unique_ptr<app::TMainForm> main;
 
-    explicit GameWindow(int w = 1920, int h = 1080, bool start = true, app::Settings settings = {}) : Headless(w, h) {
+    explicit GameWindow(int w = 1920, int h = 1080, bool start = true, app::Settings settings = actualPicture()) : Headless(w, h) {
         app.setTitle("Nightdropper");
         app::registerFonts(app.text());
         main = std::make_unique<app::TMainForm>(app, audio, random, pictures(), std::move(settings));

@@ -23,10 +23,13 @@ struct LayoutCase {
 
 class Layout : public ::testing::TestWithParam<LayoutCase> {};
 
+// The pass at a logical size: the window's size over its scale, which
+// below the scene's own size is never smaller than the scene is wide.
 TEST_P(Layout, CentresTheSceneOnTheWindow) {
     const LayoutCase& c = GetParam();
-    GameWindow w(c.W, c.H);
+    GameWindow w;
     scene::Scene& s = w.s();
+    scene::layOut(s, c.W, c.H);
     const auto at = [](const ui::Control* x) { return std::pair{x->left(), x->top()}; };
     const auto is = [](Placed p) { return std::pair{p.l, p.t}; };
     EXPECT_EQ(at(s.PanelIntro), is(c.intro));

@@ -8,6 +8,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <fstream>
 #include <sstream>
 
@@ -20,16 +21,30 @@ namespace {
 
 using apptest::GameWindow;
 
+// The player's picture setting: unset, the margins rule.
+app::Settings picture(const char* word) {
+    app::Settings s;
+    if (*word) s.set("picture", word);
+    return s;
+}
+
 TEST(WindowScale, TheLayoutSeesTheScreenDividedByTheScale) {
     struct Case {
-        int w, h, k, logicalW, logicalH;
+        int w, h;
+        const char* picture;
+        double s;
+        int logicalW, logicalH;
     };
-    const Case cases[] = {{1280, 720, 1, 1280, 720},   {1366, 768, 1, 1366, 768},   {1920, 1080, 1, 1920, 1080},
-                          {2560, 1440, 1, 2560, 1440}, {3840, 2160, 2, 1920, 1080}, {5120, 2880, 3, 1706, 960}};
+    const Case cases[] = {{1280, 720, "", 0.9375, 1365, 768},       {1366, 768, "", 1.0, 1366, 768},
+                          {1920, 1080, "", 1080.0 / 901, 1601, 901}, {2560, 1440, "margins", 1440.0 / 901, 1601, 901},
+                          {3440, 1440, "", 1440.0 / 901, 2152, 901}, {3840, 2160, "", 2160.0 / 901, 1601, 901},
+                          {800, 600, "", 0.625, 1280, 960},          {1920, 1080, "fill", 1.40625, 1365, 768},
+                          {2560, 1440, "actual", 1.0, 2560, 1440},   {3840, 2160, "actual", 1.0, 3840, 2160},
+                          {1920, 1080, "sideways", 1080.0 / 901, 1601, 901}};
     for (const Case& c : cases) {
-        SCOPED_TRACE(testing::Message() << c.w << " x " << c.h);
-        GameWindow w(c.w, c.h);
-        EXPECT_EQ(w.frontEnd.scale().k, c.k);
+        SCOPED_TRACE(testing::Message() << c.w << " x " << c.h << " picture=" << c.picture);
+        GameWindow w(c.w, c.h, true, picture(c.picture));
+        EXPECT_NEAR(w.frontEnd.scale().s, c.s, 1e-12);
         EXPECT_EQ(w.form().width(), c.logicalW);
         EXPECT_EQ(w.form().height(), c.logicalH);
         EXPECT_EQ(w.app.framebuffer().width(), c.logicalW) << "composed at the logical size";
@@ -40,36 +55,70 @@ TEST(WindowScale, TheLayoutSeesTheScreenDividedByTheScale) {
     }
 }
 
-// The Start hot spot lies at 415, 134 in the title menu (450 wide): on a 4K
-// screen the menu sits at 320, 156 logical, so the spot begins at screen
-// pixel 2 x 735 = 1470 across and 2 x 290 = 580 down.
+// The Start hot spot lies at 415, 134 in the title menu (450 x 80); Quit
+// at 440, 334 (its picture's size). A click lands on the scene unit under
+// the screen pixel: at each scale, the spot's first unit and the one just
+// before it.
 TEST(WindowScale, ClicksAtScaledPositionsReachTheHotSpots) {
-    {
-        GameWindow w(3840, 2160);
-        w.move(1470 + 10, 580 + 10);
-        EXPECT_EQ(w.frontEnd.cursor(), ui::Cursor::Hand);
-        w.move(1468, 580 + 10);  // logical 734: one pixel left of the spot
-        EXPECT_NE(w.frontEnd.cursor(), ui::Cursor::Hand);
-        w.click(1468, 590);
-        EXPECT_TRUE(scene::onTitleMenu(w.s()));
-        w.startEmptyGame();  // F1 queues the rubble draws; the click is what starts
-        EXPECT_FALSE(scene::onTitleMenu(w.s()));
+    struct Case {
+        int w, h;
+        const char* picture;
+        double s;
+    };
+    const Case cases[] = {{1280, 720, "margins", 0.9375}, {1920, 1080, "fill", 1.40625}, {2560, 1440, "fill", 1.875}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.w << " x " << c.h << " at " << c.s);
+        const auto screen = [&](const ui::ScreenScale& sc, int x, int y) {
+            // The screen pixel whose scene unit is (x, y): the first pixel
+            // at or past the unit's left edge.
+            return std::pair{sc.offsetX + static_cast<int>(std::ceil(x * sc.s - 1e-9)),
+                             sc.offsetY + static_cast<int>(std::ceil(y * sc.s - 1e-9))};
+        };
+        {
+            GameWindow w(c.w, c.h, true, picture(c.picture));
+            ASSERT_NEAR(w.frontEnd.scale().s, c.s, 1e-12);
+            const ui::Control& start = *w.s().ImageStart;
+            const int sx = w.s().PanelIntro->left() + start.left(), sy = w.s().PanelIntro->top() + start.top();
+            const auto [inX, inY] = screen(w.frontEnd.scale(), sx, sy);
+            const auto [beforeX, beforeY] = screen(w.frontEnd.scale(), sx - 1, sy + 5);
+            w.move(inX + 3, inY + 3);
+            EXPECT_EQ(w.frontEnd.cursor(), ui::Cursor::Hand);
+            w.move(beforeX, beforeY);
+            EXPECT_NE(w.frontEnd.cursor(), ui::Cursor::Hand) << "one unit left of the spot";
+            w.click(beforeX, beforeY);
+            EXPECT_TRUE(scene::onTitleMenu(w.s()));
+            for (int i = 0; i < 88; ++i) w.random.push(8);
+            w.click(inX, inY);
+            EXPECT_FALSE(scene::onTitleMenu(w.s())) << "the spot's top-left unit starts a game";
+        }
+        {
+            GameWindow w(c.w, c.h, true, picture(c.picture));
+            const ui::Control& quit = *w.s().ImageQuit;
+            const auto [qx, qy] = screen(w.frontEnd.scale(), w.s().PanelIntro->left() + quit.left() + 5,
+                                         w.s().PanelIntro->top() + quit.top() + 5);
+            w.click(qx, qy);
+            EXPECT_TRUE(w.form().closed()) << "Quit on the menu ends the program";
+        }
     }
+}
+
+// The player's choice changes the scale at once, and is kept.
+TEST(WindowScale, ThePictureSettingTakesEffectAtOnceAndIsKept) {
+    testsupport::TempFolder folder{"nd-picture"};
+    const auto file = folder / "settings.ini";
     {
-        GameWindow w(3840, 2160);
-        for (int i = 0; i < 88; ++i) w.random.push(8);
-        w.click(1470, 580);
-        EXPECT_FALSE(scene::onTitleMenu(w.s())) << "the spot's top-left screen pixel starts a game";
+        GameWindow w(1920, 1080, true, app::Settings::load(file));
+        EXPECT_EQ(w.main->pictureScale(), ui::PictureScale::Margins) << "the default";
+        EXPECT_EQ(w.form().width(), 1601);
+        w.main->setPictureScale(ui::PictureScale::Fill);
+        EXPECT_EQ(w.form().width(), 1365);
+        EXPECT_EQ(w.form().height(), 768);
+        EXPECT_EQ(w.s().PanelIntro->left(), 42) << "the layout pass ran for the new size";
+        EXPECT_EQ(w.frontEnd.scale().s, 1.40625);
     }
-    {
-        // k = 3 with one spare column on the left: the menu at 213, 96
-        // logical, Quit at 440, 334 inside it.
-        GameWindow w(5120, 2880);
-        ASSERT_EQ(w.s().PanelIntro->left(), 213);
-        const int qx = 1 + 3 * (213 + 440 + 5), qy = 3 * (96 + 334 + 5);
-        w.click(qx, qy);
-        EXPECT_TRUE(w.form().closed()) << "Quit on the menu ends the program";
-    }
+    GameWindow w(1920, 1080, true, app::Settings::load(file));
+    EXPECT_EQ(w.main->pictureScale(), ui::PictureScale::Fill);
+    EXPECT_EQ(w.form().width(), 1365);
 }
 
 // What item by item the pause when the player looks away may change.
@@ -171,20 +220,20 @@ TEST_F(WindowMode, F11AndAltEnterSwitchAndTheChoiceIsKeptForTheNextStart) {
         w->key(ui::vk::F11);
         const ui::WindowPlacement p = w->frontEnd.placement();
         EXPECT_FALSE(p.fullscreen);
-        EXPECT_EQ(p.windowW, 2560) << "first time: the scene at the screen's scale";
-        EXPECT_EQ(p.windowH, 1536);
-        EXPECT_EQ(w->form().width(), 1280);
-        EXPECT_EQ(w->form().height(), 768);
-        EXPECT_EQ(w->s().PanelIntro->left(), 0) << "the layout pass ran for the new size";
-        EXPECT_EQ(w->s().PanelSpel->left(), 420);
+        EXPECT_EQ(p.windowW, 3600) << "first time: the scene at the largest scale that fits";
+        EXPECT_EQ(p.windowH, 2160);
+        EXPECT_EQ(w->form().width(), 1501) << "shown at 2160 / 901 with room for the edge ghosts";
+        EXPECT_EQ(w->form().height(), 901);
+        EXPECT_EQ(w->s().PanelIntro->left(), 110) << "the layout pass ran for the new size";
+        EXPECT_EQ(w->s().PanelSpel->left(), 530);
         EXPECT_EQ(w->cues(), (std::vector<std::string>{"play TitleMusic"})) << "as every resize";
         EXPECT_NE(saved().find("window=windowed"), std::string::npos) << saved();
         // The player drags the window larger: the layout follows, and the
         // size is kept when the program ends.
         w->frontEnd.resize(3000, 1700);
         w->advance(0);
-        EXPECT_EQ(w->form().width(), 1500);
-        EXPECT_EQ(w->s().PanelIntro->left(), 750 - 640);
+        EXPECT_EQ(w->form().width(), 1590);  // at 1700 / 901
+        EXPECT_EQ(w->s().PanelIntro->left(), 795 - 640);
         w->main->keepWindowPlacement();
     }
     EXPECT_NE(saved().find("window_width=3000"), std::string::npos) << saved();
@@ -194,18 +243,18 @@ TEST_F(WindowMode, F11AndAltEnterSwitchAndTheChoiceIsKeptForTheNextStart) {
         EXPECT_FALSE(p.fullscreen) << "the next start opens the window";
         EXPECT_EQ(p.windowW, 3000);
         EXPECT_EQ(p.windowH, 1700);
-        EXPECT_EQ(w->form().width(), 1500);
+        EXPECT_EQ(w->form().width(), 1590);
         w->altKey(ui::vk::Return);
         EXPECT_TRUE(w->frontEnd.placement().fullscreen);
-        EXPECT_EQ(w->form().width(), 1920);
-        EXPECT_EQ(w->s().PanelIntro->left(), 320);
+        EXPECT_EQ(w->form().width(), 1601);
+        EXPECT_EQ(w->s().PanelIntro->left(), 160);
         w->altKey(ui::vk::Return);
         EXPECT_EQ(w->frontEnd.placement().windowW, 3000) << "back to the same window";
         w->key(ui::vk::F11);
     }
     auto w = open(3840, 2160);
     EXPECT_TRUE(w->frontEnd.placement().fullscreen);
-    EXPECT_EQ(w->form().width(), 1920);
+    EXPECT_EQ(w->form().width(), 1601);
 }
 
 TEST_F(WindowMode, TheKeysWorkInTheNameFieldAndTypeNothing) {
@@ -229,8 +278,8 @@ TEST_F(WindowMode, ASettingsFileThatDoesNotReadStartsFullscreen) {
     auto w = open();
     EXPECT_TRUE(w->frontEnd.placement().fullscreen);
     w->key(ui::vk::F11);
-    EXPECT_EQ(w->frontEnd.placement().windowW, 1280) << "bad sizes are ignored";
-    EXPECT_EQ(w->frontEnd.placement().windowH, 768);
+    EXPECT_EQ(w->frontEnd.placement().windowW, 1800) << "bad sizes are ignored";
+    EXPECT_EQ(w->frontEnd.placement().windowH, 1080);
 }
 
 TEST_F(WindowMode, AKeptWindowLargerThanTheScreenIsMadeToFit) {
@@ -242,7 +291,7 @@ TEST_F(WindowMode, AKeptWindowLargerThanTheScreenIsMadeToFit) {
     EXPECT_FALSE(w->frontEnd.placement().fullscreen);
     EXPECT_EQ(w->frontEnd.placement().windowW, 1920);
     EXPECT_EQ(w->frontEnd.placement().windowH, 1080);
-    EXPECT_EQ(w->form().width(), 1920);
+    EXPECT_EQ(w->form().width(), 1601);
 }
 
 TEST_F(WindowMode, AKeptWindowSmallerThanTheSmallestIsRaisedToIt) {

@@ -7,7 +7,8 @@
 # window manager knows; F11 and Alt+Enter give a decorated window and back;
 # the title bar's close ends the program; a focus change to another window
 # pauses a running game (the notice shows, the board stands still). Then on
-# a 3840 x 2160 screen the title picture shows doubled, pixel for pixel.
+# a 3840 x 2160 screen the title picture shows at its own size in the
+# middle (the run shows the scene at its own size, picture=actual).
 # Screenshots are kept in the artifacts folder for a person to look at.
 set -euo pipefail
 source "$(dirname "$0")/../../scripts/lib/game-under-xvfb.sh"
@@ -22,6 +23,8 @@ cp "$game" "$rundir/nightdropper"
 # The player's settings live in the run's own folder, never in the home.
 export XDG_CONFIG_HOME="$rundir/config" SDL_AUDIODRIVER=dummy
 nd_settings_file "$XDG_CONFIG_HOME"
+# The checks read the scene at its stored places: shown at its own size.
+nd_actual_picture "$XDG_CONFIG_HOME"
 
 fail() { echo "FAIL: $*"; exit 1; }
 at_least() { awk -v v="$1" -v m="$2" 'BEGIN { exit !(v >= m) }' || fail "$3: $1 < $2"; }
@@ -63,17 +66,28 @@ fullscreen_shown() {
   fullscreen && [ "$(geometry)" = 1920x1080 ] && shot "$1" &&
     share_ge "$("$check" same "$rundir/$1.ppm" Img0 320 156)" 0.99
 }
+# The first window: as tall as the screen with the frame the window manager
+# draws around it (within 2 px), the scene's shape (within 1 px), a title bar.
 window_shown() {
-  ! fullscreen && [ "$(geometry)" = 1280x768 ] && [ "$(frame_top)" -ge 1 ]
+  local ww wh frame_h
+  ! fullscreen && [ "$(frame_top)" -ge 1 ] || return 1
+  read -r ww wh < <(geometry | tr x ' ')
+  frame_h=$(xprop -id "$wid" _NET_FRAME_EXTENTS | awk -F', ' '{ print $3 + $4 }')
+  [ "$((wh + frame_h))" -ge 1078 ] && [ "$((wh + frame_h))" -le 1080 ] &&
+    awk -v w="$ww" -v h="$wh" 'BEGIN { d = w - h * 1280 / 768; exit !(d <= 1 && d >= -1) }'
 }
+# The title picture at its own size in the middle of the window (wx, wy).
 window_title_shown() {
-  window_shown && shot desktop-window &&
-    read -r wx wy < <(xwininfo -id "$wid" | awk '/Absolute upper-left X/ { x = $4 } /Absolute upper-left Y/ { y = $4 } END { print x, y }') &&
-    share_ge "$("$check" same "$rundir/desktop-window.ppm" Img0 "$wx" "$wy")" 0.99
+  local ww wh
+  window_shown && shot desktop-window || return 1
+  read -r ww wh < <(geometry | tr x ' ')
+  read -r wx wy < <(xwininfo -id "$wid" | awk '/Absolute upper-left X/ { x = $4 } /Absolute upper-left Y/ { y = $4 } END { print x, y }')
+  wx=$((wx + ww / 2 - 640)); wy=$((wy + wh / 2 - 384))
+  share_ge "$("$check" same "$rundir/desktop-window.ppm" Img0 "$wx" "$wy")" 0.99
 }
 fullscreen_again() { fullscreen && [ "$(geometry)" = 1920x1080 ]; }
-doubled_shown() {
-  fullscreen && shot 4k-title && share_ge "$("$check" scaled "$rundir/4k-title.ppm" Img0 640 312 2)" 1
+large_shown() {
+  fullscreen && shot 4k-title && share_ge "$("$check" same "$rundir/4k-title.ppm" Img0 1280 696)" 0.99
 }
 pause_shown() {
   calm_shot away-1 && share_ge "$("$check" differ "$rundir/away-1.ppm" Imageback 320 156 594 75 92 24)" 0.1
@@ -100,13 +114,12 @@ desktop() {
 
   xdotool key --window "$wid" F11
   until_true sh -c "! xprop -id $wid _NET_WM_STATE | grep -q FULLSCREEN" || fail "F11 left it fullscreen"
-  # The scene is laid out for 1280 x 768: the title picture at the window's
-  # top-left corner, wherever the window manager put it.
-  wx=-1; wy=-1
+  # The first window: the scene's shape at the largest scale at which it
+  # and the window manager's frame fit the screen, the scene at its own
+  # size in its middle, wherever the window manager put it.
   until_true window_title_shown || true
-  [ "$(geometry)" = 1280x768 ] || fail "the first window is $(geometry), not 1280x768"
-  at_least "$(frame_top)" 1 "a title bar above the window"
-  at_least "$("$check" same "$rundir/desktop-window.ppm" Img0 "$wx" "$wy")" 0.99 "title picture fills the window"
+  window_shown || fail "the first window is $(geometry) with a frame $(xprop -id "$wid" _NET_FRAME_EXTENTS)"
+  at_least "$("$check" same "$rundir/desktop-window.ppm" Img0 "$wx" "$wy")" 0.99 "title picture in the middle of the window"
   until_true grep -q "window=windowed" "$XDG_CONFIG_HOME/nightdropper/settings.ini" 2>/dev/null ||
     fail "the window mode was not kept"
 
@@ -115,7 +128,7 @@ desktop() {
   until_true fullscreen_again || fail "F11: the window is $(geometry) when fullscreen"
   xdotool key --window "$wid" alt+Return
   until_true sh -c "! xprop -id $wid _NET_WM_STATE | grep -q FULLSCREEN" || fail "Alt+Enter left it fullscreen"
-  until_true window_shown || fail "Alt+Enter: the window is $(geometry), not 1280x768 with a title bar"
+  until_true window_shown || fail "Alt+Enter: the window is $(geometry), not the first window with a title bar"
   xdotool key --window "$wid" alt+Return
   until_true fullscreen || fail "Alt+Enter did not go back to fullscreen"
   until_true fullscreen_again || fail "Alt+Enter: the window is $(geometry) when fullscreen"
@@ -158,25 +171,25 @@ desktop() {
   at_most "$(board_moves away-2 back)" 0 "no resume on return"
   xdotool key --window "$wid" Escape
   xdotool key --window "$wid" F11
-  until_true window_shown || fail "F11 on the menu: the window is $(geometry), not 1280x768 with a title bar"
+  until_true window_shown || fail "F11 on the menu: the window is $(geometry), not the first window with a title bar"
   wmctrl -c Nightdropper
   nd_expect_exit "the title bar's close"
   echo "PASS: fullscreen state, F11 and Alt+Enter, a pause when the focus goes, the title bar's close"
 }
 
-doubled() {
+large() {
   start_wm
-  start_game 4k doubled_shown
+  start_game 4k large_shown
   fullscreen || fail "not fullscreen at 3840 x 2160"
-  at_least "$("$check" scaled "$rundir/4k-title.ppm" Img0 640 312 2)" 1 "title picture doubled pixel for pixel"
-  at_least "$("$check" black "$rundir/4k-title.ppm" 0 0 3840 300)" 0.99 "black above the title"
+  at_least "$("$check" same "$rundir/4k-title.ppm" Img0 1280 696)" 0.99 "title picture at its own size in the middle"
+  at_least "$("$check" black "$rundir/4k-title.ppm" 0 0 3840 690)" 0.99 "black above the title"
   xdotool key --window "$wid" Escape
   nd_expect_exit "Esc on the 4K menu"
-  echo "PASS: the title picture doubled on a 3840 x 2160 screen"
+  echo "PASS: the title picture at its own size on a 3840 x 2160 screen (picture=actual)"
 }
 
 if [ "$size" = 3840x2160 ]; then
-  doubled
+  large
 else
   desktop
   ND_UNDER_XVFB= bash "$self" "$game" "$check" "$out" 3840x2160

@@ -29,6 +29,8 @@ cp "$game" "$rundir/nightdropper"
 cp -r "$(dirname "$game")/dat" "$rundir/"
 export XDG_CONFIG_HOME="$rundir/config" SDL_AUDIODRIVER=dummy
 nd_settings_file "$XDG_CONFIG_HOME"
+# The checks read the scene at its stored places: shown at its own size.
+nd_actual_picture "$XDG_CONFIG_HOME"
 settings="$XDG_CONFIG_HOME/nightdropper/settings.ini"
 
 fail() { echo "FAIL: $*"; exit 1; }

@@ -78,6 +78,10 @@ running() { ! share_ge "$(label_pause "$1")" 0.01; }
 cp "$game" "$rundir/nightdropper"
 cp -r "$dat" "$rundir/dat"
 mkfifo "$rundir/pad"
+# The player's settings live in the run's own folder, never in the home.
+export XDG_CONFIG_HOME="$rundir/config"
+# The checks read the scene at its stored places: shown at its own size.
+nd_actual_picture "$XDG_CONFIG_HOME"
 cd "$rundir"
 SDL_AUDIODRIVER=dummy ./nightdropper < "$rundir/pad" > "$out/game.log" 2>&1 &
 pid=$!

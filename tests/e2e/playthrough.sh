@@ -81,6 +81,10 @@ LIST="884 374 169 148"; LIST_TOP="884 374 169 16"  # the high-score list and its
 cp "$game" "$rundir/nightdropper"
 mkdir -p "$rundir/dat"
 if [ -n "$game_sounds" ]; then cp "$game_sounds" "$rundir/dat/snd.sdl"; else "$tone_library" "$rundir/dat/snd.sdl"; fi
+# The player's settings live in the run's own folder, never in the home.
+export XDG_CONFIG_HOME="$rundir/config"
+# The checks read the scene at its stored places: shown at its own size.
+nd_actual_picture "$XDG_CONFIG_HOME"
 cd "$rundir"
 SDL_AUDIODRIVER=disk SDL_DISKAUDIOFILE="$audio" ./nightdropper > "$out/game.log" 2>&1 &
 pid=$!

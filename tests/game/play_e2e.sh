@@ -20,6 +20,9 @@ export SDL_AUDIODRIVER=disk SDL_DISKAUDIOFILE="$out/audio-play.raw"
 # The player's own settings stay out of it: the game starts fullscreen.
 export XDG_CONFIG_HOME="$rundir/config"
 nd_settings_file "$XDG_CONFIG_HOME"
+# The checks read the scene at its stored places: shown at its own size.
+mkdir -p "$XDG_CONFIG_HOME/nightdropper"
+echo "picture=actual" > "$XDG_CONFIG_HOME/nightdropper/settings.ini"
 
 fail() { echo "FAIL: $*"; exit 1; }
 at_least() { awk -v v="$1" -v m="$2" 'BEGIN { exit !(v >= m) }' || fail "$3: $1 < $2"; }

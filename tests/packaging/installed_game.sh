@@ -36,6 +36,8 @@ cmake --install "$build" --prefix "$prefix" > "$out/install.log"
 export XDG_DATA_HOME="$rundir/data" XDG_CONFIG_HOME="$rundir/config" HOME="$rundir/home"
 nd_settings_file "$XDG_CONFIG_HOME"
 player="$XDG_DATA_HOME/nightdropper"
+# The checks read the scene at its stored places: shown at its own size.
+nd_actual_picture "$XDG_CONFIG_HOME"
 
 # The title menu with its music, in a window of the class its launcher names.
 start_elsewhere "$prefix/bin/nightdropper" game

@@ -11,9 +11,12 @@ namespace {
 // The pop-up alone: the ambience, which draws from the same generator, and
 // the title music's timer are stopped, so that every draw of the script and
 // every cue heard belongs to the pop-up.
+// A form of width x height scene units (whatever screen shows it at what
+// scale): the scares see only the form's size.
 struct Popup {
     apptest::GameWindow w;
-    explicit Popup(int width = 1920, int height = 1080) : w(width, height) {
+    explicit Popup(int width = 1920, int height = 1080) {
+        w.form().resizeWindow(width, height);
         w.s().Timersnd->setEnabled(false);
         w.s().TimerCool->setEnabled(false);
         w.cues();

@@ -19,6 +19,9 @@ trap 'kill "$pid" 2>/dev/null || true; rm -rf "$run"' EXIT
 cp "$prog" "$run/nightdropper"
 cp -r "$dat" "$run/dat"
 pid=0
+# The checks read the scene at its stored places: shown at its own size.
+export XDG_CONFIG_HOME="$run/config"
+nd_actual_picture "$XDG_CONFIG_HOME"
 
 fail() { echo "FAIL ($size): $*"; exit 1; }
 ge() { awk -v v="$1" -v m="$2" 'BEGIN { exit !(v >= m) }'; }

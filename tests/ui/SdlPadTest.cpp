@@ -38,7 +38,7 @@ struct SdlPads : ::testing::Test {
     }
     void open() {
         frontEnd.emplace();
-        frontEnd->open({"pads", {0, 0, 64, 48}, nullptr});
+        frontEnd->open({"pads", {0, 0, 64, 48}, nullptr, {}});
         frontEnd->show();
     }
     // The next of our events that is not a window event, if one comes.
