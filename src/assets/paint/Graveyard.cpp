@@ -10,6 +10,7 @@
 
 #include "assets/paint/Blur.h"
 #include "assets/paint/Candle.h"
+#include "assets/paint/Engravings.h"
 #include "assets/paint/Ghost.h"
 #include "assets/paint/Ivy.h"
 #include "assets/paint/Lettering.h"
@@ -205,6 +206,12 @@ void standSlate(Graveyard& g, Box bb, auto&& sdf, Shadow shadowOf, int seed, flo
     solidify(g, bb, sdf);
 }
 
+// A word cut into a stone, pale enough to read on the dark slate.
+void carveWord(Graveyard& g, const Engraving& e) {
+    const Mask m = engravingMask(e);
+    carveReadable(g.img, m, e.centreX - m.width() / 2, e.top, Color{0.40f, 0.41f, 0.45f}, grey(0.18f));
+}
+
 void paintBoardTablet(Graveyard& g) {
     auto sdf = [](Vec2 p) {
         const float body = sdRoundBox(p, {640, 400}, {242, 300}, 6);
@@ -213,8 +220,7 @@ void paintBoardTablet(Graveyard& g) {
     };
     const Box bb{390, 30, 890, 710};
     standSlate(g, bb, sdf, {18, 8, 10}, 1931, 1.1f);
-    const Mask rip = trimmed(lettering(Face::Engraved, 30, "Requiescat in pace"));
-    engrave(g.img, rip, 640 - rip.width() / 2, 66, 0.75f, grey(0.18f));
+    carveWord(g, kRequiescat);
 }
 
 void paintScorePlaque(Graveyard& g) {
@@ -223,10 +229,8 @@ void paintScorePlaque(Graveyard& g) {
     };
     const Box bb{96, 110, 296, 345};
     standSlate(g, bb, sdf, {12, 6, 8}, 77, 0.8f);
-    const Mask level = lettering(Face::Engraved, 32, "Level");
-    engrave(g.img, level, 196 - level.width() / 2, 146, 0.8f, grey(0.16f));
-    const Mask score = lettering(Face::Engraved, 30, "Score");
-    engrave(g.img, score, 196 - score.width() / 2, 288, 0.8f, grey(0.16f));
+    carveWord(g, kLevelWord);
+    carveWord(g, kScoreWord);
 }
 
 void paintFrame(Graveyard& g) {
