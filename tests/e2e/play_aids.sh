@@ -28,7 +28,8 @@ source "$(dirname "$0")/../../scripts/lib/screen-checks.sh"
 export SDL_AUDIODRIVER=disk SDL_DISKAUDIOFILE="$rundir/audio.raw"
 export XDG_CONFIG_HOME="$rundir/config"
 mkdir -p "$XDG_CONFIG_HOME/nightdropper"
-printf 'preview=on\nghost=on\nstart_level=5\n' > "$XDG_CONFIG_HOME/nightdropper/settings.ini"
+# The checks read the scene at its stored places: shown at its own size.
+printf 'preview=on\nghost=on\nstart_level=5\npicture=actual\n' > "$XDG_CONFIG_HOME/nightdropper/settings.ini"
 
 # Screen places: the scene at 320, 156; the plaque at 1004, 160 in it; the
 # game-over word and the statistics line 200 and 240 px down the board.

@@ -14,6 +14,15 @@
 //
 // Prints the share as a number from 0 to 1.
 //
+//   shot_check fit SHOT.ppm PICTURE X Y W H [PX PY PW PH]
+//
+// Where the picture, scaled by any factor, shows best near the rectangle
+// X, Y, W, H: of the rectangles up to 4 px off in place and in width (the
+// height following the width), the one where the picture's pixels differ
+// least from the shot's under them, as "X Y W H DIFF", DIFF the mean
+// difference of a colour channel there (0 … 255). With PX PY PW PH only
+// that part of the picture (in its own pixels) is compared.
+//
 //   shot_check board SHOT.ppm LEFT TOP
 //
 // The board whose panel lies at LEFT, TOP, as 28 lines of 22 characters, one
@@ -22,6 +31,7 @@
 // all of it is the backdrop, '?' for anything in between (a floating score,
 // a block half covered).
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
@@ -133,6 +143,44 @@ int main(int argc, char** argv) {
                 return true;
             };
             std::printf("%.4f\n", share({0, 0, p.width, p.height}, [](int, int) { return true; }, square));
+            return 0;
+        }
+        if ((a.size() == 7 || a.size() == 11) && a[0] == "fit") {
+            const Shot s = readPpm(a[1]);
+            const ui::Bitmap p = picture(a[2]);
+            const Region want = regionAt(a, 3);
+            const Region part = a.size() == 11 ? regionAt(a, 7) : Region{0, 0, p.width, p.height};
+            // A grid of the picture's pixels, about 200 x 120 of them.
+            const int stepX = std::max(1, p.width / 200), stepY = std::max(1, p.height / 120);
+            const auto difference = [&](Region r) {
+                long sum = 0, n = 0;
+                for (int py = std::max(0, part.y); py < std::min(p.height, part.y + part.h); py += stepY)
+                    for (int px = std::max(0, part.x); px < std::min(p.width, part.x + part.w); px += stepX) {
+                        const int sx = r.x + static_cast<int>(std::floor((px + 0.5) * r.w / p.width));
+                        const int sy = r.y + static_cast<int>(std::floor((py + 0.5) * r.h / p.height));
+                        const ui::Rgb c = s.inside(sx, sy) ? s.at(sx, sy) : 0, q = p.at(px, py);
+                        sum += std::abs(ui::red(c) - ui::red(q)) + std::abs(ui::green(c) - ui::green(q)) +
+                               std::abs(ui::blue(c) - ui::blue(q));
+                        n += 3;
+                    }
+                return n ? static_cast<double>(sum) / static_cast<double>(n) : 255.0;
+            };
+            Region best = want;
+            double least = difference(want);
+            for (int dw = -4; dw <= 4; ++dw) {
+                const int w = want.w + dw;
+                const int h = static_cast<int>(std::lround(static_cast<double>(want.h) * w / want.w));
+                for (int dy = -4; dy <= 4; ++dy)
+                    for (int dx = -4; dx <= 4; ++dx) {
+                        const Region r{want.x + dx, want.y + dy, w, h};
+                        const double d = difference(r);
+                        if (d < least) {
+                            least = d;
+                            best = r;
+                        }
+                    }
+            }
+            std::printf("%d %d %d %d %.2f\n", best.x, best.y, best.w, best.h, least);
             return 0;
         }
         if (a.size() == 9 && a[0] == "differ") {
