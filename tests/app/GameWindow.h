@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <memory>
 #include <string>
 #include <vector>
@@ -27,6 +28,14 @@ namespace apptest {
 inline app::Settings actualPicture() {
     app::Settings s;
     s.set("picture", "actual");
+    return s;
+}
+
+// The settings of a file, the scene shown at its own size unless the file
+// says otherwise.
+inline app::Settings actualPictureFrom(const std::filesystem::path& file) {
+    app::Settings s = app::Settings::load(file);
+    if (!s.get("picture")) s.set("picture", "actual");
     return s;
 }
 

@@ -24,7 +24,7 @@ using ui::PadButton;
 struct Options : ::testing::Test {
     testsupport::TempFolder folder{"nd-options"};
     std::filesystem::path file = folder / "settings.ini";
-    std::unique_ptr<GameWindow> w = std::make_unique<GameWindow>(1920, 1080, true, app::Settings::load(file));
+    std::unique_ptr<GameWindow> w = std::make_unique<GameWindow>(1920, 1080, true, apptest::actualPictureFrom(file));
 
     app::OptionsScreen& options() { return w->main->options(); }
     std::optional<std::string> kept(const std::string& key) { return app::Settings::load(file).get(key); }
@@ -201,7 +201,7 @@ TEST_F(Options, ByPadAlone) {
     EXPECT_TRUE(scene::onTitleMenu(w->s()));
     // The next start reads them all back.
     w.reset();
-    w = std::make_unique<GameWindow>(1920, 1080, true, app::Settings::load(file));
+    w = std::make_unique<GameWindow>(1920, 1080, true, apptest::actualPictureFrom(file));
     EXPECT_EQ(w->main->bindings().pad(app::Action::Right), std::vector<PadButton>{PadButton::Y});
     w->key(vk::F3);
     EXPECT_EQ(options().valueText(options().rowOf("lightning")), "< off >");
