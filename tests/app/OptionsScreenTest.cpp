@@ -255,7 +255,7 @@ TEST_F(Options, TheHelpPageShowsTheKeysAsBoundAndClosesByKeyMouseAndPad) {
         std::ofstream out(file);
         out << "key_left=A\npad_drop=x\n";
     }
-    w = std::make_unique<GameWindow>(1920, 1080, true, app::Settings::load(file));
+    w = std::make_unique<GameWindow>(1920, 1080, true, apptest::actualPictureFrom(file));
     app::HelpScreen& help = w->main->help();
     const auto has = [&](const std::string& words) {
         const auto lines = help.lines();
