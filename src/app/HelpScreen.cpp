@@ -47,6 +47,14 @@ const char* const kScoring[] = {
     "The cloud bonus: 50 for a plain block, 100 for a wanderer, 500 for a ball.",
 };
 
+// The play aids, chosen in the options.
+const char* const kAids[] = {
+    "Next piece: a plaque right of the board shows the piece to come.    Ghost piece: a faint outline where the "
+    "piece would land.",
+    "Starting level: a new game starts at that level and speed.    Game-over pause: the final board and the game's "
+    "statistics for 1.5 s.",
+};
+
 const char* const kKeptKeys[] = {
     "F1 New game    F2 High scores    F3 Options    H Help",
     "Esc Exit on the menu    M Sound on or off    - and + Volume",
@@ -106,6 +114,15 @@ HelpScreen::HelpScreen(ui::Form& form, const scene::Scene& s) : form_(form) {
     line(inner, kLeftX, y, 600, "Scoring", look::words(13, look::Dim));
     y += kLine + 4;
     for (const char* l : kScoring) {
+        line(inner, kLeftX, y, inner.width() - 2 * kLeftX, l, look::words(12));
+        y += kLine;
+    }
+
+    // The play aids, in two lines.
+    y += 6;
+    line(inner, kLeftX, y, 600, "Play aids (in the options)", look::words(13, look::Dim));
+    y += kLine + 4;
+    for (const char* l : kAids) {
         line(inner, kLeftX, y, inner.width() - 2 * kLeftX, l, look::words(12));
         y += kLine;
     }

@@ -295,6 +295,23 @@ TEST_F(Options, TheHelpPageShowsTheKeysAsBoundAndClosesByKeyMouseAndPad) {
     EXPECT_TRUE(options().shown());
 }
 
+// The help page names the four play aids, above its Close entry.
+TEST_F(Options, TheHelpPageNamesThePlayAids) {
+    app::HelpScreen& help = w->main->help();
+    w->key(vk::H);
+    ASSERT_TRUE(help.shown());
+    int named = 0, lowest = 0;
+    for (const auto& c : help.panel().children().front()->children()) {
+        const auto* l = dynamic_cast<const ui::Label*>(c.get());
+        if (!l) continue;
+        lowest = std::max(lowest, l->windowRect().bottom());
+        for (const char* aid : {"Next piece:", "Ghost piece:", "Starting level:", "Game-over pause:"})
+            named += l->caption().find(aid) != std::string::npos;
+    }
+    EXPECT_EQ(named, 4);
+    EXPECT_LE(lowest, help.closeEntry().windowRect().y) << "every line above the Close entry";
+}
+
 TEST(FirstStart, AWordOnTheFlashesAndScaresForSixSecondsOnceThenNeverAgain) {
     testsupport::TempFolder folder;
     const auto file = folder / "nightdropper" / "settings.ini";
