@@ -29,8 +29,8 @@ echo
 echo "== game: tick and whole game"
 "$build/bench/game/game_bench" 500
 echo
-echo "== sound: mixer cost (master stage included) and cue latency"
+echo "== sound: mixer cost (master stage included) and cue latency (with the limiter's look-ahead)"
 SDL_AUDIODRIVER=dummy "$build/bench/sound/nd_sound_bench"
 echo
-echo "== sound: loudness and true peak of every cue and of every group started together"
+echo "== sound: loudness and true peak of every cue; its loss on a small speaker and summed to mono; every group started together, and cues started in turn at their worst offset"
 "$build/bench/sound/nd_sound_levels"

@@ -123,11 +123,14 @@ void benchLatencyInPeriods(const char* libraryFile) {
         worstFrames = std::max(worstFrames, latency);
         totalFrames += latency;
         audio.stop(c);
+        // Its fade-out and the look-ahead played out before the next request.
+        for (int p = 0; p < 3; ++p) device.pull(out);
     }
     const double toMs = 1000.0 / sound::kOutputRate;
-    std::printf("cue latency, mixer clock: mean %.2f ms (%.2f periods), worst %.2f ms (%.2f periods)\n",
+    std::printf("cue latency, mixer clock: mean %.2f ms (%.2f periods), worst %.2f ms (%.2f periods); "
+                "of it the master stage's look-ahead %.2f ms\n",
                 totalFrames / kTrials * toMs, totalFrames / kTrials / sound::kPeriodFrames, worstFrames * toMs,
-                worstFrames / sound::kPeriodFrames);
+                worstFrames / sound::kPeriodFrames, sound::MasterStage::kLookAheadFrames * toMs);
 }
 
 void benchLatencyOnDevice(const char* libraryFile) {
