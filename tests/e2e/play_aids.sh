@@ -47,10 +47,11 @@ cd "$rundir"
 ./nightdropper > "$out/game.log" 2>&1 &
 pid=$!
 nd_wait_window || fail "no window appeared"
-sleep 1.5
+poll_shot 00-title 20 title_shown
 xdotool key --window "$wid" F1
-sleep 1.2
-shot 01-in-play
+in_play() { grab 01-in-play; plaque_shown "$rundir/01-in-play.ppm"; }
+nd_wait_for 20 in_play || true
+keep 01-in-play
 plaque_shown "$rundir/01-in-play.ppm" || fail "no plaque right of the board"
 at_least "$("$check" differ "$rundir/01-in-play.ppm" imggameback 740 260 0 480 440 80)" 0.3 "rubble in the bottom rows"
 
@@ -92,8 +93,7 @@ else
   sleep 0.5
 fi
 [ -f highscr.qwe ] || xdotool key --window "$wid" Return
-for _ in $(seq 30); do [ -f highscr.qwe ] && break; sleep 0.1; done
-[ -f highscr.qwe ] || fail "no highscr.qwe after Enter"
+nd_wait_for 20 test -f highscr.qwe || fail "no highscr.qwe after Enter"
 sleep 0.3
 xdotool key --window "$wid" Return
 poll_shot 05-menu 3 title_shown

@@ -180,14 +180,20 @@ xdotool key Up
 sleep 0.4   # the span in which a turn would sound
 step fast_drop
 xdotool key Down
+# The times on the recording around the drop and its cancel are read with
+# a single stat each, so that the Up follows the drop closely however loaded
+# the machine; the step's bookkeeping comes after it. The cues are looked
+# for from the time before the key was sent to a while after it was.
+drop_sent_bytes=$(stat -c %s "$audio")
 sleep 0.1
-# The cancel's time on the recording is read with a single stat, so that
-# the Up follows the drop closely however loaded the machine; the step's
-# bookkeeping comes after it.
 cancel_bytes=$(stat -c %s "$audio")
 xdotool key Up
-at_cancel=$(awk -v b="$cancel_bytes" 'BEGIN { printf "%.3f", b / 352800 }')
-printf '%-16s audio %8.3f\n' cancel "$at_cancel" >> "$out/steps.txt"
+cancel_sent_bytes=$(stat -c %s "$audio")
+bytes_at() { awk -v b="$1" 'BEGIN { printf "%.3f", b / 352800 }'; }
+sent_fast_drop=$(bytes_at "$drop_sent_bytes")
+at_cancel=$(bytes_at "$cancel_bytes")
+sent_cancel=$(bytes_at "$cancel_sent_bytes")
+printf '%-16s audio %8.3f, sent by %8.3f\n' cancel "$at_cancel" "$sent_cancel" >> "$out/steps.txt"
 # Back to a row per 350 ms: in the time between two shots the piece falls
 # by about that many rows, where the fast drop would take seven times as many.
 shot 07-cancelled
@@ -230,6 +236,7 @@ bar_lying() {
 poll_board 09-bar 15 bar_lying
 step turn
 xdotool key Up
+sent_turn=$(atime)
 bar_upright() {
   local r
   only_in_columns 24 7 && [ "$(count_in 0 24 '#')" -eq 5 ] && [ "$(count_in 0 24 '?')" -eq 0 ] || return 1
@@ -398,13 +405,16 @@ times "the opening cloud piece eats and touches" EatCrunch "$at_start" "$at_firs
 heard "scare effect 1 after the eaten block" "$at_start" "$(add "$at_first_piece" 1)" Whisper
 times "seven shifts" ShiftClick "$at_shifts" "$(add "$at_shifted" 0.3)" 7 7
 silent "the single block does not turn" "$at_turn_attempt" "$at_fast_drop" ShiftClick TurnRattle
-starts "fast drop" ShiftClick "$at_fast_drop" "$(add "$at_fast_drop" 0.3)"
-starts "fast drop cancelled" TurnRattle "$at_cancel" "$(add "$at_cancel" 0.4)"
+# A key's cue is looked for from the time before xdotool was started to a
+# while after it had sent the key: on a loaded machine xdotool itself may
+# take a good part of a second to start.
+starts "fast drop" ShiftClick "$at_fast_drop" "$(add "$sent_fast_drop" 0.3)"
+starts "fast drop cancelled" TurnRattle "$at_cancel" "$(add "$sent_cancel" 0.4)"
 silent "no lock or row before the drop" "$at_start" "$at_drop" RowShriek RowFanfare LockThud
 heard "the lock that clears the bottom row" "$at_drop" "$(add "$at_drop" 3)" LockThud RowShriek RowFanfare
 heard "scare effect 2 after the cleared row" "$at_drop" "$(add "$at_drop" 3)" ShriekScream
 starts "the cloud piece after the cleared row" CloudWhoosh "$(add "$at_drop" 0.2)" "$at_turn"
-starts "the bar turns" TurnRattle "$at_turn" "$(add "$at_turn" 0.5)"
+starts "the bar turns" TurnRattle "$at_turn" "$(add "$sent_turn" 0.5)"
 starts "game over" GameOverSting "$(add "$go" -0.1)" "$(add "$go" 0.3)"
 # The beat is 1.5 s of the game's clock, the wall clock's.
 beat=$(awk -v g="$go" -v r="$rate" 'BEGIN { printf "%.3f %.3f", g + 1.1 * r, g + 2.0 * r }')
