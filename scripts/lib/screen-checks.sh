@@ -7,6 +7,16 @@
 # defines fail MESSAGE and keep NAME (writes the PNG kept for people).
 
 wall() { date +%s.%N; }
+
+# nd_fresh_run: the artefacts folder $out emptied, a scratch folder rundir,
+# and pid (the program, once started) ended and rundir removed on exit.
+nd_fresh_run() {
+  rm -rf "$out"
+  mkdir -p "$out"
+  rundir="$(mktemp -d)"
+  pid=""
+  trap 'if [ -n "$pid" ] && kill -0 "$pid" 2>/dev/null; then kill "$pid"; fi; rm -rf "$rundir"' EXIT
+}
 share_ge() { awk -v v="$1" -v m="$2" 'BEGIN { exit !(v >= m) }'; }
 
 # A screenshot as a PPM to check (grab); shot also keeps its PNG.

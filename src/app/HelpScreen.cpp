@@ -16,8 +16,6 @@ namespace app {
 namespace {
 namespace vk = ui::vk;
 
-constexpr int kWidth = 1000;
-constexpr int kHeight = 680;
 constexpr int kLeftX = 26;
 constexpr int kRightX = 452;
 constexpr int kTop = 96;
@@ -71,7 +69,7 @@ std::pair<std::string, std::string> twoLines(const std::string& text, std::size_
 }  // namespace
 
 HelpScreen::HelpScreen(ui::Form& form, const scene::Scene& s) : form_(form) {
-    ui::Panel& inner = look::framedPanel(form_, "HelpPanel", kWidth, kHeight);
+    ui::Panel& inner = look::framedPanel(form_, "HelpPanel");
     panel_ = static_cast<ui::Panel*>(inner.parent());
     int n = 0;
     const auto line = [&](ui::Control& parent, int x, int y, int w, const std::string& text, const ui::Font& font) {
@@ -138,7 +136,7 @@ HelpScreen::HelpScreen(ui::Form& form, const scene::Scene& s) : form_(form) {
 }
 
 void HelpScreen::place() {
-    panel_->setPosition(std::max(0, form_.width() / 2 - kWidth / 2), std::max(0, form_.height() / 2 - kHeight / 2));
+    look::centre(*panel_, form_);
 }
 
 void HelpScreen::open(const KeyBindings& bindings) {

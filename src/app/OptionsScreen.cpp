@@ -14,8 +14,6 @@ namespace app {
 namespace {
 namespace vk = ui::vk;
 
-constexpr int kWidth = 1000;
-constexpr int kHeight = 680;
 constexpr int kColumnW = 440;
 constexpr int kLeftX = 26;
 constexpr int kRightX = 522;
@@ -30,7 +28,7 @@ bool rightColumn(OptionKind k) { return k == OptionKind::Key || k == OptionKind:
 OptionsScreen::OptionsScreen(ui::Form& form, Settings& settings) : form_(form), settings_(settings) { build(); }
 
 void OptionsScreen::build() {
-    ui::Panel& inner = look::framedPanel(form_, "OptionsPanel", kWidth, kHeight);
+    ui::Panel& inner = look::framedPanel(form_, "OptionsPanel");
     panel_ = static_cast<ui::Panel*>(inner.parent());
     look::text(inner, "OptionsTitle", 0, 6, inner.width(), 64, look::title(), "Options", ui::TextAlign::Center);
     look::text(inner, "OptionsKeys", kRightX, kTop - 26, kColumnW, 24, look::words(13, look::Dim), "Keyboard");
@@ -80,7 +78,7 @@ void OptionsScreen::build() {
 }
 
 void OptionsScreen::place() {
-    panel_->setPosition(std::max(0, form_.width() / 2 - kWidth / 2), std::max(0, form_.height() / 2 - kHeight / 2));
+    look::centre(*panel_, form_);
 }
 
 void OptionsScreen::open() {

@@ -6,6 +6,7 @@
 // panel framed in dried blood, the title in the menu's script, bone-white
 // words and the menu's red for what the player can change.
 
+#include <algorithm>
 #include <string>
 
 #include "scene/Fonts.h"
@@ -24,13 +25,17 @@ inline constexpr ui::Rgb Bone = ui::rgb(230, 220, 198);
 inline constexpr ui::Rgb Blood = ui::rgb(224, 28, 34);
 inline constexpr ui::Rgb Dim = ui::rgb(150, 140, 128);
 inline constexpr int FrameWidth = 4;
+// Every screen of ours has the same size, inside the smallest window's
+// 1280 x 768.
+inline constexpr int ScreenW = 1000;
+inline constexpr int ScreenH = 680;
 
 inline ui::Font words(int size = 14, ui::Rgb color = Bone) { return ui::Font{scene::face::Comic, (size * 96 + 36) / 72, color, true, false}; }
 inline ui::Font title() { return ui::Font{scene::face::Brush, 53, Blood, false, false}; }
 
 // A framed panel of the screen's size on the form, hidden; its inner
 // stone panel is where the screen's rows go.
-inline ui::Panel& framedPanel(ui::Control& parent, const std::string& name, int w, int h) {
+inline ui::Panel& framedPanel(ui::Control& parent, const std::string& name, int w = ScreenW, int h = ScreenH) {
     ui::Panel& frame = parent.add<ui::Panel>(name);
     frame.setColor(Frame);
     frame.setBounds(0, 0, w, h);
@@ -39,6 +44,12 @@ inline ui::Panel& framedPanel(ui::Control& parent, const std::string& name, int 
     inner.setColor(Stone);
     inner.setBounds(FrameWidth, FrameWidth, w - 2 * FrameWidth, h - 2 * FrameWidth);
     return inner;
+}
+
+// The screen's panel in the middle of the window.
+inline void centre(ui::Control& panel, const ui::Control& window) {
+    panel.setPosition(std::max(0, window.width() / 2 - panel.width() / 2),
+                      std::max(0, window.height() / 2 - panel.height() / 2));
 }
 
 inline ui::Label& text(ui::Control& parent, const std::string& name, int x, int y, int w, int h, const ui::Font& font,

@@ -16,15 +16,7 @@ source "$(dirname "$0")/../../scripts/lib/game-under-xvfb.sh"
 source "$(dirname "$0")/../../scripts/lib/screen-checks.sh"
 nd_under_xvfb 1920x1080 "$0" "$@"
 game="$1"; check="$(realpath "$2")"; out="$(realpath -m "$3")"
-rm -rf "$out"
-mkdir -p "$out"
-rundir="$(mktemp -d)"
-pid=""
-cleanup() {
-  if [ -n "$pid" ] && kill -0 "$pid" 2>/dev/null; then kill "$pid"; fi
-  rm -rf "$rundir"
-}
-trap cleanup EXIT
+nd_fresh_run
 cp "$game" "$rundir/nightdropper"
 cp -r "$(dirname "$game")/dat" "$rundir/"
 export XDG_CONFIG_HOME="$rundir/config" SDL_AUDIODRIVER=dummy

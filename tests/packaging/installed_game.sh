@@ -19,15 +19,7 @@ source "$here/../../scripts/lib/screen-checks.sh"
 source "$here/installed-checks.sh"
 nd_under_xvfb 1920x1080 "$0" "$@"
 build="$1"; check="$(realpath "$2")"; out="$(realpath -m "$3")"
-rm -rf "$out"
-mkdir -p "$out"
-rundir="$(mktemp -d)"
-pid=""
-cleanup() {
-  if [ -n "$pid" ] && kill -0 "$pid" 2>/dev/null; then kill "$pid"; fi
-  rm -rf "$rundir"
-}
-trap cleanup EXIT
+nd_fresh_run
 fail() { echo "FAIL: $*"; exit 1; }
 keep() { convert "$rundir/$1.ppm" "$out/$1.png"; }
 
