@@ -4,6 +4,8 @@
 #include "app/OptionEntries.h"
 
 #include <algorithm>
+#include <charconv>
+#include <optional>
 
 #include "app/KeyBindings.h"
 #include "app/PlayAidSettings.h"
@@ -69,8 +71,31 @@ std::string optionValue(const Settings& settings, const OptionEntry& entry) {
         return settings.getBool(entry.key, onFirst) ? "on" : "off";
     }
     const auto v = settings.get(entry.key);
-    if (v && std::find(entry.values.begin(), entry.values.end(), *v) != entry.values.end()) return *v;
-    return entry.values.front();
+    if (!v) return entry.values.front();
+    if (std::find(entry.values.begin(), entry.values.end(), *v) != entry.values.end()) return *v;
+    // A number between two of the values stands for the one below it, as
+    // the game reads it (-7 dB plays at -9); outside them, the default.
+    const auto number = [](const std::string& text) -> std::optional<int> {
+        int n = 0;
+        const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), n);
+        if (ec != std::errc() || end != text.data() + text.size()) return std::nullopt;
+        return n;
+    };
+    const auto wanted = number(*v);
+    std::optional<int> below, lowest, highest;
+    std::string chosen;
+    for (const std::string& value : entry.values) {
+        const auto n = number(value);
+        if (!n) continue;
+        lowest = lowest ? std::min(*lowest, *n) : *n;
+        highest = highest ? std::max(*highest, *n) : *n;
+        if (wanted && *n <= *wanted && (!below || *n > *below)) {
+            below = n;
+            chosen = value;
+        }
+    }
+    if (!wanted || !below || *wanted > *highest || *wanted < *lowest) return entry.values.front();
+    return chosen;
 }
 
 }  // namespace app

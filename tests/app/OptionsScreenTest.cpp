@@ -312,6 +312,29 @@ TEST_F(Options, TheHelpPageNamesThePlayAids) {
     EXPECT_LE(lowest, help.closeEntry().windowRect().y) << "every line above the Close entry";
 }
 
+TEST(OptionValues, AValueOutsideTheRowsValuesShowsAsTheGameReadsIt) {
+    const struct {
+        const char* text;
+        const char* key;
+        const char* shown;
+    } cases[] = {
+        {"volume_db=-7\n", "volume_db", "-9"},      {"volume_db=-45\n", "volume_db", "0"},
+        {"volume_db=5\n", "volume_db", "0"},        {"music_db=off\n", "music_db", "off"},
+        {"music_db=-29\n", "music_db", "-30"},      {"lightning=bright\n", "lightning", "full"},
+        {"sound=0\n", "sound", "off"},              {"scares=edges\n", "scares", "edges"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.text);
+        testsupport::TempFolder folder;
+        std::ofstream(folder / "settings.ini") << c.text;
+        const app::Settings settings = app::Settings::load(folder / "settings.ini");
+        for (const app::OptionEntry& e : app::optionEntries())
+            if (e.key == c.key) {
+                EXPECT_EQ(app::optionValue(settings, e), c.shown);
+            }
+    }
+}
+
 TEST(FirstStart, AWordOnTheFlashesAndScaresForSixSecondsOnceThenNeverAgain) {
     testsupport::TempFolder folder;
     const auto file = folder / "nightdropper" / "settings.ini";
