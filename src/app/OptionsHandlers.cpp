@@ -69,7 +69,9 @@ bool TMainForm::titleMenuKey(int key) {
     case ui::vk::Down: moveTitleFocus(+1); return true;
     case ui::vk::Return:
     case ui::vk::Space:
-        // The first press shows where the focus is; then it chooses.
+        // A key held from the screen before (the OK button's Enter) chooses
+        // nothing; the first press shows where the focus is, then it chooses.
+        if (form_.keyRepeating()) return true;
         if (!titleFocusShown()) {
             moveTitleFocus(0);
             return true;

@@ -294,7 +294,9 @@ void Application::keyDown(int key, bool alt, bool repeat, KeyMods mods) {
     }
     Control* f = form_->focused();
     if (!f) {
+        form_->setKeyRepeating(repeat);
         if (form_->onKeyDown) guard([&] { form_->onKeyDown(key); });
+        form_->setKeyRepeating(false);
     } else if (auto* edit = dynamic_cast<Edit*>(f)) {
         guard([&] { edit->keyDown(key, repeat, mods); });
     } else if (auto* button = dynamic_cast<Button*>(f)) {

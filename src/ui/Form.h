@@ -71,6 +71,9 @@ public:
     std::function<void()> onActivate;
     std::function<void()> onResize;
     std::function<void(int key)> onKeyDown;
+    // While onKeyDown runs: the key is a repeat of one held down.
+    bool keyRepeating() const { return keyRepeating_; }
+    void setKeyRepeating(bool v) { keyRepeating_ = v; }
     // The window lost the keyboard focus, or was minimised.
     std::function<void()> onDeactivate;
     // Seen before any other handler, wherever the focus is: returns true
@@ -99,6 +102,7 @@ public:
     bool opaque() const override { return true; }
 
 private:
+    bool keyRepeating_ = false;
     std::string caption_;
     Rgb color_ = 0;
     Clock& clock_;

@@ -229,6 +229,11 @@ TEST_F(Options, TheTitleMenuByKeysAndByPad) {
     EXPECT_TRUE(scene::highScoresShown(w->s()));
     w->key(vk::Return);  // OK
     EXPECT_FALSE(scene::highScoresShown(w->s()));
+    for (int i = 0; i < 5; ++i) {
+        w->frontEnd.heldKey(vk::Return);  // Enter held from the OK button
+        w->advance(0);
+    }
+    EXPECT_TRUE(scene::onTitleMenu(w->s())) << "a held Enter chooses nothing";
     w->random.setFallback(0);
     pad(PadButton::DpadUp);
     pad(PadButton::A);
