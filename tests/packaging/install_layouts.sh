@@ -60,8 +60,7 @@ run_installed() {
   rm -rf "$XDG_DATA_HOME" "$XDG_CONFIG_HOME"
   nd_settings_file "$XDG_CONFIG_HOME"
   # The title check reads the scene at its stored place: shown at its own size.
-  mkdir -p "$XDG_CONFIG_HOME/nightdropper"
-  echo "picture=actual" > "$XDG_CONFIG_HOME/nightdropper/settings.ini"
+  nd_actual_picture "$XDG_CONFIG_HOME"
   start_elsewhere "$2" "$1"
   expect_title_with_music "$1"
   expect_launcher_class "$3"
