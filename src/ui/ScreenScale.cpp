@@ -4,6 +4,7 @@
 #include "ui/ScreenScale.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 
 #include "ui/Canvas.h"
@@ -152,25 +153,55 @@ void SceneResampler::resample(const Canvas& scene, const Rect& w, std::uint32_t*
                               int originY) const {
     const Rect r = intersect(w, {scale_.offsetX, scale_.offsetY, scale_.shownW, scale_.shownH});
     if (r.empty() || scene.width() < scale_.logicalW || scene.height() < scale_.logicalH) return;
+    // In two passes: each scene row the window rows need is filtered across
+    // once (kept while the next window rows still need it), then the window
+    // row is the weighted sum of those rows. The sums are exact integers, as
+    // one pass over both axes would give them.
+    const auto width = static_cast<std::size_t>(r.w);
+    struct Line {
+        int row = -1;
+        std::vector<std::uint32_t> rgb;  // three sums a pixel, weights 256
+    };
+    std::array<Line, 4> lines;  // the three rows a window row may need never share a slot
+    const auto line = [&](int sceneRow) -> const std::vector<std::uint32_t>& {
+        Line& l = lines[static_cast<std::size_t>(sceneRow & 3)];
+        if (l.row == sceneRow) return l.rgb;
+        l.row = sceneRow;
+        l.rgb.resize(width * 3);
+        const Rgb* src = scene.row(sceneRow);
+        std::uint32_t* out = l.rgb.data();
+        for (int x = r.x; x < r.right(); ++x, out += 3) {
+            const Taps& tx = columns_[static_cast<std::size_t>(x - scale_.offsetX)];
+            std::uint32_t cr = 0, cg = 0, cb = 0;
+            for (int i = 0; i < tx.count; ++i) {
+                const Rgb c = src[tx.first + i];
+                const std::uint32_t wgt = tx.weight[i];
+                cr += wgt * ((c >> 16) & 0xff);
+                cg += wgt * ((c >> 8) & 0xff);
+                cb += wgt * (c & 0xff);
+            }
+            out[0] = cr;
+            out[1] = cg;
+            out[2] = cb;
+        }
+        return l.rgb;
+    };
     const std::size_t pitch = static_cast<std::size_t>(stride);
     for (int y = r.y; y < r.bottom(); ++y) {
         const Taps& ty = rows_[static_cast<std::size_t>(y - scale_.offsetY)];
+        std::array<const std::uint32_t*, 3> from{};
+        for (int j = 0; j < ty.count; ++j) from[static_cast<std::size_t>(j)] = line(ty.first + j).data();
         std::uint32_t* out = buffer + static_cast<std::size_t>(y - originY) * pitch + static_cast<std::size_t>(r.x - originX);
-        for (int x = r.x; x < r.right(); ++x, ++out) {
-            const Taps& tx = columns_[static_cast<std::size_t>(x - scale_.offsetX)];
-            std::uint32_t cr = 0, cg = 0, cb = 0;
+        for (std::size_t x = 0; x < width; ++x) {
+            std::uint32_t cr = 32768, cg = 32768, cb = 32768;
             for (int j = 0; j < ty.count; ++j) {
-                const Rgb* row = scene.row(ty.first + j) + tx.first;
-                for (int i = 0; i < tx.count; ++i) {
-                    const std::uint32_t wgt = static_cast<std::uint32_t>(ty.weight[j]) * tx.weight[i];
-                    const Rgb c = row[i];
-                    cr += wgt * ((c >> 16) & 0xff);
-                    cg += wgt * ((c >> 8) & 0xff);
-                    cb += wgt * (c & 0xff);
-                }
+                const std::uint32_t* p = from[static_cast<std::size_t>(j)] + 3 * x;
+                const std::uint32_t wgt = ty.weight[j];
+                cr += wgt * p[0];
+                cg += wgt * p[1];
+                cb += wgt * p[2];
             }
-            *out = rgb(static_cast<int>((cr + 32768) >> 16), static_cast<int>((cg + 32768) >> 16),
-                       static_cast<int>((cb + 32768) >> 16));
+            out[x] = rgb(static_cast<int>(cr >> 16), static_cast<int>(cg >> 16), static_cast<int>(cb >> 16));
         }
     }
 }
