@@ -23,6 +23,9 @@ echo
 echo "== the window at the screen's scale: CPU of the program and the X server"
 bash "$root/bench/app/scale_figures.sh" "$build/game/nightdropper"
 echo
+echo "== the scene scaled to the screen: first frame and peak memory, at its own size and by the default rule"
+bash "$root/bench/app/picture_figures.sh" "$build/game/nightdropper" "$build/bench/app/first_frame"
+echo
 echo "== memory: what the pictures, the sound buffers and a frame hold"
 "$build/bench/app/memory_split"
 echo
