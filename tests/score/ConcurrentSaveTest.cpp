@@ -85,10 +85,8 @@ pid_t startWriter(int n, const std::filesystem::path& errors) {
             std::fprintf(stderr, "writer %d, round %d: %s\n", n, r, e.what());
             code = 2;
         }
-        // A game lasts a while between two saves; back to back, one writer
-        // would take the lock again the moment it let go and the other
-        // could wait past its 2 s. Up to 3 ms apart, the two still meet at
-        // the lock in nearly every round.
+        // A game lasts a while between two saves: the writers pause up to
+        // 3 ms, and still meet at the lock in nearly every round.
         std::this_thread::sleep_for(std::chrono::microseconds(pause() % 3000));
     }
     std::_Exit(code);
