@@ -439,7 +439,9 @@ void SdlFrontEnd::present(const std::vector<Rect>& changed) {
     const bool same = sameLayout(target);
     for (const Rect& c : changed) {
         const Rect around = intersect({c.x - 1, c.y - 1, c.w + 2, c.h + 2}, own_.bounds());
-        const Rect w = scale_.toWindow(around);
+        // Only what the buffer holds: SDL may still hand out the buffer of
+        // the size before, until it has read the server's word of the new one.
+        const Rect w = intersect(scale_.toWindow(around), {0, 0, target->w, target->h});
         if (w.empty()) continue;
         SDL_Rect dr{w.x, w.y, w.w, w.h};
         if (same) {
