@@ -403,8 +403,12 @@ std::optional<Event> SdlFrontEnd::translate(const SDL_Event& e) {
 Canvas& SdlFrontEnd::frame(int w, int h, bool& lost) {
     SDL_Surface* s = SDL_GetWindowSurface(window_);
     // SDL makes a new buffer whenever the window's size changed: one we
-    // have not marked yet holds none of our picture.
-    const bool fresh = (s && s->userdata != this) || std::exchange(rescaled_, false);
+    // have not marked yet holds none of our picture. The word of a new scale
+    // is taken every time, also with a new buffer: the one full repaint
+    // serves both, where a word left standing made the next frame a second
+    // full repaint (at a scale, a second whole filtered frame at start-up).
+    const bool rescaled = std::exchange(rescaled_, false);
+    const bool fresh = (s && s->userdata != this) || rescaled;
     if (s) s->userdata = this;
     Canvas* before = current_;
     const bool direct = s && scale_.unscaled() && sameLayout(s) && w <= s->w && h <= s->h;
