@@ -158,18 +158,19 @@ void SceneResampler::resample(const Canvas& scene, const Rect& w, std::uint32_t*
     // row is the weighted sum of those rows. The sums are exact integers, as
     // one pass over both axes would give them.
     const auto width = static_cast<std::size_t>(r.w);
+    // A sum across is at most 256 x 255, so it fits 16 bits.
     struct Line {
         int row = -1;
-        std::vector<std::uint32_t> rgb;  // three sums a pixel, weights 256
+        std::vector<std::uint16_t> rgb;  // three sums a pixel, weights 256
     };
     std::array<Line, 4> lines;  // the three rows a window row may need never share a slot
-    const auto line = [&](int sceneRow) -> const std::vector<std::uint32_t>& {
+    const auto line = [&](int sceneRow) -> const std::uint16_t* {
         Line& l = lines[static_cast<std::size_t>(sceneRow & 3)];
-        if (l.row == sceneRow) return l.rgb;
+        if (l.row == sceneRow) return l.rgb.data();
         l.row = sceneRow;
         l.rgb.resize(width * 3);
         const Rgb* src = scene.row(sceneRow);
-        std::uint32_t* out = l.rgb.data();
+        std::uint16_t* out = l.rgb.data();
         for (int x = r.x; x < r.right(); ++x, out += 3) {
             const Taps& tx = columns_[static_cast<std::size_t>(x - scale_.offsetX)];
             std::uint32_t cr = 0, cg = 0, cb = 0;
@@ -180,29 +181,42 @@ void SceneResampler::resample(const Canvas& scene, const Rect& w, std::uint32_t*
                 cg += wgt * ((c >> 8) & 0xff);
                 cb += wgt * (c & 0xff);
             }
-            out[0] = cr;
-            out[1] = cg;
-            out[2] = cb;
+            out[0] = static_cast<std::uint16_t>(cr);
+            out[1] = static_cast<std::uint16_t>(cg);
+            out[2] = static_cast<std::uint16_t>(cb);
         }
-        return l.rgb;
+        return l.rgb.data();
     };
     const std::size_t pitch = static_cast<std::size_t>(stride);
     for (int y = r.y; y < r.bottom(); ++y) {
         const Taps& ty = rows_[static_cast<std::size_t>(y - scale_.offsetY)];
-        std::array<const std::uint32_t*, 3> from{};
-        for (int j = 0; j < ty.count; ++j) from[static_cast<std::size_t>(j)] = line(ty.first + j).data();
         std::uint32_t* out = buffer + static_cast<std::size_t>(y - originY) * pitch + static_cast<std::size_t>(r.x - originX);
-        for (std::size_t x = 0; x < width; ++x) {
-            std::uint32_t cr = 32768, cg = 32768, cb = 32768;
-            for (int j = 0; j < ty.count; ++j) {
-                const std::uint32_t* p = from[static_cast<std::size_t>(j)] + 3 * x;
-                const std::uint32_t wgt = ty.weight[j];
-                cr += wgt * p[0];
-                cg += wgt * p[1];
-                cb += wgt * p[2];
-            }
-            out[x] = rgb(static_cast<int>(cr >> 16), static_cast<int>(cg >> 16), static_cast<int>(cb >> 16));
+        // One plain loop for each number of rows (two when enlarging, all
+        // but the edges), which the compiler turns into vector code.
+        const std::uint16_t* a = line(ty.first);
+        const std::uint32_t wa = ty.weight[0];
+        const auto put = [&](std::size_t x, std::uint32_t cr, std::uint32_t cg, std::uint32_t cb) {
+            out[x] = ((cr + 32768) >> 16) << 16 | ((cg + 32768) >> 16) << 8 | ((cb + 32768) >> 16);
+        };
+        if (ty.count == 1) {
+            for (std::size_t x = 0; x < width; ++x)
+                put(x, wa * a[3 * x], wa * a[3 * x + 1], wa * a[3 * x + 2]);
+            continue;
         }
+        const std::uint16_t* b = line(ty.first + 1);
+        const std::uint32_t wb = ty.weight[1];
+        if (ty.count == 2) {
+            for (std::size_t x = 0; x < width; ++x)
+                put(x, wa * a[3 * x] + wb * b[3 * x], wa * a[3 * x + 1] + wb * b[3 * x + 1],
+                    wa * a[3 * x + 2] + wb * b[3 * x + 2]);
+            continue;
+        }
+        const std::uint16_t* c = line(ty.first + 2);
+        const std::uint32_t wc = ty.weight[2];
+        for (std::size_t x = 0; x < width; ++x)
+            put(x, wa * a[3 * x] + wb * b[3 * x] + wc * c[3 * x],
+                wa * a[3 * x + 1] + wb * b[3 * x + 1] + wc * c[3 * x + 1],
+                wa * a[3 * x + 2] + wb * b[3 * x + 2] + wc * c[3 * x + 2]);
     }
 }
 
