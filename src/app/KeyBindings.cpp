@@ -126,10 +126,16 @@ KeyBindings KeyBindings::fromSettings(const Settings& settings) {
 
 void KeyBindings::writeTo(Settings& settings) const {
     for (Action a : Actions) {
-        settings.set("key_" + actionWord(a), keyName(key(a)));
+        // Appended piece by piece: GCC 12's release build warns falsely
+        // (-Wrestrict) on a literal added to a temporary string.
+        std::string keyKey = "key_", padKey = "pad_";
+        settings.set(keyKey += actionWord(a), keyName(key(a)));
         std::string names;
-        for (PadButton x : pad(a)) names += (names.empty() ? "" : ",") + padButtonName(x);
-        settings.set("pad_" + actionWord(a), names);
+        for (PadButton x : pad(a)) {
+            if (!names.empty()) names += ',';
+            names += padButtonName(x);
+        }
+        settings.set(padKey += actionWord(a), names);
     }
 }
 

@@ -45,12 +45,20 @@ bool sameName(std::string_view a, std::string_view b) {
     return true;
 }
 
+// "F" and 5 give "F5". Appended in two steps: GCC 12's release build warns
+// falsely (-Wrestrict) on a literal added to a temporary string.
+std::string numbered(const char* prefix, int n) {
+    std::string name = prefix;
+    name += std::to_string(n);
+    return name;
+}
+
 }  // namespace
 
 std::string keyName(int key) {
     if ((key >= 'A' && key <= 'Z') || (key >= '0' && key <= '9')) return std::string(1, static_cast<char>(key));
-    if (key >= vk::F1 && key <= vk::F1 + 11) return "F" + std::to_string(key - vk::F1 + 1);
-    if (key >= vk::Numpad0 && key <= vk::Numpad0 + 9) return "Keypad " + std::to_string(key - vk::Numpad0);
+    if (key >= vk::F1 && key <= vk::F1 + 11) return numbered("F", key - vk::F1 + 1);
+    if (key >= vk::Numpad0 && key <= vk::Numpad0 + 9) return numbered("Keypad ", key - vk::Numpad0);
     for (const auto& [k, name] : Named)
         if (k == key) return std::string(name);
     return {};
