@@ -55,6 +55,7 @@ public:
     // picture setting); a new logical size runs onResize before this returns.
     void setPictureScale(PictureScale p);
     WindowPlacement windowPlacement() const { return frontEnd_.placement(); }
+    ScreenScale screenScale() const { return frontEnd_.screenScale(); }
 
     // Modal: returns once the box is closed; timers go on ticking meanwhile.
     void showMessage(const std::string& text);

@@ -17,6 +17,7 @@
 #include "ui/Control.h"
 #include "ui/DirtyRegion.h"
 #include "ui/Gamepad.h"
+#include "ui/ScaledPictures.h"
 #include "ui/ScreenScale.h"
 #include "ui/Timer.h"
 
@@ -66,6 +67,8 @@ public:
 
     void damage(const Rect& r) { dirty_.add(r); }
     DirtyRegion& dirty() { return dirty_; }
+    // The pictures as drawn at the window's scale (see ScaledPictures.h).
+    ScaledPictures& scaledPictures() { return scaledPictures_; }
 
     std::function<void()> onCreate;
     std::function<void()> onActivate;
@@ -111,6 +114,7 @@ private:
     std::map<std::string, Control*> names_;
     std::vector<std::unique_ptr<Timer>> timers_;
     DirtyRegion dirty_;
+    ScaledPictures scaledPictures_;
     bool closed_ = false;
 };
 

@@ -82,6 +82,8 @@ public:
     // rectangle (logical) at the new scale.
     virtual Rect setPictureScale(PictureScale p) = 0;
     virtual WindowPlacement placement() const = 0;
+    // The scale the scene is shown at now, and where.
+    virtual ScreenScale screenScale() const = 0;
     // The next event, or nothing when timeoutMs passed first (-1: no limit).
     virtual std::optional<Event> waitEvent(long long timeoutMs) = 0;
     // The buffer to compose a w x h frame into. `lost` is set when what was

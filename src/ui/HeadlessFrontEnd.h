@@ -64,6 +64,7 @@ public:
     Rect showWindowed(int w, int h) override;
     Rect setPictureScale(PictureScale p) override;
     WindowPlacement placement() const override { return placement_; }
+    ScreenScale screenScale() const override { return scale_; }
     std::optional<Event> waitEvent(long long timeoutMs) override;
     Canvas& frame(int w, int h, bool& lost) override;
     const Canvas& lastFrame() const override { return frame_; }

@@ -3,9 +3,12 @@
 
 #include "assets/paint/Catalog.h"
 
+#include <algorithm>
 #include <stdexcept>
 
+#include "assets/PictureTable.h"
 #include "assets/paint/Painters.h"
+#include "ui/ScaledSize.h"
 
 namespace paint {
 
@@ -37,6 +40,19 @@ ui::Bitmap paintPicture(assets::Pic id) {
         case Pic::Imagenext: return paintNextPlaque();
     }
     throw std::invalid_argument("no painter for this picture");
+}
+
+ui::Bitmap paintPicture(assets::Pic id, double s) {
+    const ui::Bitmap one = paintPicture(id);
+    if (s == 1.0) return one;
+    // Until every painter draws at a scale: the 1x picture, enlarged.
+    const auto& info = assets::pictureInfo(id);
+    ui::Bitmap out(ui::scaledLength(info.width, s), ui::scaledLength(info.height, s));
+    for (int y = 0; y < out.height; ++y)
+        for (int x = 0; x < out.width; ++x)
+            out.at(x, y) = one.at(std::min(one.width - 1, static_cast<int>(x / s)),
+                                  std::min(one.height - 1, static_cast<int>(y / s)));
+    return out;
 }
 
 }  // namespace paint

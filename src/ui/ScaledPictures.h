@@ -1,0 +1,40 @@
+// SPDX-FileCopyrightText: 2026 The Nightdropper developers
+// SPDX-License-Identifier: MIT
+
+#pragma once
+// The pictures as the window shows them at a scale other than 1. Each
+// picture of the scene is drawn at the size its rectangle takes in window
+// pixels: the copy painted at that size when one has been offered (painted
+// anew by the painters, or read from the cache), otherwise the 1x picture
+// resampled by a good filter, made once and kept until the scale changes.
+// Used by the thread that paints only.
+
+#include <map>
+#include <tuple>
+
+#include "ui/Bitmap.h"
+#include "ui/ScaledSize.h"
+
+namespace ui {
+
+class ScaledPictures {
+public:
+    // The picture to draw for `b` at w x h pixels: b itself at its own
+    // size; the one offered for b at that size; else b resampled to it.
+    const Bitmap& at(const Bitmap& b, int w, int h);
+    // A copy of `of` painted at its own size (painted->width x height):
+    // drawn from now on wherever `of` is drawn at that size.
+    void offer(const Bitmap& of, Picture painted);
+    // True when a copy painted at w x h was offered for `of`.
+    bool painted(const Bitmap& of, int w, int h) const;
+    // Lets go of every copy of another size than its picture takes at
+    // scale s (use when the scale changed).
+    void keepOnly(double s);
+
+private:
+    using Key = std::tuple<const Bitmap*, int, int>;
+    std::map<Key, Picture> painted_;
+    std::map<Key, Bitmap> resampled_;
+};
+
+}  // namespace ui
