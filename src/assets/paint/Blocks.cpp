@@ -137,15 +137,15 @@ std::optional<Color> skull(Vec2 p, const BlockDesign& d) {
 
 }  // namespace
 
-ui::Bitmap paintShapeBlock(int n) {
+ui::Bitmap paintShapeBlock(int n, double s) {
     const BlockDesign& d = kDesigns.at(static_cast<std::size_t>(n - 1));
-    return paintSprite(kSize, kSize, assets::kBlack, [&](Vec2 p) {
+    return paintSprite(kSize, kSize, s, assets::kBlack, [&](Vec2 p) {
         return d.motif == Motif::Pumpkin ? pumpkin(p, d) : skull(p, d);
     });
 }
 
-ui::Bitmap paintBloodDrop() {
-    return paintSprite(kSize, kSize, assets::kBlack, [](Vec2 p) -> std::optional<Color> {
+ui::Bitmap paintBloodDrop(double s) {
+    return paintSprite(kSize, kSize, s, assets::kBlack, [](Vec2 p) -> std::optional<Color> {
         // A round belly melted into a pointed tip.
         const std::array<Vec2, 3> tip{{{10, 0.6f}, {4.6f, 11.5f}, {15.4f, 11.5f}}};
         const float drop = opSmoothUnion(sdCircle(p, {10, 13.0f}, 6.3f), sdPolygon(p, tip), 1.5f);

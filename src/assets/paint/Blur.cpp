@@ -34,6 +34,7 @@ void boxPass(Grid<T>& g, int r, bool alongRows) {
 template <class T>
 void blurGrid(Grid<T>& g, int radius) {
     if (radius <= 0 || g.width() == 0) return;
+    radius = g.toPixels(radius);
     // Three box passes of a third of the radius each approach a Gaussian.
     const int r = radius / 3 > 0 ? radius / 3 : 1;
     for (int pass = 0; pass < 3; ++pass) {

@@ -2,7 +2,8 @@
 // SPDX-License-Identifier: MIT
 
 #pragma once
-// Soft focus: repeated box blurs, close to a Gaussian of the given radius.
+// Soft focus: repeated box blurs, close to a Gaussian of the given radius
+// (in scene units: a grid painted at a scale is blurred that much more).
 
 #include "assets/paint/Image.h"
 

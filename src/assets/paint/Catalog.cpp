@@ -11,48 +11,51 @@
 #include "ui/ScaledSize.h"
 
 namespace paint {
+namespace {
 
-ui::Bitmap paintPicture(assets::Pic id) {
-    using assets::Pic;
-    switch (id) {
-        case Pic::Imageback: return paintBackdrop();
-        case Pic::Img0: return paintTitle();
-        case Pic::Imageback2: return paintFaceBackdrop();
-        case Pic::imggameback: return paintBoardBackdrop();
-        case Pic::Imagehighscore: return paintHighScoreArt();
-        case Pic::Imagehstor: return paintScreamingGhost();
-        case Pic::imghorror1: return paintScareFace(1);
-        case Pic::Imghorror2: return paintScareFace(2);
-        case Pic::imghorror3: return paintScareFace(3);
-        case Pic::imghorror4: return paintClawingGhost(4);
-        case Pic::imghorror5: return paintClawingGhost(5);
-        case Pic::Imagesplat: return paintSplat();
-        case Pic::b0: return paintBloodDrop();
-        case Pic::b1: case Pic::b2: case Pic::b3: case Pic::b4: case Pic::b5: case Pic::b6:
-        case Pic::b7: case Pic::b8: case Pic::b9: case Pic::b10: case Pic::b11:
-            return paintShapeBlock(static_cast<int>(id) - static_cast<int>(Pic::b0));
-        case Pic::ImgS: return paintStoneBlock();
-        case Pic::ImgC: return paintCheckedBlock();
-        case Pic::ImgB: return paintBall();
-        case Pic::Imgsmallblock: return paintSmallBall();
-        case Pic::IMGHV: return paintWandererBlock();
-        case Pic::Icon: return paintIcon();
-        case Pic::Imagenext: return paintNextPlaque();
-    }
-    throw std::invalid_argument("no painter for this picture");
-}
-
-ui::Bitmap paintPicture(assets::Pic id, double s) {
-    const ui::Bitmap one = paintPicture(id);
+// A picture whose painter knows only its own size, enlarged to scale s.
+ui::Bitmap enlarged(ui::Bitmap one, double s) {
     if (s == 1.0) return one;
-    // Until every painter draws at a scale: the 1x picture, enlarged.
-    const auto& info = assets::pictureInfo(id);
-    ui::Bitmap out(ui::scaledLength(info.width, s), ui::scaledLength(info.height, s));
+    ui::Bitmap out(ui::scaledLength(one.width, s), ui::scaledLength(one.height, s));
     for (int y = 0; y < out.height; ++y)
         for (int x = 0; x < out.width; ++x)
             out.at(x, y) = one.at(std::min(one.width - 1, static_cast<int>(x / s)),
                                   std::min(one.height - 1, static_cast<int>(y / s)));
     return out;
+}
+
+}  // namespace
+
+ui::Bitmap paintPicture(assets::Pic id) { return paintPicture(id, 1.0); }
+
+ui::Bitmap paintPicture(assets::Pic id, double s) {
+    using assets::Pic;
+    switch (id) {
+        case Pic::Imageback: return enlarged(paintBackdrop(), s);
+        case Pic::Img0: return enlarged(paintTitle(), s);
+        case Pic::Imageback2: return enlarged(paintFaceBackdrop(), s);
+        case Pic::imggameback: return enlarged(paintBoardBackdrop(), s);
+        case Pic::Imagehighscore: return enlarged(paintHighScoreArt(), s);
+        case Pic::Imagehstor: return enlarged(paintScreamingGhost(), s);
+        case Pic::imghorror1: return enlarged(paintScareFace(1), s);
+        case Pic::Imghorror2: return enlarged(paintScareFace(2), s);
+        case Pic::imghorror3: return enlarged(paintScareFace(3), s);
+        case Pic::imghorror4: return enlarged(paintClawingGhost(4), s);
+        case Pic::imghorror5: return enlarged(paintClawingGhost(5), s);
+        case Pic::Imagesplat: return paintSplat(s);
+        case Pic::b0: return paintBloodDrop(s);
+        case Pic::b1: case Pic::b2: case Pic::b3: case Pic::b4: case Pic::b5: case Pic::b6:
+        case Pic::b7: case Pic::b8: case Pic::b9: case Pic::b10: case Pic::b11:
+            return paintShapeBlock(static_cast<int>(id) - static_cast<int>(Pic::b0), s);
+        case Pic::ImgS: return paintStoneBlock(s);
+        case Pic::ImgC: return paintCheckedBlock(s);
+        case Pic::ImgB: return paintBall(s);
+        case Pic::Imgsmallblock: return paintSmallBall(s);
+        case Pic::IMGHV: return paintWandererBlock(s);
+        case Pic::Icon: return enlarged(paintIcon(), s);
+        case Pic::Imagenext: return enlarged(paintNextPlaque(), s);
+    }
+    throw std::invalid_argument("no painter for this picture");
 }
 
 }  // namespace paint

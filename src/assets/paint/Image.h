@@ -4,23 +4,57 @@
 #pragma once
 // The painting surface (floating-point colour) and coverage masks.
 
+#include <cmath>
 #include <cstddef>
 #include <vector>
 
 #include "assets/paint/Color.h"
+#include "assets/paint/Vec.h"
+#include "ui/ScaledSize.h"
 
 namespace paint {
 
-// A grid of values, row-major, top row first.
+// A grid of values, row-major, top row first. A grid is painted at a
+// scale: the painters place everything in scene units (the pixels of the
+// picture at its own size), and a grid at scale s holds ceil(w * s) x
+// ceil(h * s) pixels for w x h scene units. At scale 1 a scene unit is a
+// pixel and every conversion below is exact, so a picture painted at 1 is
+// the very picture painted before there were scales.
 template <class T>
 class Grid {
 public:
     Grid() = default;
-    Grid(int w, int h, T fill = T{})
-        : w_(w), h_(h), v_(static_cast<std::size_t>(w) * static_cast<std::size_t>(h), fill) {}
+    // w x h pixels, at scale 1.
+    Grid(int w, int h, T fill = T{}) : Grid(w, h, w, h, 1.0, fill) {}
+    // For w x h scene units, painted at scale s.
+    static Grid scaled(int w, int h, double s, T fill = T{}) {
+        return Grid(ui::scaledLength(w, s), ui::scaledLength(h, s), w, h, s, fill);
+    }
+    // The same size and scale as g.
+    template <class U>
+    static Grid like(const Grid<U>& g, T fill = T{}) {
+        return Grid(g.width(), g.height(), g.sceneWidth(), g.sceneHeight(), g.exactScale(), fill);
+    }
 
+    // In pixels.
     int width() const { return w_; }
     int height() const { return h_; }
+    // In scene units.
+    int sceneWidth() const { return sceneW_; }
+    int sceneHeight() const { return sceneH_; }
+    // Pixels per scene unit.
+    float scale() const { return static_cast<float>(s_); }
+    double exactScale() const { return s_; }
+    bool unscaled() const { return s_ == 1.0; }
+    // The scene point at the middle of pixel (x, y).
+    Vec2 scenePoint(int x, int y) const {
+        const float s = scale();
+        return {(static_cast<float>(x) + 0.5f) / s, (static_cast<float>(y) + 0.5f) / s};
+    }
+    // The pixel a whole number of scene units comes to (offsets, radii).
+    int toPixels(int u) const { return unscaled() ? u : static_cast<int>(std::lround(u * s_)); }
+    // A length in scene units, in pixels.
+    float toPixels(float u) const { return unscaled() ? u : u * scale(); }
     bool contains(int x, int y) const { return x >= 0 && y >= 0 && x < w_ && y < h_; }
     T& at(int x, int y) { return v_[index(x, y)]; }
     const T& at(int x, int y) const { return v_[index(x, y)]; }
@@ -34,10 +68,15 @@ public:
     const std::vector<T>& values() const { return v_; }
 
 private:
+    Grid(int w, int h, int sceneW, int sceneH, double s, T fill)
+        : w_(w), h_(h), sceneW_(sceneW), sceneH_(sceneH), s_(s),
+          v_(static_cast<std::size_t>(w) * static_cast<std::size_t>(h), fill) {}
     std::size_t index(int x, int y) const {
         return static_cast<std::size_t>(y) * static_cast<std::size_t>(w_) + static_cast<std::size_t>(x);
     }
     int w_ = 0, h_ = 0;
+    int sceneW_ = 0, sceneH_ = 0;
+    double s_ = 1.0;
     std::vector<T> v_;
 };
 
@@ -56,14 +95,17 @@ inline void addLight(Image& img, int x, int y, Color c, float a) {
     img.at(x, y) = img.at(x, y) + c * a;
 }
 
+// The mask and the pictures below are of the same scale; offsets and
+// margins are in scene units.
+
 // Lays colour c over img through the mask placed with its top-left corner at ox, oy.
 void stamp(Image& img, const Mask& m, int ox, int oy, Color c, float opacity = 1.0f);
 // Adds light through the mask.
 void glow(Image& img, const Mask& m, int ox, int oy, Color c, float strength = 1.0f);
 // Copies src into dst at ox, oy.
 void paste(Image& dst, const Image& src, int ox, int oy);
-// Darkens the picture towards black over the outer margin pixels of each
-// edge, so that nothing is cut off hard at the picture's border.
+// Darkens the picture towards black over the outer margin of each edge, so
+// that nothing is cut off hard at the picture's border.
 void fadeEdges(Image& img, float margin);
 
 // Multiplies every pixel by f(x, y).

@@ -47,9 +47,9 @@ std::optional<Color> ball(Vec2 p, Vec2 c, float r, Color colour) {
 
 }  // namespace
 
-ui::Bitmap paintStoneBlock() {
+ui::Bitmap paintStoneBlock(double s) {
     const Noise grain(41);
-    return paintSprite(kSize, kSize, assets::kWhite, [&](Vec2 p) -> std::optional<Color> {
+    return paintSprite(kSize, kSize, s, assets::kWhite, [&](Vec2 p) -> std::optional<Color> {
         const float d = sdRoundBox(p, kCentre, {9.6f, 9.6f}, 2.5f);
         if (d >= 0) return std::nullopt;
         const float n = grain.fbm(p.x * 0.35f, p.y * 0.35f, 3);
@@ -61,8 +61,8 @@ ui::Bitmap paintStoneBlock() {
     });
 }
 
-ui::Bitmap paintCheckedBlock() {
-    return paintSprite(kSize, kSize, assets::kWhite, [](Vec2 p) -> std::optional<Color> {
+ui::Bitmap paintCheckedBlock(double s) {
+    return paintSprite(kSize, kSize, s, assets::kWhite, [](Vec2 p) -> std::optional<Color> {
         const float d = sdRoundBox(p, kCentre, {9.6f, 9.6f}, 2.5f);
         if (d >= 0) return std::nullopt;
         const int cx = static_cast<int>(std::floor((p.x - 2.0f) / 4.0f));
@@ -72,16 +72,16 @@ ui::Bitmap paintCheckedBlock() {
     });
 }
 
-ui::Bitmap paintBall() {
-    return paintSprite(kSize, kSize, assets::kWhite, [](Vec2 p) { return ball(p, kCentre, 9.3f, hex(0xFFD21E)); });
+ui::Bitmap paintBall(double s) {
+    return paintSprite(kSize, kSize, s, assets::kWhite, [](Vec2 p) { return ball(p, kCentre, 9.3f, hex(0xFFD21E)); });
 }
 
-ui::Bitmap paintSmallBall() {
-    return paintSprite(kSize, kSize, assets::kWhite, [](Vec2 p) { return ball(p, kCentre, 7.0f, hex(0xFF6EC0)); });
+ui::Bitmap paintSmallBall(double s) {
+    return paintSprite(kSize, kSize, s, assets::kWhite, [](Vec2 p) { return ball(p, kCentre, 7.0f, hex(0xFF6EC0)); });
 }
 
-ui::Bitmap paintWandererBlock() {
-    return paintSprite(kSize, kSize, assets::kWhite, [](Vec2 p) -> std::optional<Color> {
+ui::Bitmap paintWandererBlock(double s) {
+    return paintSprite(kSize, kSize, s, assets::kWhite, [](Vec2 p) -> std::optional<Color> {
         const float d = sdRoundBox(p, kCentre, {9.6f, 9.6f}, 2.5f);
         if (d >= 0) return std::nullopt;
         // A double arrow pointing left and right.

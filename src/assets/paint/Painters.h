@@ -2,7 +2,9 @@
 // SPDX-License-Identifier: MIT
 
 #pragma once
-// One painting function per picture (or family of pictures).
+// One painting function per picture (or family of pictures). Those that
+// take a scale s paint the picture at that scale (see Image.h); the
+// others paint it at its own size only.
 
 #include "ui/Bitmap.h"
 
@@ -16,14 +18,14 @@ ui::Bitmap paintHighScoreArt();    // Imagehighscore
 ui::Bitmap paintScreamingGhost();  // Imagehstor
 ui::Bitmap paintScareFace(int n);  // imghorror1 … imghorror3
 ui::Bitmap paintClawingGhost(int n);  // imghorror4, imghorror5
-ui::Bitmap paintSplat();           // Imagesplat
-ui::Bitmap paintBloodDrop();       // b0
-ui::Bitmap paintShapeBlock(int n); // b1 … b11
-ui::Bitmap paintStoneBlock();      // ImgS
-ui::Bitmap paintCheckedBlock();    // ImgC
-ui::Bitmap paintBall();            // ImgB
-ui::Bitmap paintSmallBall();       // Imgsmallblock
-ui::Bitmap paintWandererBlock();   // IMGHV
+ui::Bitmap paintSplat(double s);   // Imagesplat
+ui::Bitmap paintBloodDrop(double s);       // b0
+ui::Bitmap paintShapeBlock(int n, double s); // b1 … b11
+ui::Bitmap paintStoneBlock(double s);      // ImgS
+ui::Bitmap paintCheckedBlock(double s);    // ImgC
+ui::Bitmap paintBall(double s);            // ImgB
+ui::Bitmap paintSmallBall(double s);       // Imgsmallblock
+ui::Bitmap paintWandererBlock(double s);   // IMGHV
 ui::Bitmap paintIcon();            // the window icon
 ui::Bitmap paintNextPlaque();      // Imagenext: the plaque that shows the next piece
 

@@ -2,7 +2,8 @@
 // SPDX-License-Identifier: MIT
 
 #pragma once
-// Shapes as signed distances in pixels (negative inside), and their rasterising.
+// Shapes as signed distances in scene units (negative inside), and their
+// rasterising into grids of any scale.
 
 #include <algorithm>
 #include <cmath>
@@ -81,7 +82,7 @@ inline float opSmoothUnion(float a, float b, float k) {
 
 // --- Rasterising ------------------------------------------------------------
 
-// Pixel rectangle, x1 and y1 exclusive.
+// Rectangle in scene units, x1 and y1 exclusive.
 struct Box {
     int x0 = 0, y0 = 0, x1 = 0, y1 = 0;
 };
@@ -102,12 +103,13 @@ inline Box boxOf(std::span<const Vec2> pts, float pad) {
 }
 inline Box wholeOf(int w, int h) { return {0, 0, w, h}; }
 
-// Share of a pixel inside a shape whose centre lies d pixels from the outline;
-// soft widens the edge for blurred outlines.
+// Share of a pixel inside a shape whose centre lies d pixels from the
+// outline; soft widens the edge for blurred outlines.
 inline float coverage(float d, float soft = 1.0f) { return std::clamp(0.5f - d / soft, 0.0f, 1.0f); }
 
 // Calls fn(x, y, cover, d) for every pixel of the box (clipped to w × h) that
-// the shape covers at least partly.
+// the shape covers at least partly, at scale 1: x, y are pixels and scene
+// units alike.
 template <class Sdf, class Fn>
 void forEachCovered(int w, int h, Box bb, Sdf&& sdf, Fn&& fn, float soft = 1.0f) {
     const int x0 = std::max(bb.x0, 0), y0 = std::max(bb.y0, 0);
@@ -121,17 +123,44 @@ void forEachCovered(int w, int h, Box bb, Sdf&& sdf, Fn&& fn, float soft = 1.0f)
         }
 }
 
+// The same over a grid painted at a scale: the box and the shape are in
+// scene units, fn gets the pixel (x, y) of the grid, its cover and the
+// distance d in scene units. An edge stays one pixel wide at any scale, so
+// shapes are as sharp as the grid allows; a softer edge (soft above 1, in
+// scene units) widens with the scale.
+template <class T, class Sdf, class Fn>
+void forEachCovered(const Grid<T>& g, Box bb, Sdf&& sdf, Fn&& fn, float soft = 1.0f) {
+    if (g.unscaled()) {
+        forEachCovered(g.width(), g.height(), bb, sdf, fn, soft);
+        return;
+    }
+    const float s = g.scale();
+    const float pixelSoft = soft <= 1.0f ? soft : 1.0f + (soft - 1.0f) * s;
+    const int x0 = std::max(static_cast<int>(std::floor(static_cast<float>(bb.x0) * s)), 0);
+    const int y0 = std::max(static_cast<int>(std::floor(static_cast<float>(bb.y0) * s)), 0);
+    const int x1 = std::min(static_cast<int>(std::ceil(static_cast<float>(bb.x1) * s)), g.width());
+    const int y1 = std::min(static_cast<int>(std::ceil(static_cast<float>(bb.y1) * s)), g.height());
+    for (int y = y0; y < y1; ++y)
+        for (int x = x0; x < x1; ++x) {
+            const float d = sdf(g.scenePoint(x, y));
+            const float c = coverage(d * s, pixelSoft);
+            if (c > 0) fn(x, y, c, d);
+        }
+}
+
 // Fills the shape with one colour.
 template <class Sdf>
 void fillShape(Image& img, Box bb, Sdf&& sdf, Color c, float opacity = 1.0f, float soft = 1.0f) {
-    forEachCovered(img.width(), img.height(), bb, sdf,
-                   [&](int x, int y, float cover, float) { blend(img, x, y, c, cover * opacity); }, soft);
+    forEachCovered(img, bb, sdf, [&](int x, int y, float cover, float) { blend(img, x, y, c, cover * opacity); },
+                   soft);
 }
 
-// Fills the shape with shader(x, y, d) -> Color, d being the signed distance.
+// Fills the shape with shader(x, y, d) -> Color, d being the signed
+// distance in scene units and x, y the pixel (img.scenePoint(x, y) is
+// where it lies in the scene).
 template <class Sdf, class Shader>
 void shadeShape(Image& img, Box bb, Sdf&& sdf, Shader&& shader, float opacity = 1.0f, float soft = 1.0f) {
-    forEachCovered(img.width(), img.height(), bb, sdf,
+    forEachCovered(img, bb, sdf,
                    [&](int x, int y, float cover, float d) { blend(img, x, y, shader(x, y, d), cover * opacity); },
                    soft);
 }
@@ -139,8 +168,8 @@ void shadeShape(Image& img, Box bb, Sdf&& sdf, Shader&& shader, float opacity = 
 // Adds the shape to a mask (the larger coverage wins).
 template <class Sdf>
 void maskShape(Mask& m, Box bb, Sdf&& sdf, float soft = 1.0f) {
-    forEachCovered(m.width(), m.height(), bb, sdf,
-                   [&](int x, int y, float cover, float) { m.at(x, y) = std::max(m.at(x, y), cover); }, soft);
+    forEachCovered(m, bb, sdf, [&](int x, int y, float cover, float) { m.at(x, y) = std::max(m.at(x, y), cover); },
+                   soft);
 }
 
 }  // namespace paint

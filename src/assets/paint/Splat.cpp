@@ -24,7 +24,7 @@ struct Droplet {
 
 }  // namespace
 
-ui::Bitmap paintSplat() {
+ui::Bitmap paintSplat(double s) {
     constexpr int kSize = 50;
     const Vec2 centre{25, 25};
     const Noise edge(77);
@@ -60,7 +60,7 @@ ui::Bitmap paintSplat() {
         for (const auto& dr : drops) d = std::min(d, sdCircle(p, dr.c, dr.r));
         return d;
     };
-    return paintSprite(kSize, kSize, assets::kBlack, [&](Vec2 p) -> std::optional<Color> {
+    return paintSprite(kSize, kSize, s, assets::kBlack, [&](Vec2 p) -> std::optional<Color> {
         const float d = shape(p);
         if (d >= 0) return std::nullopt;
         // Deep red, wet: thick and bright in the pool, dark where it runs thin.

@@ -13,21 +13,23 @@
 
 namespace paint {
 
-// f(p) gives the colour at point p (pixel units, 0 … w) or nothing outside
-// the sprite. Each pixel takes n × n samples.
+// f(p) gives the colour at point p (scene units, 0 … w) or nothing outside
+// the sprite, painted w x h scene units large at scale s. Each pixel takes
+// n × n samples.
 template <class F>
-ui::Bitmap paintSprite(int w, int h, ui::Rgb key, F&& f, int n = 4) {
-    Image img(w, h);
-    Mask solid(w, h);
+ui::Bitmap paintSprite(int w, int h, double s, ui::Rgb key, F&& f, int n = 4) {
+    Image img = Image::scaled(w, h, s);
+    Mask solid = Mask::like(img);
     const float step = 1.0f / static_cast<float>(n);
-    for (int y = 0; y < h; ++y)
-        for (int x = 0; x < w; ++x) {
+    const float scale = img.scale();
+    for (int y = 0; y < img.height(); ++y)
+        for (int x = 0; x < img.width(); ++x) {
             Color sum{};
             int inside = 0;
             for (int sy = 0; sy < n; ++sy)
                 for (int sx = 0; sx < n; ++sx) {
-                    const Vec2 p{static_cast<float>(x) + (static_cast<float>(sx) + 0.5f) * step,
-                                 static_cast<float>(y) + (static_cast<float>(sy) + 0.5f) * step};
+                    const Vec2 p{(static_cast<float>(x) + (static_cast<float>(sx) + 0.5f) * step) / scale,
+                                 (static_cast<float>(y) + (static_cast<float>(sy) + 0.5f) * step) / scale};
                     if (const std::optional<Color> c = f(p)) {
                         sum = sum + *c;
                         ++inside;
