@@ -44,13 +44,24 @@ fs::path installedDataFolder(const fs::path& program, std::string_view prefix, s
     return (program / fromBin).lexically_normal();
 }
 
-fs::path playerFolder() {
-    // A relative XDG_DATA_HOME is ignored, as the base-directory rules say.
-    const char* data = std::getenv("XDG_DATA_HOME");
-    if (data && *data && fs::path(data).is_absolute()) return fs::path(data) / "nightdropper";
+fs::path xdgBaseFolder(const char* variable, const char* underHome) {
+    // A relative folder is ignored, as the base-directory rules say: it
+    // would depend on the folder the game was started from.
+    const char* base = std::getenv(variable);
+    if (base && *base && fs::path(base).is_absolute()) return base;
     const char* home = std::getenv("HOME");
-    if (home && *home && fs::path(home).is_absolute()) return fs::path(home) / ".local" / "share" / "nightdropper";
+    if (home && *home && fs::path(home).is_absolute()) return fs::path(home) / underHome;
     return {};
+}
+
+fs::path playerFolder() {
+    const fs::path base = xdgBaseFolder("XDG_DATA_HOME", ".local/share");
+    return base.empty() ? base : base / "nightdropper";
+}
+
+fs::path cacheFolder() {
+    const fs::path base = xdgBaseFolder("XDG_CACHE_HOME", ".cache");
+    return base.empty() ? base : base / "nightdropper";
 }
 
 namespace {

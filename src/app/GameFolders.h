@@ -45,9 +45,19 @@ GameFolders findGameFolders(const FolderSearch& search);
 std::filesystem::path installedDataFolder(const std::filesystem::path& program, std::string_view prefix,
                                           std::string_view bindir, std::string_view gamedatadir);
 
+// A base folder of the player's, as the base-directory rules find it: the
+// variable's folder when it names an absolute one (a relative one is
+// ignored), else underHome inside $HOME; empty when neither is absolute.
+std::filesystem::path xdgBaseFolder(const char* variable, const char* underHome);
+
 // $XDG_DATA_HOME/nightdropper, else $HOME/.local/share/nightdropper; empty
 // when neither names an absolute folder.
 std::filesystem::path playerFolder();
+
+// $XDG_CACHE_HOME/nightdropper, else $HOME/.cache/nightdropper, where the
+// pictures painted at the screen's scale are kept (nothing there is needed:
+// it may be deleted at any time); empty when neither names an absolute folder.
+std::filesystem::path cacheFolder();
 
 // The installed data folder this program looks in.
 std::filesystem::path thisProgramsDataFolder();

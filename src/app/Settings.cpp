@@ -44,18 +44,8 @@ std::string lower(std::string_view s) {
 }  // namespace
 
 std::filesystem::path Settings::defaultPath() {
-    // A relative XDG_CONFIG_HOME is to be ignored, as the base-directory
-    // rules say: it would depend on the folder the game was started from.
-    const char* config = std::getenv("XDG_CONFIG_HOME");
-    std::filesystem::path base;
-    if (config && *config && std::filesystem::path(config).is_absolute()) {
-        base = config;
-    } else {
-        const char* home = std::getenv("HOME");
-        if (!home || !*home || !std::filesystem::path(home).is_absolute()) return {};
-        base = std::filesystem::path(home) / ".config";
-    }
-    return base / "nightdropper" / "settings.ini";
+    const std::filesystem::path base = xdgBaseFolder("XDG_CONFIG_HOME", ".config");
+    return base.empty() ? base : base / "nightdropper" / "settings.ini";
 }
 
 Settings Settings::load(const std::filesystem::path& file) {

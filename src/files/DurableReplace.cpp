@@ -28,14 +28,14 @@ namespace {
 
 // Creates a file of a new name, prefix plus random letters, that no other
 // file had: O_EXCL refuses an existing name, a link included.
-std::string createUniqueFile(const std::string& prefix, const std::string& path, Fd& out) {
+std::string createUniqueFile(const std::string& prefix, const std::string& path, Fd& out, mode_t mode) {
     static constexpr char letters[] = "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789";
     std::random_device device;
     std::uniform_int_distribution<std::size_t> pick(0, sizeof letters - 2);
     for (int attempt = 0; attempt < 100; ++attempt) {
         std::string name = prefix;
         for (std::size_t i = 0; i < TemporarySuffixLength; ++i) name += letters[pick(device)];
-        const int fd = ::open(name.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0644);
+        const int fd = ::open(name.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, mode);
         if (fd >= 0) {
             out = Fd(fd);
             return name;
@@ -45,13 +45,13 @@ std::string createUniqueFile(const std::string& prefix, const std::string& path,
     cannotWrite(path, "no free temporary name");
 }
 
-}  // namespace
-
-void replaceFileAtomically(const std::string& path, std::string_view bytes, const std::string& tempPrefix) {
-    const std::string target = fileToReplace(path);
+// Writes bytes to a new file beside target, gets them to the disk, and
+// renames it to target (a link there is replaced, not followed).
+void replace(const std::string& path, const std::string& target, std::string_view bytes, const std::string& tempPrefix,
+             mode_t mode) {
     const std::string folder = folderOf(target);
     Fd fd(-1);
-    const std::string temp = createUniqueFile((std::filesystem::path(folder) / tempPrefix).string(), path, fd);
+    const std::string temp = createUniqueFile((std::filesystem::path(folder) / tempPrefix).string(), path, fd, mode);
     if (!writeAll(fd.get(), bytes) || ::fsync(fd.get()) != 0 || !fd.close()) {
         const std::string why = reason();
         ::unlink(temp.c_str());
@@ -64,6 +64,16 @@ void replaceFileAtomically(const std::string& path, std::string_view bytes, cons
     }
     syncFolder(folder);
     removeStaleTemporaries(folder, tempPrefix);
+}
+
+}  // namespace
+
+void replaceFileAtomically(const std::string& path, std::string_view bytes, const std::string& tempPrefix) {
+    replace(path, fileToReplace(path), bytes, tempPrefix, 0644);
+}
+
+void replacePrivateFile(const std::string& path, std::string_view bytes, const std::string& tempPrefix) {
+    replace(path, path, bytes, tempPrefix, 0600);
 }
 
 }  // namespace files

@@ -25,4 +25,9 @@ namespace files {
 // never the temporary.
 void replaceFileAtomically(const std::string& path, std::string_view bytes, const std::string& tempPrefix);
 
+// The same for a file that is the player's alone, in a folder of the
+// game's own (the cache): the new file is readable by its owner only
+// (0600), and a symbolic link at path is replaced itself, never followed.
+void replacePrivateFile(const std::string& path, std::string_view bytes, const std::string& tempPrefix);
+
 }  // namespace files

@@ -23,10 +23,8 @@ std::string notRegular(mode_t mode) {
     return S_ISDIR(mode) ? std::system_category().message(EISDIR) : "not a regular file";
 }
 
-}  // namespace
-
-std::optional<int> openRegular(const std::string& path) {
-    const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+std::optional<int> openWith(const std::string& path, int flags) {
+    const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | flags);
     if (fd < 0) {
         if (errno == ENOENT) return std::nullopt;
         throw ui::Error("Cannot open " + shownPath(path) + ": " + reason());
@@ -41,8 +39,8 @@ std::optional<int> openRegular(const std::string& path) {
     return fd;
 }
 
-std::optional<std::string> readFile(const std::string& path, std::size_t maxBytes) {
-    const auto opened = openRegular(path);
+std::optional<std::string> readWith(const std::string& path, std::size_t maxBytes, int flags) {
+    const auto opened = openWith(path, flags);
     if (!opened) return std::nullopt;
     Fd fd(*opened);
     std::string bytes;
@@ -58,6 +56,16 @@ std::optional<std::string> readFile(const std::string& path, std::size_t maxByte
     }
     if (bytes.size() > maxBytes) bytes.resize(maxBytes);
     return bytes;
+}
+
+}  // namespace
+
+std::optional<int> openRegular(const std::string& path) { return openWith(path, 0); }
+std::optional<int> openRegularNoLink(const std::string& path) { return openWith(path, O_NOFOLLOW); }
+
+std::optional<std::string> readFile(const std::string& path, std::size_t maxBytes) { return readWith(path, maxBytes, 0); }
+std::optional<std::string> readFileNoLink(const std::string& path, std::size_t maxBytes) {
+    return readWith(path, maxBytes, O_NOFOLLOW);
 }
 
 }  // namespace files

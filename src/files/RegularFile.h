@@ -16,10 +16,14 @@ namespace files {
 // does not exist; any other failure (no permission, not a regular file)
 // throws ui::Error.
 std::optional<int> openRegular(const std::string& path);
+// The same, but a symbolic link at path is not followed: it fails as a
+// file that is not regular does (for files in a folder of the game's own).
+std::optional<int> openRegularNoLink(const std::string& path);
 
 // The file's bytes, at most maxBytes of them; nullopt only when it does not
 // exist. Any other failure to open or read it (no permission, not a regular
 // file, an I/O error) throws ui::Error.
 std::optional<std::string> readFile(const std::string& path, std::size_t maxBytes);
+std::optional<std::string> readFileNoLink(const std::string& path, std::size_t maxBytes);
 
 }  // namespace files

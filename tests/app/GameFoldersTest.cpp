@@ -131,6 +131,26 @@ TEST(GameFolders, ThePlayersFolderFollowsXdgDataHomeThenHome) {
     }
 }
 
+TEST(GameFolders, TheCacheFolderFollowsXdgCacheHomeThenHome) {
+    const struct {
+        const char* xdg;
+        const char* home;
+        const char* folder;
+    } cases[] = {
+        {"/c/cache", "/home/a", "/c/cache/nightdropper"},
+        {nullptr, "/home/a", "/home/a/.cache/nightdropper"},
+        {"", "/home/a", "/home/a/.cache/nightdropper"},
+        {"relative/cache", "/home/a", "/home/a/.cache/nightdropper"},
+        {"relative/cache", nullptr, ""},
+        {nullptr, "relative", ""},
+    };
+    for (const auto& c : cases) {
+        Environment xdg("XDG_CACHE_HOME", c.xdg);
+        Environment home("HOME", c.home);
+        EXPECT_EQ(app::cacheFolder(), fs::path(c.folder)) << (c.xdg ? c.xdg : "(unset)");
+    }
+}
+
 TEST(GameFolders, ThePlayersFolderIsMadeWithItsParentsPrivateToThePlayer) {
     testsupport::TempFolder root("nd-folders");
     const fs::path folder = root / "a" / "b" / "nightdropper";

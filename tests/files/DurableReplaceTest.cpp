@@ -25,6 +25,21 @@ TEST(DurableReplace, ReplacesOrCreatesTheFileAndLeavesNoTemporary) {
     EXPECT_EQ(namesIn(dir.path()), (std::vector<std::string>{"f.txt", "f.txt.tmp-"}));
 }
 
+// A file of a folder that is the game's own: private, and a link planted
+// at its name is replaced, never written through.
+TEST(DurableReplace, APrivateFileIsTheOwnersAloneAndReplacesALinkInsteadOfFollowingIt) {
+    testsupport::TempFolder dir;
+    writeBytes(dir / "elsewhere", "not ours");
+    std::filesystem::create_symlink(dir / "elsewhere", dir / "p.cache");
+    files::replacePrivateFile((dir / "p.cache").string(), "pictures", "p.cache.tmp-");
+    EXPECT_FALSE(std::filesystem::is_symlink(dir / "p.cache"));
+    EXPECT_EQ(readBytes(dir / "p.cache"), "pictures");
+    EXPECT_EQ(readBytes(dir / "elsewhere"), "not ours");
+    EXPECT_EQ(std::filesystem::status(dir / "p.cache").permissions() & std::filesystem::perms::all,
+              std::filesystem::perms::owner_read | std::filesystem::perms::owner_write);
+    EXPECT_EQ(namesIn(dir.path()), (std::vector<std::string>{"elsewhere", "p.cache"}));
+}
+
 TEST(DurableReplace, AFailedRenameLeavesTheOldFileAndNoTemporary) {
     testsupport::TempFolder dir;
     const auto path = dir / "f.txt";

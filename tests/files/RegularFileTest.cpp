@@ -47,4 +47,14 @@ TEST(RegularFile, RefusesWhatIsNoRegularFileWithoutWaiting) {
     }
 }
 
+TEST(RegularFile, TheNoLinkReadRefusesALinkThatThePlainReadFollows) {
+    testsupport::TempFolder dir;
+    writeBytes(dir / "target", "bytes");
+    std::filesystem::create_symlink(dir / "target", dir / "link");
+    EXPECT_EQ(*files::readFile((dir / "link").string(), 100), "bytes");
+    EXPECT_EQ(*files::readFileNoLink((dir / "target").string(), 100), "bytes");
+    EXPECT_THROW(files::readFileNoLink((dir / "link").string(), 100), ui::Error);
+    EXPECT_EQ(files::readFileNoLink((dir / "missing").string(), 100), std::nullopt);
+}
+
 }  // namespace

@@ -1,0 +1,224 @@
+// SPDX-FileCopyrightText: 2026 The Nightdropper developers
+// SPDX-License-Identifier: MIT
+
+#include "assets/PictureCacheFile.h"
+
+#include <zstd.h>
+
+#include <bit>
+#include <cstdio>
+#include <cstring>
+#include <stdexcept>
+
+#include "assets/PictureTable.h"
+#include "ui/ScaledSize.h"
+
+namespace assets {
+
+namespace {
+
+constexpr std::string_view kMagic = "NDSCALE1";
+// Quick to pack on a worker, small enough on the disk.
+constexpr int kLevel = 3;
+constexpr std::size_t kEntryBytes = 4 * 4 + 8;
+
+void putU16(std::string& out, std::uint16_t v) {
+    out += static_cast<char>(v & 0xff);
+    out += static_cast<char>(v >> 8);
+}
+void putU32(std::string& out, std::uint32_t v) {
+    for (int i = 0; i < 4; ++i) out += static_cast<char>((v >> (8 * i)) & 0xff);
+}
+void putU64(std::string& out, std::uint64_t v) {
+    for (int i = 0; i < 8; ++i) out += static_cast<char>((v >> (8 * i)) & 0xff);
+}
+void putText(std::string& out, std::string_view text) {
+    putU16(out, static_cast<std::uint16_t>(text.size()));
+    out += text;
+}
+
+// Reads from the front of the bytes; every read says whether the bytes
+// were there.
+class Reader {
+public:
+    explicit Reader(std::string_view bytes) : rest_(bytes) {}
+    std::size_t used(std::string_view all) const { return all.size() - rest_.size(); }
+    bool take(std::size_t n, std::string_view& out) {
+        if (rest_.size() < n) return false;
+        out = rest_.substr(0, n);
+        rest_.remove_prefix(n);
+        return true;
+    }
+    template <class T>
+    bool number(T& v) {
+        std::string_view b;
+        if (!take(sizeof(T), b)) return false;
+        v = 0;
+        for (std::size_t i = 0; i < sizeof(T); ++i)
+            v = static_cast<T>(v | static_cast<T>(static_cast<T>(static_cast<unsigned char>(b[i])) << (8 * i)));
+        return true;
+    }
+    bool text(std::string_view& out) {
+        std::uint16_t n = 0;
+        return number(n) && take(n, out);
+    }
+    std::string_view rest() const { return rest_; }
+
+private:
+    std::string_view rest_;
+};
+
+std::uint64_t mix(std::uint64_t h, std::uint64_t word) {
+    h ^= word * 0x9E3779B97F4A7C15ULL;
+    h = std::rotl(h, 29) * 0xBF58476D1CE4E5B9ULL;
+    return h;
+}
+
+std::uint64_t byteChecksum(std::string_view bytes) {
+    std::uint64_t h = 0x6A09E667F3BCC908ULL ^ bytes.size();
+    for (char c : bytes) h = mix(h, static_cast<unsigned char>(c));
+    return h;
+}
+
+std::size_t pixelsOf(int w, int h) { return static_cast<std::size_t>(w) * static_cast<std::size_t>(h); }
+
+}  // namespace
+
+const std::vector<Pic>& scaledSet() {
+    static const std::vector<Pic> set{
+        Pic::Img0,   Pic::b0,    Pic::b1,    Pic::b2,           Pic::b3,   Pic::b4,         Pic::b5,
+        Pic::b6,     Pic::b7,    Pic::b8,    Pic::b9,           Pic::b10,  Pic::b11,        Pic::ImgS,
+        Pic::ImgC,   Pic::ImgB,  Pic::IMGHV, Pic::Imgsmallblock, Pic::Imagenext, Pic::Imagesplat,
+        Pic::imggameback, Pic::Imageback2, Pic::Imagehighscore, Pic::Imagehstor, Pic::Imageback,
+        Pic::imghorror1, Pic::Imghorror2, Pic::imghorror3, Pic::imghorror4, Pic::imghorror5};
+    return set;
+}
+
+int scaledWidth(Pic id, double s) { return ui::scaledLength(pictureInfo(id).width, s); }
+int scaledHeight(Pic id, double s) { return ui::scaledLength(pictureInfo(id).height, s); }
+
+std::uint64_t pixelChecksum(const std::vector<ui::Rgb>& pixels) {
+    // Two pixels a step, as the machine holds them in memory (the cache
+    // is read by the program that wrote it; another byte order only misses).
+    std::uint64_t h = 0xCBF29CE484222325ULL ^ pixels.size();
+    std::size_t i = 0;
+    for (; i + 1 < pixels.size(); i += 2) h = mix(h, static_cast<std::uint64_t>(pixels[i]) << 32 | pixels[i + 1]);
+    if (i < pixels.size()) h = mix(h, pixels[i]);
+    return h;
+}
+
+PackedPicture packPicture(Pic id, const ui::Bitmap& picture) {
+    picture.ready();
+    PackedPicture p;
+    p.id = id;
+    p.width = picture.width;
+    p.height = picture.height;
+    p.checksum = pixelChecksum(picture.pixels);
+    const std::size_t bytes = picture.pixels.size() * sizeof(ui::Rgb);
+    std::string frame(ZSTD_compressBound(bytes), '\0');
+    const std::size_t n = ZSTD_compress(frame.data(), frame.size(), picture.pixels.data(), bytes, kLevel);
+    if (ZSTD_isError(n)) throw std::runtime_error(ZSTD_getErrorName(n));
+    frame.resize(n);
+    frame.shrink_to_fit();
+    p.frame = std::make_shared<const std::string>(std::move(frame));
+    return p;
+}
+
+std::optional<std::vector<ui::Rgb>> unpackPixels(const PackedPicture& p) {
+    if (!p.frame || p.width <= 0 || p.height <= 0) return std::nullopt;
+    const std::size_t bytes = pixelsOf(p.width, p.height) * sizeof(ui::Rgb);
+    // The frame must say it holds exactly the picture's bytes before any
+    // memory is set aside for them.
+    if (ZSTD_getFrameContentSize(p.frame->data(), p.frame->size()) != bytes) return std::nullopt;
+    std::vector<ui::Rgb> pixels(pixelsOf(p.width, p.height));
+    const std::size_t n = ZSTD_decompress(pixels.data(), bytes, p.frame->data(), p.frame->size());
+    if (ZSTD_isError(n) || n != bytes || pixelChecksum(pixels) != p.checksum) return std::nullopt;
+    return pixels;
+}
+
+std::string cacheFileBytes(const CacheKey& key, const std::vector<PackedPicture>& set) {
+    std::string out(kMagic);
+    putText(out, key.version);
+    putText(out, key.painters);
+    putU64(out, std::bit_cast<std::uint64_t>(key.scale));
+    putU32(out, static_cast<std::uint32_t>(set.size()));
+    for (const PackedPicture& p : set) {
+        putU32(out, static_cast<std::uint32_t>(p.id));
+        putU32(out, static_cast<std::uint32_t>(p.width));
+        putU32(out, static_cast<std::uint32_t>(p.height));
+        putU32(out, static_cast<std::uint32_t>(p.frame ? p.frame->size() : 0));
+        putU64(out, p.checksum);
+    }
+    putU64(out, byteChecksum(out));
+    for (const PackedPicture& p : set)
+        if (p.frame) out += *p.frame;
+    return out;
+}
+
+std::size_t largestCacheFile(const CacheKey& key) {
+    std::size_t n = kMagic.size() + 2 + key.version.size() + 2 + key.painters.size() + 8 + 4 + 8;
+    for (Pic id : scaledSet())
+        n += kEntryBytes + ZSTD_compressBound(pixelsOf(scaledWidth(id, key.scale), scaledHeight(id, key.scale)) *
+                                              sizeof(ui::Rgb));
+    return n;
+}
+
+std::optional<std::vector<PackedPicture>> readCacheFile(std::string_view bytes, const CacheKey& key) {
+    if (bytes.size() > largestCacheFile(key)) return std::nullopt;
+    Reader r(bytes);
+    std::string_view magic, version, painters;
+    std::uint64_t scaleBits = 0;
+    std::uint32_t count = 0;
+    if (!r.take(kMagic.size(), magic) || magic != kMagic) return std::nullopt;
+    if (!r.text(version) || version != key.version) return std::nullopt;
+    if (!r.text(painters) || painters != key.painters) return std::nullopt;
+    if (!r.number(scaleBits) || scaleBits != std::bit_cast<std::uint64_t>(key.scale)) return std::nullopt;
+    const std::vector<Pic>& set = scaledSet();
+    if (!r.number(count) || count != set.size()) return std::nullopt;
+    std::vector<PackedPicture> pictures;
+    std::vector<std::size_t> frameBytes;
+    for (Pic id : set) {
+        std::uint32_t fileId = 0, w = 0, h = 0, n = 0;
+        std::uint64_t sum = 0;
+        if (!r.number(fileId) || !r.number(w) || !r.number(h) || !r.number(n) || !r.number(sum)) return std::nullopt;
+        if (fileId != static_cast<std::uint32_t>(id)) return std::nullopt;
+        const int sw = scaledWidth(id, key.scale), sh = scaledHeight(id, key.scale);
+        if (w != static_cast<std::uint32_t>(sw) || h != static_cast<std::uint32_t>(sh)) return std::nullopt;
+        PackedPicture p;
+        p.id = id;
+        p.width = sw;
+        p.height = sh;
+        p.checksum = sum;
+        pictures.push_back(std::move(p));
+        frameBytes.push_back(n);
+    }
+    const std::size_t headerBytes = r.used(bytes);
+    std::uint64_t headerSum = 0;
+    if (!r.number(headerSum) || headerSum != byteChecksum(bytes.substr(0, headerBytes))) return std::nullopt;
+    for (std::size_t i = 0; i < pictures.size(); ++i) {
+        std::string_view frame;
+        if (!r.take(frameBytes[i], frame)) return std::nullopt;
+        const unsigned long long content = ZSTD_getFrameContentSize(frame.data(), frame.size());
+        if (content != pixelsOf(pictures[i].width, pictures[i].height) * sizeof(ui::Rgb)) return std::nullopt;
+        if (ZSTD_findFrameCompressedSize(frame.data(), frame.size()) != frame.size()) return std::nullopt;
+        pictures[i].frame = std::make_shared<const std::string>(frame);
+    }
+    if (!r.rest().empty()) return std::nullopt;
+    return pictures;
+}
+
+std::string cacheFileName(const CacheKey& key) {
+    // Only the letters of a safe name: the version and the key come from
+    // the build, but a name is no place for a slash.
+    const auto safe = [](std::string_view s) {
+        std::string out;
+        for (char c : s)
+            out += (c >= '0' && c <= '9') || (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || c == '.' ? c : '_';
+        return out;
+    };
+    char scale[32];
+    std::snprintf(scale, sizeof scale, "%.6f", key.scale);
+    return "pictures-" + safe(key.version) + "-" + safe(key.painters) + "-x" + scale + ".cache";
+}
+
+}  // namespace assets
