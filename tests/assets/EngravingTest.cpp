@@ -35,7 +35,7 @@ TEST(Engravings, TheWordsOnTheStonesReadAtThreeToOneAndStillLookCut) {
     const ui::Bitmap back = assets::loadPicture(assets::Pic::Imageback);
     for (const paint::Engraving& e : paint::kEngravings) {
         SCOPED_TRACE(std::string(e.text));
-        const paint::Mask m = paint::engravingMask(e);
+        const paint::Mask m = paint::engravingMask(e, 1.0);
         const int ox = e.centreX - m.width() / 2, oy = e.top;
         const auto cover = [&](int x, int y) { return m.contains(x, y) ? m.at(x, y) : 0.0f; };
         std::vector<double> strokes, stone, upperEdges;

@@ -7,19 +7,23 @@
 
 namespace paint {
 
-Mask engravingMask(const Engraving& e) {
-    const Mask m = lettering(Face::Engraved, e.pixelSize, e.text);
+Mask engravingMask(const Engraving& e, double s) {
+    const Mask m = lettering(Face::Engraved, e.pixelSize, e.text, s);
     return e.trim ? trimmed(m) : m;
 }
 
 void carveReadable(Image& img, const Mask& text, int ox, int oy, Color face, Color lip) {
     const auto at = [&](int x, int y) { return text.contains(x, y) ? text.at(x, y) : 0.0f; };
-    for (int y = 0; y <= text.height(); ++y)
-        for (int x = 0; x <= text.width(); ++x) {
+    // The edges of the cut are one scene unit wide.
+    const int step = img.toPixels(1);
+    ox = img.toPixels(ox);
+    oy = img.toPixels(oy);
+    for (int y = 0; y < text.height() + step; ++y)
+        for (int x = 0; x < text.width() + step; ++x) {
             const int px = ox + x, py = oy + y;
             if (!img.contains(px, py)) continue;
             const float a = at(x, y);
-            const float above = at(x - 1, y - 1);
+            const float above = at(x - step, y - step);
             Color& c = img.at(px, py);
             // The face of the cut, pale in the moonlight, with a little of
             // the stone's grain left in it.

@@ -28,10 +28,10 @@ inline constexpr Engraving kLevelWord{"Level", 32, 196, 146, false};
 inline constexpr Engraving kScoreWord{"Score", 30, 196, 288, false};
 inline constexpr std::array<Engraving, 3> kEngravings{kRequiescat, kLevelWord, kScoreWord};
 
-// The word's coverage mask, as it is cut.
-Mask engravingMask(const Engraving& e);
+// The word's coverage mask, as it is cut, painted at scale s.
+Mask engravingMask(const Engraving& e, double s);
 
-// Cuts the lettering into stone at ox, oy so that it reads: the letters'
+// Cuts the lettering into stone at ox, oy (scene units) so that it reads: the letters'
 // faces lit towards `face` (keeping some of the stone's grain), a shadow
 // inside their upper-left edges, the lit lip below them.
 void carveReadable(Image& img, const Mask& text, int ox, int oy, Color face, Color lip);

@@ -208,7 +208,7 @@ void standSlate(Graveyard& g, Box bb, auto&& sdf, Shadow shadowOf, int seed, flo
 
 // A word cut into a stone, pale enough to read on the dark slate.
 void carveWord(Graveyard& g, const Engraving& e) {
-    const Mask m = engravingMask(e);
+    const Mask m = engravingMask(e, g.img.exactScale());
     carveReadable(g.img, m, e.centreX - m.width() / 2, e.top, Color{0.40f, 0.41f, 0.45f}, grey(0.18f));
 }
 

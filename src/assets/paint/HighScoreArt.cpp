@@ -57,10 +57,10 @@ void paintEnterSign(Image& img) {
     fillShape(img, {176, 448, 232, 470}, [](Vec2 p) { return sdSegment(p, {221, 458}, {194, 458}, 3.2f); }, ink);
     const std::array<Vec2, 3> head{{{182, 458}, {196, 447}, {196, 469}}};
     fillShape(img, boxOf(head, 2), [&](Vec2 p) { return sdPolygon(p, head); }, ink);
-    const Mask label = lettering(Face::SansBold, 15, "Enter");
+    const Mask label = lettering(Face::SansBold, 15, "Enter", 1.0);
     stamp(img, label, 158, 398, ink, 0.9f);
 
-    const Mask exitWord = lettering(Face::Gothic, 58, "Exit");
+    const Mask exitWord = lettering(Face::Gothic, 58, "Exit", 1.0);
     glowingText(img, exitWord, 258, 435 - exitWord.height() / 2, hex(0xC8141A), hex(0x600000), 6, 0.6f);
 }
 
@@ -70,7 +70,7 @@ ui::Bitmap paintHighScoreArt() {
     Image img = boardTablet();
     paintCobweb(img, {10, 10}, 1, 1, 70, hex(0x9098A0), 5);
     paintCobweb(img, {430, 550}, -1, -1, 60, hex(0x9098A0), 6);
-    const Mask heading = dripping(trimmed(lettering(Face::Gothic, 74, "High scores")), 18, 14, 21);
+    const Mask heading = dripping(trimmed(lettering(Face::Gothic, 74, "High scores", 1.0)), 18, 14, 21);
     glowingText(img, heading, (kBoardWidth - heading.width()) / 2, 18, hex(0xD01820), hex(0x700000), 10, 0.8f);
     paintFrame(img);
     paintEnterSign(img);

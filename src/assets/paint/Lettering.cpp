@@ -7,6 +7,7 @@
 #include FT_FREETYPE_H
 
 #include <algorithm>
+#include <cmath>
 #include <span>
 #include <stdexcept>
 #include <string>
@@ -72,54 +73,91 @@ std::vector<char32_t> decodeUtf8(std::string_view s) {
     return out;
 }
 
+// Where the glyphs of a line stand at the font's size, in whole pixels.
+struct Line {
+    std::vector<FT_UInt> glyphs;
+    std::vector<int> pens;  // each glyph's origin along the baseline
+    int left = 0, right = 0;
+    int ascent = 0, descent = 0;
+};
+
+// Lays the glyphs out along the baseline, rendering each one and calling
+// draw(pen, slot) for it.
+template <class Draw>
+Line layOut(FT_Face f, std::string_view text, Draw&& draw) {
+    Line line;
+    line.ascent = static_cast<int>(f->size->metrics.ascender >> 6);
+    line.descent = static_cast<int>(f->size->metrics.descender >> 6);
+    long pen = 0;
+    FT_UInt previous = 0;
+    for (char32_t ch : decodeUtf8(text)) {
+        const FT_UInt glyph = FT_Get_Char_Index(f, ch);
+        if (previous && glyph && FT_HAS_KERNING(f)) {
+            FT_Vector k;
+            FT_Get_Kerning(f, previous, glyph, FT_KERNING_DEFAULT, &k);
+            pen += k.x;
+        }
+        if (FT_Load_Glyph(f, glyph, FT_LOAD_RENDER) != 0) throw std::runtime_error("cannot draw a glyph");
+        const int x = static_cast<int>(pen >> 6);
+        const FT_GlyphSlot g = f->glyph;
+        line.left = std::min(line.left, x + g->bitmap_left);
+        line.right = std::max(line.right, x + g->bitmap_left + static_cast<int>(g->bitmap.width));
+        line.glyphs.push_back(glyph);
+        line.pens.push_back(x);
+        draw(x, g);
+        pen += g->advance.x;
+        previous = glyph;
+    }
+    line.right = std::max(line.right, static_cast<int>(pen >> 6));
+    return line;
+}
+
+// Adds a rendered glyph to the mask with its origin at pixel (x, baseline).
+void addGlyph(Mask& m, const FT_GlyphSlot g, int x, int baseline) {
+    const FT_Bitmap& b = g->bitmap;
+    for (unsigned row = 0; row < b.rows; ++row)
+        for (unsigned col = 0; col < b.width; ++col) {
+            const int mx = x + g->bitmap_left + static_cast<int>(col);
+            const int my = baseline - g->bitmap_top + static_cast<int>(row);
+            if (!m.contains(mx, my)) continue;
+            const float a = static_cast<float>(b.buffer[row * static_cast<unsigned>(b.pitch) + col]) / 255.0f;
+            m.at(mx, my) = std::max(m.at(mx, my), a);
+        }
+}
+
 }  // namespace
 
-Mask lettering(Face face, int pixelSize, std::string_view text) {
+Mask lettering(Face face, int pixelSize, std::string_view text, double s) {
     const FontUse font(fileOf(face), pixelSize);
     FT_Face f = font.face();
-    const int ascent = static_cast<int>(f->size->metrics.ascender >> 6);
-    const int descent = static_cast<int>(f->size->metrics.descender >> 6);
-    const std::vector<char32_t> chars = decodeUtf8(text);
-
-    // Lays the glyphs out along the baseline, calling draw for each one.
-    auto layOut = [&](auto&& draw) {
-        long pen = 0;
-        FT_UInt previous = 0;
-        for (char32_t ch : chars) {
-            const FT_UInt glyph = FT_Get_Char_Index(f, ch);
-            if (previous && glyph && FT_HAS_KERNING(f)) {
-                FT_Vector k;
-                FT_Get_Kerning(f, previous, glyph, FT_KERNING_DEFAULT, &k);
-                pen += k.x;
-            }
-            if (FT_Load_Glyph(f, glyph, FT_LOAD_RENDER) != 0) throw std::runtime_error("cannot draw a glyph");
-            draw(static_cast<int>(pen >> 6), f->glyph);
-            pen += f->glyph->advance.x;
-            previous = glyph;
-        }
-        return static_cast<int>(pen >> 6);
-    };
-    int left = 0, right = 0;
-    right = std::max(right, layOut([&](int x, FT_GlyphSlot g) {
-        left = std::min(left, x + g->bitmap_left);
-        right = std::max(right, x + g->bitmap_left + static_cast<int>(g->bitmap.width));
-    }));
-    Mask m(right - left, ascent - descent);
-    layOut([&](int x, FT_GlyphSlot g) {
-        const FT_Bitmap& b = g->bitmap;
-        for (unsigned row = 0; row < b.rows; ++row)
-            for (unsigned col = 0; col < b.width; ++col) {
-                const int mx = x + g->bitmap_left - left + static_cast<int>(col);
-                const int my = ascent - g->bitmap_top + static_cast<int>(row);
-                if (!m.contains(mx, my)) continue;
-                const float a = static_cast<float>(b.buffer[row * static_cast<unsigned>(b.pitch) + col]) / 255.0f;
-                m.at(mx, my) = std::max(m.at(mx, my), a);
-            }
-    });
+    if (s == 1.0) {
+        // Measure first, then draw into a mask just large enough.
+        const Line line = layOut(f, text, [](int, FT_GlyphSlot) {});
+        Mask m(line.right - line.left, line.ascent - line.descent);
+        layOut(f, text, [&](int x, FT_GlyphSlot g) { addGlyph(m, g, x - line.left, line.ascent); });
+        return m;
+    }
+    // At a scale the line keeps the layout it has at the font's own size
+    // (the mask's size in scene units and every glyph's place), and each
+    // glyph is rendered afresh at the scaled size, so the letters are as
+    // sharp as the pixels allow and stand where they stand at 1x.
+    const Line line = layOut(f, text, [](int, FT_GlyphSlot) {});
+    Mask m = Mask::scaled(line.right - line.left, line.ascent - line.descent, s);
+    const FontUse big(fileOf(face), pixelSize);
+    FT_Face fb = big.face();
+    FT_Set_Char_Size(fb, 0, static_cast<FT_F26Dot6>(std::lround(pixelSize * s * 64.0)), 72, 72);
+    const int baseline = m.toPixels(line.ascent);
+    for (std::size_t i = 0; i < line.glyphs.size(); ++i) {
+        if (FT_Load_Glyph(fb, line.glyphs[i], FT_LOAD_RENDER) != 0) throw std::runtime_error("cannot draw a glyph");
+        addGlyph(m, fb->glyph, m.toPixels(line.pens[i] - line.left), baseline);
+    }
     return m;
 }
 
-Mask trimmed(const Mask& m) {
+namespace {
+
+// The rows and columns of m that hold ink, or nothing.
+Box inkOf(const Mask& m) {
     int x0 = m.width(), y0 = m.height(), x1 = -1, y1 = -1;
     for (int y = 0; y < m.height(); ++y)
         for (int x = 0; x < m.width(); ++x)
@@ -129,38 +167,70 @@ Mask trimmed(const Mask& m) {
                 x1 = std::max(x1, x);
                 y1 = std::max(y1, y);
             }
-    if (x1 < 0) return Mask();
-    Mask out(x1 - x0 + 1, y1 - y0 + 1);
-    for (int y = y0; y <= y1; ++y)
-        for (int x = x0; x <= x1; ++x) out.at(x - x0, y - y0) = m.at(x, y);
+    return x1 < 0 ? Box{} : Box{x0, y0, x1 + 1, y1 + 1};
+}
+
+// The part of m within the box of scene units.
+Mask cut(const Mask& m, Box b) {
+    if (b.x1 <= b.x0 || b.y1 <= b.y0) return Mask();
+    Mask out = Mask::scaled(b.x1 - b.x0, b.y1 - b.y0, m.exactScale());
+    const int px0 = m.toPixels(b.x0), py0 = m.toPixels(b.y0);
+    for (int y = 0; y < out.height(); ++y)
+        for (int x = 0; x < out.width(); ++x)
+            if (m.contains(px0 + x, py0 + y)) out.at(x, y) = m.at(px0 + x, py0 + y);
     return out;
 }
 
+}  // namespace
+
+Mask trimmed(const Mask& m) {
+    const Box ink = inkOf(m);
+    if (m.unscaled()) return cut(m, ink);
+    // At a scale, to the whole scene units around the ink.
+    const double s = m.exactScale();
+    return cut(m, {static_cast<int>(std::floor(ink.x0 / s)), static_cast<int>(std::floor(ink.y0 / s)),
+                   static_cast<int>(std::ceil(ink.x1 / s)), static_cast<int>(std::ceil(ink.y1 / s))});
+}
+
+Mask trimmedLettering(Face face, int pixelSize, std::string_view text, double s) {
+    const Mask one = lettering(face, pixelSize, text, 1.0);
+    if (s == 1.0) return trimmed(one);
+    return cut(lettering(face, pixelSize, text, s), inkOf(one));
+}
+
 Mask padded(const Mask& m, int pad) {
-    Mask out(m.width() + 2 * pad, m.height() + 2 * pad);
+    Mask out = Mask::scaled(m.sceneWidth() + 2 * pad, m.sceneHeight() + 2 * pad, m.exactScale());
+    const int p = m.toPixels(pad);
     for (int y = 0; y < m.height(); ++y)
-        for (int x = 0; x < m.width(); ++x) out.at(x + pad, y + pad) = m.at(x, y);
+        for (int x = 0; x < m.width(); ++x)
+            if (out.contains(x + p, y + p)) out.at(x + p, y + p) = m.at(x, y);
     return out;
 }
 
 
 Mask dripping(const Mask& text, int room, int count, std::uint32_t seed) {
-    Mask drips(text.width(), text.height() + room);
+    return dripping(text, text, room, count, seed);
+}
+
+Mask dripping(const Mask& text, const Mask& plan, int room, int count, std::uint32_t seed) {
+    Mask drips = Mask::scaled(text.sceneWidth(), text.sceneHeight() + room, text.exactScale());
     for (int y = 0; y < text.height(); ++y)
         for (int x = 0; x < text.width(); ++x) drips.at(x, y) = text.at(x, y);
-    if (text.width() < 10) return drips;
+    if (plan.width() < 10) return drips;
     Rng rng(seed);
     for (int i = 0; i < count; ++i) {
-        const int x = rng.below(4, text.width() - 4);
+        // The drip runs down the middle of column x from the lowest solid
+        // ink in it.
+        const int x = rng.below(4, plan.width() - 4);
         int bottom = -1;
-        for (int y = text.height() - 1; y >= 0; --y)
-            if (text.at(x, y) > 0.9f) {
+        for (int y = plan.height() - 1; y >= 0; --y)
+            if (plan.at(x, y) > 0.9f) {
                 bottom = y;
                 break;
             }
         if (bottom < 0) continue;
         const float r = rng.uniform(1.6f, 3.0f) * static_cast<float>(room) / 22.0f;
-        const float space = static_cast<float>(drips.height() - bottom) - r * 1.3f - 3.0f;
+        const float space = static_cast<float>(drips.sceneHeight() - bottom) - r * 1.3f - 3.0f;
         const float len = std::min(rng.uniform(0.25f, 1.0f) * static_cast<float>(room), space);
         if (len < 3) continue;
         const Vec2 a{static_cast<float>(x) + 0.5f, static_cast<float>(bottom) - 2};
@@ -173,10 +243,14 @@ Mask dripping(const Mask& text, int room, int count, std::uint32_t seed) {
 }
 
 void engrave(Image& img, const Mask& text, int ox, int oy, float depth, Color lip) {
-    for (int y = 0; y <= text.height(); ++y)
-        for (int x = 0; x <= text.width(); ++x) {
+    // The lip is the step of the cut, one scene unit down and to the right.
+    const int step = img.toPixels(1);
+    ox = img.toPixels(ox);
+    oy = img.toPixels(oy);
+    for (int y = 0; y < text.height() + step; ++y)
+        for (int x = 0; x < text.width() + step; ++x) {
             const float a = text.contains(x, y) ? text.at(x, y) : 0.0f;
-            const float above = text.contains(x - 1, y - 1) ? text.at(x - 1, y - 1) : 0.0f;
+            const float above = text.contains(x - step, y - step) ? text.at(x - step, y - step) : 0.0f;
             const int px = ox + x, py = oy + y;
             if (!img.contains(px, py)) continue;
             Color& c = img.at(px, py);

@@ -21,22 +21,33 @@ enum class Face {
 };
 
 // The text in one line at the given pixel size, as a mask just large enough
-// for it (the font's full line height). Throws if the font cannot be opened.
-Mask lettering(Face face, int pixelSize, std::string_view text);
+// for it (the font's full line height), painted at scale s: the mask has the
+// scene size and the glyphs the places they have at s = 1, and the glyphs
+// are rendered at pixelSize x s. Throws if the font cannot be opened.
+Mask lettering(Face face, int pixelSize, std::string_view text, double s);
 
-// The mask cut down to the rows and columns that hold ink.
+// The mask cut down to the rows and columns that hold ink (at a scale, to
+// the whole scene units around them).
 Mask trimmed(const Mask& m);
 
-// A mask grown by pad pixels on every side (room for glows and shadows).
+// The lettering cut down to where its ink lies at s = 1, painted at scale s:
+// trimmed(lettering(face, pixelSize, text, 1.0)) at any scale, the word
+// standing exactly where it stands at 1x.
+Mask trimmedLettering(Face face, int pixelSize, std::string_view text, double s);
+
+// A mask grown by pad scene units on every side (room for glows and shadows).
 Mask padded(const Mask& m, int pad);
 
 
 // The lettering with blood running from the lower edges of its strokes:
-// count drips, none longer than room, in a mask room pixels taller.
+// count drips, none longer than room, in a mask room scene units taller.
 Mask dripping(const Mask& text, int room, int count, std::uint32_t seed);
+// The same for lettering painted at a scale, with its drips where they run
+// on plan, the same lettering at s = 1 (of the same scene size).
+Mask dripping(const Mask& text, const Mask& plan, int room, int count, std::uint32_t seed);
 
-// Cuts the lettering into stone at ox, oy: dark in the letters, a lit lip
-// along their lower edges.
+// Cuts the lettering into stone at ox, oy (scene units; the mask is of the
+// picture's scale): dark in the letters, a lit lip along their lower edges.
 void engrave(Image& img, const Mask& text, int ox, int oy, float depth = 0.7f, Color lip = grey(0.25f));
 
 // Draws the lettering with a dark shadow and an outer glow of its own colour.

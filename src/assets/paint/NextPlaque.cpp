@@ -29,7 +29,7 @@ ui::Bitmap paintNextPlaque() {
     litShape(img, wholeOf(info.width, info.height), sdf, [](int x, int y) {
         return slate(static_cast<float>(x), static_cast<float>(y), 311) * 0.8f;
     }, Lighting{}, &solid);
-    const Mask word = trimmed(lettering(Face::Engraved, 26, "Next"));
+    const Mask word = trimmed(lettering(Face::Engraved, 26, "Next", 1.0));
     engrave(img, word, static_cast<int>(cx) - word.width() / 2, 30, 0.8f, grey(0.16f));
     return finishKeyed(img, solid, assets::kBlack);
 }

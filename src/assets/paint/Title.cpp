@@ -25,10 +25,10 @@ namespace {
 
 // The largest lettering of the text that fits the width.
 Mask fitted(Face face, int size, std::string_view text, int maxWidth) {
-    Mask m = lettering(face, size, text);
+    Mask m = lettering(face, size, text, 1.0);
     while (m.width() > maxWidth && size > 10) {
         size -= 2;
-        m = lettering(face, size, text);
+        m = lettering(face, size, text, 1.0);
     }
     return m;
 }
@@ -61,10 +61,10 @@ void paintName(Image& img) {
     // As large as fits between the top of the frame and the first entry, drips included.
     constexpr int kTop = 6, kBottom = 128, kDrip = 22;
     int size = 150;
-    Mask name = trimmed(lettering(Face::Gothic, size, "Nightdropper"));
+    Mask name = trimmed(lettering(Face::Gothic, size, "Nightdropper", 1.0));
     while ((name.height() + kDrip > kBottom - kTop || name.width() > 900) && size > 20) {
         size -= 4;
-        name = trimmed(lettering(Face::Gothic, size, "Nightdropper"));
+        name = trimmed(lettering(Face::Gothic, size, "Nightdropper", 1.0));
     }
     const Mask drips = dripping(name, kDrip, 26, 13);
     const int ox = 640 - drips.width() / 2;
