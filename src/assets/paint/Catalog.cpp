@@ -36,12 +36,12 @@ ui::Bitmap paintPicture(assets::Pic id, double s) {
         case Pic::Imageback2: return enlarged(paintFaceBackdrop(), s);
         case Pic::imggameback: return enlarged(paintBoardBackdrop(), s);
         case Pic::Imagehighscore: return enlarged(paintHighScoreArt(), s);
-        case Pic::Imagehstor: return enlarged(paintScreamingGhost(), s);
-        case Pic::imghorror1: return enlarged(paintScareFace(1), s);
-        case Pic::Imghorror2: return enlarged(paintScareFace(2), s);
-        case Pic::imghorror3: return enlarged(paintScareFace(3), s);
-        case Pic::imghorror4: return enlarged(paintClawingGhost(4), s);
-        case Pic::imghorror5: return enlarged(paintClawingGhost(5), s);
+        case Pic::Imagehstor: return paintScreamingGhost(s);
+        case Pic::imghorror1: return paintScareFace(1, s);
+        case Pic::Imghorror2: return paintScareFace(2, s);
+        case Pic::imghorror3: return paintScareFace(3, s);
+        case Pic::imghorror4: return paintClawingGhost(4, s);
+        case Pic::imghorror5: return paintClawingGhost(5, s);
         case Pic::Imagesplat: return paintSplat(s);
         case Pic::b0: return paintBloodDrop(s);
         case Pic::b1: case Pic::b2: case Pic::b3: case Pic::b4: case Pic::b5: case Pic::b6:

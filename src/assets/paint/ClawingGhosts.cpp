@@ -16,12 +16,12 @@
 
 namespace paint {
 
-ui::Bitmap paintClawingGhost(int n) {
+ui::Bitmap paintClawingGhost(int n, double scale) {
     const bool five = n == 5;
     const int w = five ? 468 : 511, h = 200;
     const float cx = static_cast<float>(w) * 0.5f;
     const Color light = five ? hex(0xD0C8E8) : hex(0xC0DCE0);
-    Image img(w, h, five ? grey(1.0f / 255.0f) : Color{});
+    Image img = Image::scaled(w, h, scale, five ? grey(1.0f / 255.0f) : Color{});
 
     GhostFace face;
     face.centre = {cx, 104};
@@ -47,7 +47,7 @@ ui::Bitmap paintClawingGhost(int n) {
         hand.arm = 1.0f;
         paintGhostHand(img, nullptr, hand, light, 0.9f, face.seed + static_cast<std::uint32_t>(side + 3));
     }
-    Mask faceArea(w, h);
+    Mask faceArea = Mask::like(img);
     paintGhostFace(img, &faceArea, face);
     // The glow must not lighten the pure-black eyes and mouth.
     std::vector<std::size_t> hollows;
@@ -59,7 +59,7 @@ ui::Bitmap paintClawingGhost(int n) {
     fadeEdges(img, 24);
     if (!five) return finishOnBlack(img, 0.022f);
     // On near-black, everything the ghost lights up is kept, and its hollows.
-    Mask solid(w, h);
+    Mask solid = Mask::like(img);
     for (std::size_t i = 0; i < img.values().size(); ++i) {
         const Color c = img.values()[i];
         solid.values()[i] = std::max({c.r, c.g, c.b}) > 0.022f ? 1.0f : 0.0f;

@@ -11,6 +11,7 @@
 
 #include "assets/paint/Blur.h"
 #include "assets/paint/Noise.h"
+#include "assets/paint/Rows.h"
 #include "assets/paint/Shapes.h"
 
 namespace paint {
@@ -25,11 +26,12 @@ float ellipseRadius(Vec2 q, Vec2 r) { return std::sqrt((q.x * q.x) / (r.x * r.x)
 void paintGhostFace(Image& img, Mask* solid, const GhostFace& f) {
     const Noise smoke(f.seed), skin(f.seed + 11);
     const float reach = std::max(f.radius.x, f.radius.y) * 2.0f;
-    const Box bb = boxAround(f.centre, reach);
+    const Box px = pixelsOf(img, boxAround(f.centre, reach));
     const float slant = f.eyeSlant;
-    for (int y = std::max(bb.y0, 0); y < std::min(bb.y1, img.height()); ++y)
-        for (int x = std::max(bb.x0, 0); x < std::min(bb.x1, img.width()); ++x) {
-            const Vec2 p{static_cast<float>(x) + 0.5f, static_cast<float>(y) + 0.5f};
+    // Every pixel is worked out on its own: the rows can be painted side by side.
+    eachRow(px.y0, px.y1, [&](int y) {
+        for (int x = px.x0; x < px.x1; ++x) {
+            const Vec2 p = img.scenePoint(x, y);
             const Vec2 q = rotate(p - f.centre, -f.tilt);
             const Vec2 n{q.x / f.radius.x, q.y / f.radius.y};
             // The head: an egg narrowing to the chin, its outline frayed into smoke.
@@ -91,6 +93,7 @@ void paintGhostFace(Image& img, Mask* solid, const GhostFace& f) {
             if (f.blackHollows && dark * density > 0.85f && glint < 0.3f) px = Color{};
             if (solid) solid->at(x, y) = std::max(solid->at(x, y), std::max(glow, hollow) > 0.02f ? 1.0f : 0.0f);
         }
+    });
 }
 
 }  // namespace paint

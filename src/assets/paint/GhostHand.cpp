@@ -11,6 +11,7 @@
 
 #include "assets/paint/Blur.h"
 #include "assets/paint/Noise.h"
+#include "assets/paint/Rows.h"
 #include "assets/paint/Shapes.h"
 
 namespace paint {
@@ -99,11 +100,11 @@ void paintGhostHand(Image& img, Mask* solid, const GhostHand& hand, Color light,
     const Vec2 dir{std::cos(hand.angle), std::sin(hand.angle)};
     const float s = hand.size;
     const float pad = 0.3f * s;
-    const Box bb{static_cast<int>(shape.lo().x - pad), static_cast<int>(shape.lo().y - pad),
-                 static_cast<int>(shape.hi().x + pad), static_cast<int>(shape.hi().y + pad)};
-    for (int y = std::max(bb.y0, 0); y < std::min(bb.y1, img.height()); ++y)
-        for (int x = std::max(bb.x0, 0); x < std::min(bb.x1, img.width()); ++x) {
-            const Vec2 p{static_cast<float>(x) + 0.5f, static_cast<float>(y) + 0.5f};
+    const Box px = pixelsOf(img, {static_cast<int>(shape.lo().x - pad), static_cast<int>(shape.lo().y - pad),
+                                  static_cast<int>(shape.hi().x + pad), static_cast<int>(shape.hi().y + pad)});
+    eachRow(px.y0, px.y1, [&](int y) {
+        for (int x = px.x0; x < px.x1; ++x) {
+            const Vec2 p = img.scenePoint(x, y);
             const float d = shape(p);
             const float density = smoothstep(0.015f * s, -0.03f * s, d);
             const float halo = 0.1f * std::exp(-std::max(d, 0.0f) / (0.03f * s));
@@ -121,6 +122,7 @@ void paintGhostHand(Image& img, Mask* solid, const GhostHand& hand, Color light,
             px = mix(px, c, std::min(1.0f, a * opacity));
             if (solid && a * opacity > 0.02f) solid->at(x, y) = 1.0f;
         }
+    });
 }
 
 

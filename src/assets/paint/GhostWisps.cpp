@@ -11,6 +11,7 @@
 
 #include "assets/paint/Blur.h"
 #include "assets/paint/Noise.h"
+#include "assets/paint/Rows.h"
 #include "assets/paint/Shapes.h"
 
 namespace paint {
@@ -18,18 +19,25 @@ namespace paint {
 void paintShroud(Image& img, Mask* solid, Vec2 neck, float width, float length, Color light, float opacity,
                  std::uint32_t seed) {
     const Noise streaks(seed), drift(seed + 5);
-    const int y0 = std::max(0, static_cast<int>(neck.y));
-    const int y1 = std::min(img.height(), static_cast<int>(neck.y + length));
-    for (int y = y0; y < y1; ++y) {
-        const float t = (static_cast<float>(y) - neck.y) / length;  // 0 at the neck, 1 at the hem
+    // The cloth is laid out in scene units, a pixel's place being the scene
+    // point at its top-left corner (at scale 1 the pixel's own numbers).
+    const int top = std::max(0, static_cast<int>(neck.y));
+    const int hem = std::min(img.sceneHeight(), static_cast<int>(neck.y + length));
+    const Box rows = pixelsOf(img, {0, top, img.sceneWidth(), hem});
+    eachRow(rows.y0, rows.y1, [&](int y) {
+        const float fy = img.scenePoint(0, y).y - 0.5f;
+        const float t = (fy - neck.y) / length;  // 0 at the neck, 1 at the hem
+        if (!(t >= 0.0f)) return;                // above the neck
         const float half = width * (0.35f + 0.9f * std::sqrt(t));
-        const float sway = width * 0.25f * (drift.value(static_cast<float>(y) / 90.0f, 0.5f) - 0.5f);
-        const int x0 = std::max(0, static_cast<int>(neck.x + sway - half * 1.3f));
-        const int x1 = std::min(img.width(), static_cast<int>(neck.x + sway + half * 1.3f));
-        for (int x = x0; x < x1; ++x) {
-            const float u = (static_cast<float>(x) - neck.x - sway) / half;
+        const float sway = width * 0.25f * (drift.value(fy / 90.0f, 0.5f) - 0.5f);
+        const int left = std::max(0, static_cast<int>(neck.x + sway - half * 1.3f));
+        const int right = std::min(img.sceneWidth(), static_cast<int>(neck.x + sway + half * 1.3f));
+        const Box span = pixelsOf(img, {left, top, right, hem});
+        for (int x = span.x0; x < span.x1; ++x) {
+            const float fx = img.scenePoint(x, y).x - 0.5f;
+            const float u = (fx - neck.x - sway) / half;
             // Vertical streaks: noise stretched along the fall of the cloth.
-            const float s = streaks.fbm(u * 3.0f + 10.0f, static_cast<float>(y) / 160.0f, 4);
+            const float s = streaks.fbm(u * 3.0f + 10.0f, fy / 160.0f, 4);
             const float body = smoothstep(1.0f + 0.3f * (s - 0.5f), 0.5f, std::abs(u));
             const float fade = (1.0f - smoothstep(0.45f, 1.0f, t + 0.3f * (s - 0.5f))) * smoothstep(0.0f, 0.08f, t);
             const float a = body * fade * (0.35f + 0.65f * s) * opacity;
@@ -38,14 +46,14 @@ void paintShroud(Image& img, Mask* solid, Vec2 neck, float width, float length, 
             px = mix(px, light * (0.5f + 0.6f * s), std::min(1.0f, a));
             if (solid && a > 0.02f) solid->at(x, y) = 1.0f;
         }
-    }
+    });
 }
 
 void paintHair(Image& img, const GhostFace& face, float length, Color colour, float opacity, std::uint32_t seed) {
     Rng rng(seed);
     const Noise wave(seed + 3);
-    Image layer(img.width(), img.height());
-    Mask cover(img.width(), img.height());
+    Image layer = Image::like(img);
+    Mask cover = Mask::like(img);
     const Vec2 r = face.radius * 1.04f;
     for (int i = 0; i < 90; ++i) {
         const float side = i % 2 == 0 ? -1.0f : 1.0f;
@@ -77,7 +85,7 @@ void paintHair(Image& img, const GhostFace& face, float length, Color colour, fl
             if (k > 0) {
                 const float rad = width * (1.0f - 0.5f * t);
                 const float fade = 1.0f - smoothstep(0.7f, 1.0f, t);
-                forEachCovered(img.width(), img.height(), boxOf(std::array<Vec2, 2>{prev, p}, rad + 1),
+                forEachCovered(img, boxOf(std::array<Vec2, 2>{prev, p}, rad + 1),
                                [&](Vec2 q) { return sdSegment(q, prev, p, rad); },
                                [&](int x, int y, float c, float) {
                                    const float a = c * fade;

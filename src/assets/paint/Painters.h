@@ -15,9 +15,9 @@ ui::Bitmap paintTitle();           // Img0: the title menu
 ui::Bitmap paintBoardBackdrop();   // imggameback: the stone tablet behind the board
 ui::Bitmap paintFaceBackdrop();    // Imageback2: the same tablet with a face in it
 ui::Bitmap paintHighScoreArt();    // Imagehighscore
-ui::Bitmap paintScreamingGhost();  // Imagehstor
-ui::Bitmap paintScareFace(int n);  // imghorror1 … imghorror3
-ui::Bitmap paintClawingGhost(int n);  // imghorror4, imghorror5
+ui::Bitmap paintScreamingGhost(double s);  // Imagehstor
+ui::Bitmap paintScareFace(int n, double s);  // imghorror1 … imghorror3
+ui::Bitmap paintClawingGhost(int n, double s);  // imghorror4, imghorror5
 ui::Bitmap paintSplat(double s);   // Imagesplat
 ui::Bitmap paintBloodDrop(double s);       // b0
 ui::Bitmap paintShapeBlock(int n, double s); // b1 … b11

@@ -70,9 +70,9 @@ ScareFace design(int n) {
 
 }  // namespace
 
-ui::Bitmap paintScareFace(int n) {
+ui::Bitmap paintScareFace(int n, double scale) {
     const ScareFace s = design(n);
-    Image img(s.width, s.height);
+    Image img = Image::scaled(s.width, s.height, scale);
     const GhostFace& f = s.face;
     const auto seed = static_cast<std::uint32_t>(n * 1000);
     paintShroud(img, nullptr, {f.centre.x, f.centre.y + f.radius.y * 0.8f}, s.shroudWidth,

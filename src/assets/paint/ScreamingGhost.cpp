@@ -12,6 +12,7 @@
 #include "assets/paint/Ghost.h"
 #include "assets/paint/Noise.h"
 #include "assets/paint/Painters.h"
+#include "assets/paint/Rows.h"
 #include "assets/paint/Shapes.h"
 
 namespace paint {
@@ -20,16 +21,21 @@ namespace {
 
 constexpr int kW = 1280, kH = 690;
 
+// The scene point at the top-left corner of pixel (x, y): the fog and the
+// arms were laid out on whole pixel numbers at the picture's own size.
+Vec2 cornerOf(const Image& img, int x, int y) { return img.scenePoint(x, y) - Vec2{0.5f, 0.5f}; }
+
 // Cold fog low behind the ghost, barely lighter than black.
 void paintFog(Image& img) {
     const Noise fog(808);
-    for (int y = 0; y < kH; ++y)
-        for (int x = 0; x < kW; ++x) {
-            const float fx = static_cast<float>(x), fy = static_cast<float>(y);
-            const float f = fog.fbm(fx / 260.0f, fy / 90.0f, 5);
-            const float low = smoothstep(200.0f, 690.0f, fy);
+    eachRow(0, img.height(), [&](int y) {
+        for (int x = 0; x < img.width(); ++x) {
+            const Vec2 p = cornerOf(img, x, y);
+            const float f = fog.fbm(p.x / 260.0f, p.y / 90.0f, 5);
+            const float low = smoothstep(200.0f, 690.0f, p.y);
             img.at(x, y) = hex(0x182634) * (0.5f * low * smoothstep(0.35f, 0.8f, f));
         }
+    });
 }
 
 // An arm raised from the shoulder past a bent elbow to the wrist:
@@ -42,9 +48,9 @@ void paintArm(Image& img, Vec2 shoulder, Vec2 elbow, Vec2 wrist, float radius, C
                              radius * 0.5f);
     };
     const Box bb = boxOf(std::array<Vec2, 3>{shoulder, elbow, wrist}, radius * 2);
-    forEachCovered(kW, kH, bb, sdf,
+    forEachCovered(img, bb, sdf,
                    [&](int x, int y, float c, float d) {
-                       const Vec2 p{static_cast<float>(x), static_cast<float>(y)};
+                       const Vec2 p = cornerOf(img, x, y);
                        const float tex = 0.5f + 0.7f * smoke.fbm(p.x / 20.0f, p.y / 20.0f, 4);
                        const float rim = 1.0f + 0.6f * std::exp(d / 6.0f);
                        const float fade = smoothstep(0.05f, 0.55f, length(p - shoulder) / reach);
@@ -55,8 +61,8 @@ void paintArm(Image& img, Vec2 shoulder, Vec2 elbow, Vec2 wrist, float radius, C
 
 }  // namespace
 
-ui::Bitmap paintScreamingGhost() {
-    Image img(kW, kH);
+ui::Bitmap paintScreamingGhost(double s) {
+    Image img = Image::scaled(kW, kH, s);
     const Color light = hex(0xB4C6D8);
     paintFog(img);
 
@@ -74,13 +80,13 @@ ui::Bitmap paintScreamingGhost() {
 
     paintShroud(img, nullptr, {640, 500}, 290, 220, light * 0.7f, 0.85f, 99);
     for (int side = -1; side <= 1; side += 2) {
-        const float s = static_cast<float>(side);
-        const Vec2 wrist{640 + s * 390, 235};
+        const float sign = static_cast<float>(side);
+        const Vec2 wrist{640 + sign * 390, 235};
         // Upper arm out to a bent elbow, forearm up to the raised hand.
-        const Vec2 shoulder{640 + s * 170, 560};
-        const Vec2 elbow{640 + s * 330, 420};
+        const Vec2 shoulder{640 + sign * 170, 560};
+        const Vec2 elbow{640 + sign * 330, 420};
         // The forearm runs on into the palm, so that hand and arm are one.
-        const float handAngle = -kPi / 2 + s * 0.5f;
+        const float handAngle = -kPi / 2 + sign * 0.5f;
         const Vec2 palm = wrist + Vec2{std::cos(handAngle), std::sin(handAngle)} * 30.0f;
         paintArm(img, shoulder, elbow, palm, 38, light, 70u + static_cast<std::uint32_t>(side + 1));
         GhostHand hand;
@@ -97,9 +103,10 @@ ui::Bitmap paintScreamingGhost() {
     // The scream leaves a smear, as if the ghost had lunged at the player.
     Image smear = img;
     blur(smear, 9);
-    for (int y = 0; y < kH; ++y)
-        for (int x = 0; x < kW; ++x) {
-            const Color above = smear.at(x, std::max(0, y - 14));
+    const int lunge = img.toPixels(14);
+    for (int y = 0; y < img.height(); ++y)
+        for (int x = 0; x < img.width(); ++x) {
+            const Color above = smear.at(x, std::max(0, y - lunge));
             img.at(x, y) = img.at(x, y) + above * 0.15f;
         }
     bloom(img, 50, 0.4f);

@@ -103,6 +103,17 @@ inline Box boxOf(std::span<const Vec2> pts, float pad) {
 }
 inline Box wholeOf(int w, int h) { return {0, 0, w, h}; }
 
+// The pixels of grid g that the box (in scene units) reaches into, clipped
+// to the grid; at scale 1 the box itself, clipped.
+template <class T>
+Box pixelsOf(const Grid<T>& g, Box bb) {
+    const float s = g.scale();
+    return {std::max(static_cast<int>(std::floor(static_cast<float>(bb.x0) * s)), 0),
+            std::max(static_cast<int>(std::floor(static_cast<float>(bb.y0) * s)), 0),
+            std::min(static_cast<int>(std::ceil(static_cast<float>(bb.x1) * s)), g.width()),
+            std::min(static_cast<int>(std::ceil(static_cast<float>(bb.y1) * s)), g.height())};
+}
+
 // Share of a pixel inside a shape whose centre lies d pixels from the
 // outline; soft widens the edge for blurred outlines.
 inline float coverage(float d, float soft = 1.0f) { return std::clamp(0.5f - d / soft, 0.0f, 1.0f); }
@@ -136,12 +147,9 @@ void forEachCovered(const Grid<T>& g, Box bb, Sdf&& sdf, Fn&& fn, float soft = 1
     }
     const float s = g.scale();
     const float pixelSoft = soft <= 1.0f ? soft : 1.0f + (soft - 1.0f) * s;
-    const int x0 = std::max(static_cast<int>(std::floor(static_cast<float>(bb.x0) * s)), 0);
-    const int y0 = std::max(static_cast<int>(std::floor(static_cast<float>(bb.y0) * s)), 0);
-    const int x1 = std::min(static_cast<int>(std::ceil(static_cast<float>(bb.x1) * s)), g.width());
-    const int y1 = std::min(static_cast<int>(std::ceil(static_cast<float>(bb.y1) * s)), g.height());
-    for (int y = y0; y < y1; ++y)
-        for (int x = x0; x < x1; ++x) {
+    const Box px = pixelsOf(g, bb);
+    for (int y = px.y0; y < px.y1; ++y)
+        for (int x = px.x0; x < px.x1; ++x) {
             const float d = sdf(g.scenePoint(x, y));
             const float c = coverage(d * s, pixelSoft);
             if (c > 0) fn(x, y, c, d);

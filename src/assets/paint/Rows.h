@@ -1,0 +1,43 @@
+// SPDX-FileCopyrightText: 2026 The Nightdropper developers
+// SPDX-License-Identifier: MIT
+
+#pragma once
+// The heaviest painting loops share their rows out among a few threads.
+
+#include <algorithm>
+#include <system_error>
+#include <thread>
+#include <vector>
+
+namespace paint {
+
+// Calls row(y) once for every y in y0 … y1 - 1, on up to eight threads, and
+// returns when all are done. Only for loops whose rows are independent: a
+// row may write its own pixels and nothing else, so the picture is the same
+// whatever the order. Each thread takes every n-th row, which shares the
+// work out evenly even where a figure fills only the middle rows.
+template <class F>
+void eachRow(int y0, int y1, F&& row) {
+    const int rows = y1 - y0;
+    const int cores = static_cast<int>(std::max(1u, std::thread::hardware_concurrency()));
+    const int bands = std::clamp(std::min(cores, rows / 32), 1, 8);
+    auto band = [&](int b) {
+        for (int y = y0 + b; y < y1; y += bands) row(y);
+    };
+    std::vector<int> left;  // bands no thread could be started for
+    {
+        std::vector<std::jthread> helpers;
+        helpers.reserve(static_cast<std::size_t>(bands));
+        for (int b = 1; b < bands; ++b) {
+            try {
+                helpers.emplace_back(band, b);
+            } catch (const std::system_error&) {
+                left.push_back(b);
+            }
+        }
+        band(0);
+    }
+    for (int b : left) band(b);
+}
+
+}  // namespace paint
