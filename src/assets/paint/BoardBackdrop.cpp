@@ -18,10 +18,10 @@
 
 namespace paint {
 
-Image boardTablet() {
-    Image img = stoneTablet(kBoardWidth, kBoardHeight, 1931);
+Image boardTablet(double s) {
+    Image img = stoneTablet(kBoardWidth, kBoardHeight, 1931, s);
     // A carved rosette in each corner, inside the groove.
-    Mask carving(kBoardWidth, kBoardHeight);
+    Mask carving = Mask::like(img);
     const float w = kBoardWidth, h = kBoardHeight;
     for (const Vec2 corner : {Vec2{32, 32}, Vec2{w - 32, 32}, Vec2{32, h - 32}, Vec2{w - 32, h - 32}}) {
         const Box bb = boxAround(corner, 40);
@@ -36,10 +36,10 @@ Image boardTablet() {
     return img;
 }
 
-ui::Bitmap paintBoardBackdrop() { return finish(boardTablet()); }
+ui::Bitmap paintBoardBackdrop(double s) { return finish(boardTablet(s)); }
 
-ui::Bitmap paintFaceBackdrop() {
-    const Image calm = boardTablet();
+ui::Bitmap paintFaceBackdrop(double s) {
+    const Image calm = boardTablet(s);
     Image img = calm;
     GhostFace face;
     face.centre = {220, 260};
@@ -55,17 +55,20 @@ ui::Bitmap paintFaceBackdrop() {
     face.eyeLight = hex(0x700A0A);
     face.seed = 666;
     // The face seems to glow out of the stone: a haze first, then the face.
-    Image haze(kBoardWidth, kBoardHeight);
+    Image haze = Image::like(calm);
     paintGhostFace(haze, nullptr, face);
     blur(haze, 30);
-    for (int y = 0; y < kBoardHeight; ++y)
-        for (int x = 0; x < kBoardWidth; ++x) img.at(x, y) = img.at(x, y) + haze.at(x, y) * 0.35f;
+    for (std::size_t i = 0; i < img.values().size(); ++i) img.values()[i] = img.values()[i] + haze.values()[i] * 0.35f;
     paintGhostFace(img, nullptr, face);
     // Towards the edges the face fades out completely, so the stone there is
-    // the very same as on the calm tablet.
-    for (int y = 0; y < kBoardHeight; ++y)
-        for (int x = 0; x < kBoardWidth; ++x) {
-            const float edge = static_cast<float>(std::min({x, y, kBoardWidth - 1 - x, kBoardHeight - 1 - y}));
+    // the very same as on the calm tablet. The distance to the border is
+    // taken from the scene point at a pixel's top-left corner, which at the
+    // tablet's own size is the pixel's own number.
+    const float right = static_cast<float>(kBoardWidth - 1), bottom = static_cast<float>(kBoardHeight - 1);
+    for (int y = 0; y < img.height(); ++y)
+        for (int x = 0; x < img.width(); ++x) {
+            const Vec2 p = img.scenePoint(x, y) - Vec2{0.5f, 0.5f};
+            const float edge = std::min({p.x, p.y, right - p.x, bottom - p.y});
             img.at(x, y) = mix(calm.at(x, y), img.at(x, y), smoothstep(32.0f, 90.0f, edge));
         }
     return finish(img);

@@ -12,6 +12,7 @@ namespace paint {
 inline constexpr int kBoardWidth = 440;
 inline constexpr int kBoardHeight = 560;
 
-Image boardTablet();
+// The tablet, painted at scale s.
+Image boardTablet(double s = 1.0);
 
 }  // namespace paint

@@ -33,8 +33,8 @@ ui::Bitmap paintPicture(assets::Pic id, double s) {
     switch (id) {
         case Pic::Imageback: return enlarged(paintBackdrop(), s);
         case Pic::Img0: return enlarged(paintTitle(), s);
-        case Pic::Imageback2: return enlarged(paintFaceBackdrop(), s);
-        case Pic::imggameback: return enlarged(paintBoardBackdrop(), s);
+        case Pic::Imageback2: return paintFaceBackdrop(s);
+        case Pic::imggameback: return paintBoardBackdrop(s);
         case Pic::Imagehighscore: return enlarged(paintHighScoreArt(), s);
         case Pic::Imagehstor: return paintScreamingGhost(s);
         case Pic::imghorror1: return paintScareFace(1, s);

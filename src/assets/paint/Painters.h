@@ -12,8 +12,8 @@ namespace paint {
 
 ui::Bitmap paintBackdrop();        // Imageback: the graveyard around the board
 ui::Bitmap paintTitle();           // Img0: the title menu
-ui::Bitmap paintBoardBackdrop();   // imggameback: the stone tablet behind the board
-ui::Bitmap paintFaceBackdrop();    // Imageback2: the same tablet with a face in it
+ui::Bitmap paintBoardBackdrop(double s);  // imggameback: the stone tablet behind the board
+ui::Bitmap paintFaceBackdrop(double s);   // Imageback2: the same tablet with a face in it
 ui::Bitmap paintHighScoreArt();    // Imagehighscore
 ui::Bitmap paintScreamingGhost(double s);  // Imagehstor
 ui::Bitmap paintScareFace(int n, double s);  // imghorror1 … imghorror3

@@ -9,15 +9,16 @@
 
 #include "assets/paint/Lettering.h"
 #include "assets/paint/Noise.h"
+#include "assets/paint/Rows.h"
 #include "assets/paint/Shapes.h"
 
 namespace paint {
 
-Color slate(float x, float y, std::uint32_t seed) {
+Color slate(float x, float y, std::uint32_t seed, float pixelsPerUnit) {
     const Noise mottle(seed), veins(seed + 1), grain(seed + 2);
     const float m = mottle.fbm(x / 70.0f, y / 70.0f, 4);
     const float v = veins.ridged(x / 160.0f + 3.0f, y / 90.0f, 3);
-    const float g = grain.value(x * 0.7f, y * 0.7f);
+    const float g = grain.value(x * pixelsPerUnit * 0.7f, y * pixelsPerUnit * 0.7f);
     const float base = 0.085f + 0.05f * (m - 0.5f) + 0.012f * (g - 0.5f) + 0.03f * std::pow(v, 6.0f);
     return Color{base * 0.92f, base * 0.97f, base * 1.12f};
 }
@@ -40,16 +41,40 @@ void crack(Mask& m, Rng& rng, Vec2 from, float angle, float length, int forks) {
     }
 }
 
+// How the rim darkens or lights the stone, by the distance in from the
+// tablet's border (scene units): the outer edge is dark, then plain stone,
+// then the groove's dark cut and its lit lower lip, then plain stone again.
+constexpr float kGroove = 9.0f;
+constexpr float kRimSteps[] = {2.0f, kGroove - 1.5f, kGroove, kGroove + 1.2f};
+constexpr float kRimShades[] = {0.5f, 1.0f, 0.35f, 1.6f, 1.0f};
+
+// The rim's shade over a pixel reaching from edge - half to edge + half:
+// at a scale the narrow bands fall across pixels, and a pixel takes each
+// band's share, so the groove is as even on every side.
+float rimOver(float edge, float half) {
+    const float a = edge - half, b = edge + half;
+    float sum = 0, from = a;
+    for (int i = 0; i <= 4; ++i) {
+        const float to = i < 4 ? std::min(b, kRimSteps[i]) : b;
+        if (to > from) {
+            sum += (to - from) * kRimShades[i];
+            from = to;
+        }
+    }
+    return sum / (b - a);
+}
+
 }  // namespace
 
-Image stoneTablet(int w, int h, std::uint32_t seed) {
-    Image img(w, h);
+Image stoneTablet(int w, int h, std::uint32_t seed, double s) {
+    Image img = Image::scaled(w, h, s);
     const float fw = static_cast<float>(w), fh = static_cast<float>(h);
-    constexpr float kGroove = 9.0f;
-    for (int y = 0; y < h; ++y)
-        for (int x = 0; x < w; ++x) {
-            const float fx = static_cast<float>(x) + 0.5f, fy = static_cast<float>(y) + 0.5f;
-            Color c = slate(fx, fy, seed) * 1.15f;
+    const float halfPixel = 0.5f / img.scale();
+    eachRow(0, img.height(), [&](int y) {
+        for (int x = 0; x < img.width(); ++x) {
+            const Vec2 p = img.scenePoint(x, y);
+            const float fx = p.x, fy = p.y;
+            Color c = slate(fx, fy, seed, img.scale()) * 1.15f;
             // Moonlight falls from the upper right and fades downwards.
             const float moon = 1.0f + 0.35f * std::exp(-((fx - fw * 0.8f) * (fx - fw * 0.8f) + fy * fy) / (fw * fw * 0.5f));
             const float down = 1.0f - 0.25f * (fy / fh);
@@ -59,14 +84,19 @@ Image stoneTablet(int w, int h, std::uint32_t seed) {
             c = c * (moon * down * vignette);
             // The groove around the edge: dark cut with a lit lower lip.
             const float edge = std::min({fx, fy, fw - fx, fh - fy});
-            const float groove = edge - kGroove;
-            if (groove > -1.5f && groove < 0.0f) c = c * 0.35f;
-            else if (groove >= 0.0f && groove < 1.2f) c = c * 1.6f;
-            if (edge < 2.0f) c = c * 0.5f;
+            if (img.unscaled()) {
+                const float groove = edge - kGroove;
+                if (groove > -1.5f && groove < 0.0f) c = c * 0.35f;
+                else if (groove >= 0.0f && groove < 1.2f) c = c * 1.6f;
+                if (edge < 2.0f) c = c * 0.5f;
+            } else if (edge < kRimSteps[3] + halfPixel) {
+                c = c * rimOver(edge, halfPixel);
+            }
             img.at(x, y) = c;
         }
+    });
     // A few hairline cracks run in from the edges.
-    Mask cracks(w, h);
+    Mask cracks = Mask::like(img);
     Rng rng(seed + 9);
     for (int i = 0; i < 4; ++i) {
         const bool fromSide = i % 2 == 0;
