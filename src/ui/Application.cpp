@@ -155,23 +155,34 @@ void Application::fireDueTimers() {
 void Application::paint() {
     if (!form_) return;
     // The scene is composed straight into the front end's buffer (on the
-    // real screen, the window's own pixels), only where it changed.
+    // real screen, the window's own pixels) at the window's resolution,
+    // only where it changed.
     bool lost = false;
-    Canvas& frame = frontEnd_.frame(form_->width(), form_->height(), lost);
-    if (lost) form_->damage(frame.bounds());
+    Canvas& frame = frontEnd_.frame(lost);
+    const ScreenScale scale = frontEnd_.screenScale();
+    if (scale.s != paintedScale_) {
+        // The copies of the pictures made for the scale before are of no use now.
+        form_->scaledPictures().keepOnly(scale.s);
+        paintedScale_ = scale.s;
+        lost = true;
+    }
+    const Rect whole{0, 0, form_->width(), form_->height()};
+    if (lost) form_->damage(whole);
     if (form_->dirty().empty()) return;
     // Open boxes stay in the middle of the window, whatever changed its
     // size (a resize, F11); a new size has damaged the whole window.
     for (MessageBox* m : modals_)
         if (m->placedFor != Rect{0, 0, form_->width(), form_->height()}) m->place(text_, form_->width(), form_->height());
+    // Each changed rectangle of the scene is painted again in every window
+    // pixel it reaches.
     std::vector<Rect> rects = form_->dirty().take();
-    for (Rect& r : rects) r = intersect(r, frame.bounds());
+    for (Rect& r : rects) r = intersect(scale.toWindow(intersect(r, whole)), frame.bounds());
     std::erase_if(rects, [](const Rect& r) { return r.empty(); });
     if (rects.empty()) return;
-    PaintContext ctx{frame, text_, form_->focused()};
+    PaintContext ctx{frame, text_, form_->focused(), scale};
     for (const Rect& r : rects) {
         compose(*form_, ctx, r);
-        for (const MessageBox* m : modals_) m->paint(frame, text_, r);
+        for (const MessageBox* m : modals_) m->paint(ctx, r);
     }
     frontEnd_.present(rects);
 }

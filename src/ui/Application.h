@@ -110,6 +110,7 @@ private:
     Control* pressed_ = nullptr;
     long long lastMotion_ = 0;
     bool pointerHidden_ = false;
+    double paintedScale_ = 1.0;  // the scale the window was last painted at
     PadInput pads_;
 };
 

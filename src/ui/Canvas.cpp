@@ -32,6 +32,18 @@ void Canvas::fill(const Rect& r, Rgb color, const Rect& clip) {
     }
 }
 
+void Canvas::fillAround(const Rect& inner, Rgb color) {
+    const Rect in = intersect(inner, bounds());
+    if (in.empty()) {
+        fill(bounds(), color, bounds());
+        return;
+    }
+    fill({0, 0, width_, in.y}, color, bounds());
+    fill({0, in.bottom(), width_, height_ - in.bottom()}, color, bounds());
+    fill({0, in.y, in.x, in.h}, color, bounds());
+    fill({in.right(), in.y, width_ - in.right(), in.h}, color, bounds());
+}
+
 void Canvas::blit(const Bitmap& b, int x, int y, const Rect& clip, bool keyed, Rgb key) {
     const Rect a = intersect(intersect(Rect{x, y, b.width, b.height}, clip), bounds());
     if (a.empty()) return;

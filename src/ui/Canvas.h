@@ -41,6 +41,8 @@ public:
     const Rgb* row(int y) const { return pixels_ + index(0, y); }
 
     void fill(const Rect& r, Rgb color, const Rect& clip);
+    // Fills everything of the canvas outside `inner`.
+    void fillAround(const Rect& inner, Rgb color);
     // Draws the bitmap unscaled with its top-left corner at (x, y); when keyed,
     // pixels of the key colour are left out.
     void blit(const Bitmap& b, int x, int y, const Rect& clip, bool keyed, Rgb key);

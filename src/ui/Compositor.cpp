@@ -8,9 +8,10 @@
 namespace ui {
 namespace {
 
+// ox, oy: the control's place in scene units; clip: window pixels.
 void paintControl(const Control& c, int ox, int oy, PaintContext& ctx, const Rect& clip) {
     const Rect area{ox, oy, c.width(), c.height()};
-    const Rect cl = intersect(area, clip);
+    const Rect cl = intersect(ctx.pixels(area), clip);
     if (cl.empty()) return;
 
     // Whatever lies beneath the topmost opaque child cannot show where that
@@ -20,7 +21,7 @@ void paintControl(const Control& c, int ox, int oy, PaintContext& ctx, const Rec
     for (std::size_t i = order.size(); i-- > 0;) {
         const Control& k = *order[i];
         if (!k.visible() || !k.opaque()) continue;
-        const Rect kr = intersect(cl, Rect{ox + k.left(), oy + k.top(), k.width(), k.height()});
+        const Rect kr = intersect(cl, ctx.pixels({ox + k.left(), oy + k.top(), k.width(), k.height()}));
         if (kr.empty()) continue;
         if (kr == cl) {
             for (std::size_t j = i; j < order.size(); ++j) {

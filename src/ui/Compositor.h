@@ -8,7 +8,8 @@
 
 namespace ui {
 
-// Paints the part `clip` (window coordinates) of the tree rooted at `root`.
+// Paints the part `clip` (window pixels) of the tree rooted at `root`, each
+// component at the pixels its scene rectangle maps to (ctx.scale).
 void compose(const Control& root, PaintContext& ctx, const Rect& clip);
 
 }  // namespace ui

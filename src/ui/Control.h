@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "ui/Geometry.h"
+#include "ui/ScreenScale.h"
 
 namespace ui {
 
@@ -23,10 +24,18 @@ class TextRenderer;
 enum class Cursor { Default, Arrow, Cross, Hand, IBeam };
 enum class Align { None, Client };
 
+// The canvas holds window pixels; the components stand in scene units.
+// `scale` maps one to the other (s = 1 and no offset: the same).
 struct PaintContext {
     Canvas& canvas;
     TextRenderer& text;
     const class Control* focused;  // nullptr while the window itself has the focus
+    ScreenScale scale{};
+
+    // A rectangle of the scene as the window pixels it covers.
+    Rect pixels(const Rect& r) const { return scale.toPixels(r); }
+    int pixelX(int u) const { return scale.toPixelX(u); }
+    int pixelY(int u) const { return scale.toPixelY(u); }
 };
 
 class Control {
@@ -85,8 +94,9 @@ public:
         return ref;
     }
 
-    // Painting: area is the control's rectangle in window coordinates, clip
-    // the part of it to paint.
+    // Painting: area is the control's rectangle in the scene's coordinates
+    // (from the window's top-left corner), clip the part of the canvas to
+    // paint, in window pixels (inside ctx.pixels(area)).
     virtual void paint(PaintContext& ctx, const Rect& area, const Rect& clip) const;
     // True when paint covers every pixel of the control's rectangle.
     virtual bool opaque() const { return false; }

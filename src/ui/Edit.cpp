@@ -4,6 +4,7 @@
 #include "ui/Edit.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstdlib>
 
 #include "ui/Canvas.h"
@@ -154,36 +155,44 @@ void Edit::textInput(const std::string& latin1, int key, bool repeat) {
 
 void Edit::paint(PaintContext& ctx, const Rect& area, const Rect& clip) const {
     Canvas& cv = ctx.canvas;
-    const Rect c = intersect(area, clip);
+    const double s = ctx.scale.s;
+    const Rect box = ctx.pixels(area);
+    const Rect c = intersect(box, clip);
+    const auto fill = [&](const Rect& r, Rgb color) { cv.fill(ctx.pixels(r), color, c); };
     const bool focused = ctx.focused == this;
-    cv.fill(area, enabled() ? color::White : color::ButtonFace, c);
+    cv.fill(box, enabled() ? color::White : color::ButtonFace, c);
     // Sunken border.
-    cv.fill({area.x, area.y, area.w, 1}, color::Grey, c);
-    cv.fill({area.x, area.y, 1, area.h}, color::Grey, c);
-    cv.fill({area.x + 1, area.y + 1, area.w - 2, 1}, rgb(64, 64, 64), c);
-    cv.fill({area.x + 1, area.y + 1, 1, area.h - 2}, rgb(64, 64, 64), c);
-    cv.fill({area.x, area.bottom() - 1, area.w, 1}, color::White, c);
-    cv.fill({area.right() - 1, area.y, 1, area.h}, color::White, c);
+    fill({area.x, area.y, area.w, 1}, color::Grey);
+    fill({area.x, area.y, 1, area.h}, color::Grey);
+    fill({area.x + 1, area.y + 1, area.w - 2, 1}, rgb(64, 64, 64));
+    fill({area.x + 1, area.y + 1, 1, area.h - 2}, rgb(64, 64, 64));
+    fill({area.x, area.bottom() - 1, area.w, 1}, color::White);
+    fill({area.right() - 1, area.y, 1, area.h}, color::White);
 
-    const Rect inner = intersect(c, {area.x + 2, area.y + 2, area.w - 4, area.h - 4});
+    const Rect inner = intersect(c, ctx.pixels({area.x + 2, area.y + 2, area.w - 4, area.h - 4}));
     const Rgb textColor = enabled() ? font_.color : color::Grey;
-    const int x0 = area.x + 4;
+    // The text and the caret's place are measured in the text as rendered
+    // at the window's scale, in window pixels.
+    const int x0 = ctx.pixelX(area.x + 4);
     const auto prefixWidth = [&](int n) {
-        return n <= 0 ? 0 : ctx.text.measure(font_, text_.substr(0, static_cast<std::size_t>(n))).w;
+        return n <= 0 ? 0 : ctx.text.render(font_, text_.substr(0, static_cast<std::size_t>(n)), s).width;
     };
     // Measured before the whole text is rendered: a rendering lasts only
     // until the renderer's next call.
     const int sx = focused ? x0 + prefixWidth(selStart_) : x0;
     const int ex = focused && selLength_ > 0 ? x0 + prefixWidth(selStart_ + selLength_) : sx;
-    const AlphaMask& whole = ctx.text.render(font_, text_);
-    const int y = area.y + (area.h - (whole.height > 0 ? whole.height : font_.height)) / 2;
+    const AlphaMask& whole = ctx.text.render(font_, text_, s);
+    const int lineHeight = whole.height > 0 ? whole.height : static_cast<int>(std::lround(font_.height * s));
+    const int y = box.y + (box.h - lineHeight) / 2;
     cv.blend(whole, x0, y, textColor, inner);
+    const int top = ctx.pixelY(area.y + 3), bottom = ctx.pixelY(area.bottom() - 3);
     if (focused && selLength_ > 0) {
-        const Rect sel = intersect(inner, {sx, area.y + 3, ex - sx, area.h - 6});
+        const Rect sel = intersect(inner, {sx, top, ex - sx, bottom - top});
         cv.fill(sel, color::Navy, inner);
         cv.blend(whole, x0, y, color::White, sel);
     } else if (focused) {
-        cv.fill({sx, area.y + 3, 1, area.h - 6}, color::Black, inner);
+        const int caret = std::max(1, ctx.pixelX(area.x + 1) - ctx.pixelX(area.x));
+        cv.fill({sx, top, caret, bottom - top}, color::Black, inner);
     }
 }
 

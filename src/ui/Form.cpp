@@ -69,7 +69,7 @@ void Form::resizeWindow(int w, int h) {
 }
 
 void Form::paint(PaintContext& ctx, const Rect& area, const Rect& clip) const {
-    ctx.canvas.fill(area, color_, clip);
+    ctx.canvas.fill(ctx.pixels(area), color_, clip);
 }
 
 }  // namespace ui

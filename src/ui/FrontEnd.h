@@ -7,10 +7,11 @@
 // changed. SDL provides the real one; tests use a headless one that paints
 // into memory.
 //
-// The window may show the scene scaled by any factor (ScreenScale.h):
-// everything the front end hands over (sizes, mouse positions) and takes
-// (the buffer, the changed rectangles) is then in the scene's logical
-// units, so nothing above it knows the factor.
+// The window may show the scene scaled by any factor (ScreenScale.h): the
+// sizes and mouse positions the front end hands over are then in the
+// scene's logical units, so the layout never knows the factor; the frame
+// is composed at the window's own pixels (screenScale() says where the
+// scene's units land).
 
 #include <optional>
 #include <string>
@@ -86,13 +87,14 @@ public:
     virtual ScreenScale screenScale() const = 0;
     // The next event, or nothing when timeoutMs passed first (-1: no limit).
     virtual std::optional<Event> waitEvent(long long timeoutMs) = 0;
-    // The buffer to compose a w x h frame into. `lost` is set when what was
-    // composed before is gone (a new or resized buffer): all of it must be
-    // painted again.
-    virtual Canvas& frame(int w, int h, bool& lost) = 0;
+    // The buffer to compose the next frame into: the window's pixels, at
+    // its drawable size. `lost` is set when what was composed before is
+    // gone (a new or resized buffer, a new scale): all of the scene must be
+    // painted again. The strips beside the shown scene are black then.
+    virtual Canvas& frame(bool& lost) = 0;
     // The frame as last composed.
     virtual const Canvas& lastFrame() const = 0;
-    // Shows the rectangles of the frame that changed.
+    // Shows the rectangles of the frame (window pixels) that changed.
     virtual void present(const std::vector<Rect>& changed) = 0;
     virtual void setCursor(Cursor c) = 0;
     virtual void setPointerVisible(bool visible) = 0;

@@ -173,9 +173,15 @@ std::optional<Event> HeadlessFrontEnd::waitEvent(long long timeoutMs) {
     return std::nullopt;
 }
 
-Canvas& HeadlessFrontEnd::frame(int w, int h, bool& lost) {
-    lost = frame_.width() != w || frame_.height() != h;
-    if (lost) frame_.resize(w, h);
+Canvas& HeadlessFrontEnd::frame(bool& lost) {
+    lost = frame_.width() != windowW_ || frame_.height() != windowH_;
+    if (lost) frame_.resize(windowW_, windowH_);
+    if (!lost && (framed_.s != scale_.s || framed_.offsetX != scale_.offsetX || framed_.offsetY != scale_.offsetY ||
+                  framed_.shownW != scale_.shownW || framed_.shownH != scale_.shownH)) {
+        lost = true;
+        frame_.fillAround({scale_.offsetX, scale_.offsetY, scale_.shownW, scale_.shownH}, 0);
+    }
+    framed_ = scale_;
     return frame_;
 }
 

@@ -66,7 +66,7 @@ public:
     WindowPlacement placement() const override { return placement_; }
     ScreenScale screenScale() const override { return scale_; }
     std::optional<Event> waitEvent(long long timeoutMs) override;
-    Canvas& frame(int w, int h, bool& lost) override;
+    Canvas& frame(bool& lost) override;
     const Canvas& lastFrame() const override { return frame_; }
     void present(const std::vector<Rect>& changed) override;
     void setCursor(Cursor c) override { cursor_ = c; }
@@ -93,6 +93,7 @@ private:
     int windowW_ = 0;  // the window's size in screen pixels
     int windowH_ = 0;
     Canvas frame_;
+    ScreenScale framed_;  // the scale the frame was last composed at
     Cursor cursor_ = Cursor::Arrow;
     bool pointerVisible_ = true;
     long long presentedPixels_ = 0;

@@ -4,6 +4,8 @@
 #include "ui/Image.h"
 
 #include "ui/Canvas.h"
+#include "ui/Form.h"
+#include "ui/ScaledSize.h"
 
 namespace ui {
 
@@ -42,18 +44,46 @@ void Image::setOpacity(int alpha) {
     invalidate();
 }
 
+void Image::dropPixels() const {
+    if (!picture_) return;
+    picture_->drop();
+    if (Form* f = form()) f->scaledPictures().drop(*picture_);
+}
+
 void Image::paint(PaintContext& ctx, const Rect& area, const Rect& clip) const {
     if (!picture_ || picture_->empty() || area.empty()) return;
-    const Rect c = intersect(area, clip);
+    const double s = ctx.scale.s;
+    if (s != 1.0 && form()) {
+        // At another scale the picture is drawn at the size it takes there
+        // (stretched: its box's), from its origin's pixel, cut at its
+        // box's pixels: a picture ceil(w * s) wide covers its box wherever
+        // the edges round to.
+        const Rect box = ctx.pixels(area);
+        const Rect c = intersect(box, clip);
+        if (c.empty()) return;
+        ScaledPictures& pictures = form()->scaledPictures();
+        const Rgb key = transparent_ ? pictures.keyColor(*picture_) : 0;
+        const Bitmap& shown =
+            stretch_ ? pictures.at(*picture_, box.w, box.h, transparent_)
+                     : pictures.at(*picture_, scaledLength(picture_->width, s), scaledLength(picture_->height, s),
+                                   transparent_);
+        if (opacity_ < 255)
+            ctx.canvas.blitFaded(shown, {box.x, box.y, shown.width, shown.height}, c, transparent_, key, opacity_);
+        else
+            ctx.canvas.blit(shown, box.x, box.y, c, transparent_, key);
+        return;
+    }
+    const Rect box = ctx.pixels(area);
+    const Rect c = intersect(box, clip);
     if (opacity_ < 255) {
-        const Rect dst = stretch_ ? area : Rect{area.x, area.y, picture_->width, picture_->height};
+        const Rect dst = stretch_ ? box : Rect{box.x, box.y, picture_->width, picture_->height};
         ctx.canvas.blitFaded(*picture_, dst, c, transparent_, picture_->keyColor(), opacity_);
         return;
     }
     if (stretch_)
-        ctx.canvas.blitStretched(*picture_, area, c, transparent_, picture_->keyColor());
+        ctx.canvas.blitStretched(*picture_, box, c, transparent_, picture_->keyColor());
     else
-        ctx.canvas.blit(*picture_, area.x, area.y, c, transparent_, picture_->keyColor());
+        ctx.canvas.blit(*picture_, box.x, box.y, c, transparent_, picture_->keyColor());
 }
 
 bool Image::opaque() const {

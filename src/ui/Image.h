@@ -16,11 +16,10 @@ public:
     explicit Image(std::string name) : Control(std::move(name), false) {}
 
     const Picture& picture() const { return picture_; }
-    // Lets the picture's pixels go until it is next drawn (Bitmap::drop);
-    // a picture that cannot unpack again keeps them.
-    void dropPixels() const {
-        if (picture_) picture_->drop();
-    }
+    // Lets the picture's pixels go until it is next drawn (Bitmap::drop),
+    // and its copies at the window's scale with them; a picture that
+    // cannot unpack again keeps its own.
+    void dropPixels() const;
     // Shares the pixels; with auto-size the component takes the picture's size.
     void setPicture(Picture p);
     bool transparent() const { return transparent_; }

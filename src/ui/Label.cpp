@@ -64,13 +64,16 @@ void Label::fitText() {
 }
 
 void Label::paint(PaintContext& ctx, const Rect& area, const Rect& clip) const {
-    const Rect c = intersect(area, clip);
-    if (!transparent_) ctx.canvas.fill(area, color_, c);
-    const AlphaMask& m = ctx.text.render(font_, caption_);
-    int x = area.x;
-    if (alignment_ == TextAlign::Center) x = area.x + (area.w - m.width) / 2;
-    if (alignment_ == TextAlign::Right) x = area.right() - m.width;
-    ctx.canvas.blend(m, x, area.y, font_.color, c);
+    // The text is rendered at the window's scale and placed in the window
+    // pixels of the label's box.
+    const Rect box = ctx.pixels(area);
+    const Rect c = intersect(box, clip);
+    if (!transparent_) ctx.canvas.fill(box, color_, c);
+    const AlphaMask& m = ctx.text.render(font_, caption_, ctx.scale.s);
+    int x = box.x;
+    if (alignment_ == TextAlign::Center) x = box.x + (box.w - m.width) / 2;
+    if (alignment_ == TextAlign::Right) x = box.right() - m.width;
+    ctx.canvas.blend(m, x, box.y, font_.color, c);
 }
 
 }  // namespace ui

@@ -35,15 +35,18 @@ void ListBox::setItemHeight(int h) {
 }
 
 void ListBox::paint(PaintContext& ctx, const Rect& area, const Rect& clip) const {
-    const Rect c = intersect(area, clip);
-    ctx.canvas.fill(area, color_, c);
+    const Rect box = ctx.pixels(area);
+    const Rect c = intersect(box, clip);
+    ctx.canvas.fill(box, color_, c);
+    // Rows are laid out in scene units; each is drawn in the window pixels
+    // it maps to, its text rendered at the window's scale.
     for (std::size_t i = 0; i < items_.size(); ++i) {
-        const int y = area.y + static_cast<int>(i) * itemHeight_;
-        if (y >= c.bottom()) break;
-        const Rect line = intersect(c, {area.x, y, area.w, itemHeight_});
+        const Rect row = ctx.pixels({area.x, area.y + static_cast<int>(i) * itemHeight_, area.w, itemHeight_});
+        if (row.y >= c.bottom()) break;
+        const Rect line = intersect(c, row);
         if (line.empty()) continue;
-        const AlphaMask& m = ctx.text.render(font_, items_[i]);
-        ctx.canvas.blend(m, area.x + 2, y + (itemHeight_ - m.height) / 2, font_.color, line);
+        const AlphaMask& m = ctx.text.render(font_, items_[i], ctx.scale.s);
+        ctx.canvas.blend(m, ctx.pixelX(area.x + 2), row.y + (row.h - m.height) / 2, font_.color, line);
     }
 }
 

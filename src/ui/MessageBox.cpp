@@ -7,6 +7,7 @@
 
 #include "ui/Canvas.h"
 #include "ui/Colors.h"
+#include "ui/Control.h"
 #include "ui/Font.h"
 #include "ui/TextRenderer.h"
 
@@ -29,13 +30,27 @@ void MessageBox::place(TextRenderer& tr, int windowW, int windowH) {
     ok = {box.x + w / 2 - 40, box.bottom() - 38, 80, 26};
 }
 
-void MessageBox::paint(Canvas& cv, TextRenderer& tr, const Rect& clip) const {
-    const Rect c = intersect(box, clip);
+void MessageBox::paint(PaintContext& ctx, const Rect& clip) const {
+    Canvas& cv = ctx.canvas;
+    TextRenderer& tr = ctx.text;
+    const double s = ctx.scale.s;
+    const Rect c = intersect(ctx.pixels(box), clip);
     if (c.empty()) return;
-    cv.fill(box, color::ButtonFace, c);
-    cv.frame(box, color::Black, c);
-    cv.fill({box.x + 1, box.y + 1, box.w - 2, Title}, color::Navy, c);
-    cv.blend(tr.render(titleFont(), title), box.x + 8, box.y + 4, color::White, c);
+    // Laid out in scene units, drawn at the pixels they map to.
+    const auto fill = [&](const Rect& r, Rgb color) { cv.fill(ctx.pixels(r), color, c); };
+    const auto frame = [&](const Rect& r, Rgb color) {
+        fill({r.x, r.y, r.w, 1}, color);
+        fill({r.x, r.bottom() - 1, r.w, 1}, color);
+        fill({r.x, r.y, 1, r.h}, color);
+        fill({r.right() - 1, r.y, 1, r.h}, color);
+    };
+    const auto text = [&](const AlphaMask& m, int x, int y, Rgb color) {
+        cv.blend(m, ctx.pixelX(x), ctx.pixelY(y), color, c);
+    };
+    fill(box, color::ButtonFace);
+    frame(box, color::Black);
+    fill({box.x + 1, box.y + 1, box.w - 2, Title}, color::Navy);
+    text(tr.render(titleFont(), title, s), box.x + 8, box.y + 4, color::White);
 
     int tx = box.x + 24;
     const int ty = box.y + Title + 26;
@@ -47,17 +62,18 @@ void MessageBox::paint(Canvas& cv, TextRenderer& tr, const Rect& clip) const {
                 if (x * x + y * y <= r * r) {
                     const bool cross = (x == y || x == -y || x == y + 1 || x == -y + 1) && std::abs(x) <= 6 &&
                                        std::abs(y) <= 6;
-                    cv.fill({cx + x, cy + y, 1, 1}, cross ? color::White : color::Red, c);
+                    fill({cx + x, cy + y, 1, 1}, cross ? color::White : color::Red);
                 }
         tx += IconSpace;
     }
-    cv.blend(tr.render(textFont(), text), tx, ty, color::Black, c);
+    text(tr.render(textFont(), this->text, s), tx, ty, color::Black);
 
-    cv.fill(ok, color::ButtonFace, c);
-    cv.frame(ok, color::Black, c);
-    cv.frame({ok.x + 1, ok.y + 1, ok.w - 2, ok.h - 2}, pressed ? color::Grey : color::White, c);
-    const AlphaMask& m = tr.render(textFont(), "OK");
-    cv.blend(m, ok.x + (ok.w - m.width) / 2, ok.y + (ok.h - m.height) / 2, color::Black, c);
+    fill(ok, color::ButtonFace);
+    frame(ok, color::Black);
+    frame({ok.x + 1, ok.y + 1, ok.w - 2, ok.h - 2}, pressed ? color::Grey : color::White);
+    const AlphaMask& m = tr.render(textFont(), "OK", s);
+    const Rect okPx = ctx.pixels(ok);
+    cv.blend(m, okPx.x + (okPx.w - m.width) / 2, okPx.y + (okPx.h - m.height) / 2, color::Black, c);
 }
 
 }  // namespace ui

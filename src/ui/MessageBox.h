@@ -11,8 +11,8 @@
 
 namespace ui {
 
-class Canvas;
 class TextRenderer;
+struct PaintContext;
 
 struct MessageBox {
     std::string title;
@@ -20,13 +20,14 @@ struct MessageBox {
     bool error = false;
     bool closed = false;
     bool pressed = false;
-    Rect box;  // window coordinates
+    Rect box;  // the scene's coordinates
     Rect ok;
     Rect placedFor;  // the window it was last centred on
 
     // Centres the box on a window of the given size.
     void place(TextRenderer& tr, int windowW, int windowH);
-    void paint(Canvas& cv, TextRenderer& tr, const Rect& clip) const;
+    // clip: window pixels; the box is drawn where ctx.scale maps it.
+    void paint(PaintContext& ctx, const Rect& clip) const;
 };
 
 }  // namespace ui

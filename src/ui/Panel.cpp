@@ -21,7 +21,7 @@ void Panel::setSeeThrough(bool v) {
 
 void Panel::paint(PaintContext& ctx, const Rect& area, const Rect& clip) const {
     if (seeThrough_) return;
-    ctx.canvas.fill(area, color_, clip);
+    ctx.canvas.fill(ctx.pixels(area), color_, clip);
 }
 
 }  // namespace ui

@@ -3,43 +3,61 @@
 
 #include "ui/ScaledPictures.h"
 
+#include "ui/Resample.h"
+
 namespace ui {
 
-const Bitmap& ScaledPictures::at(const Bitmap& b, int w, int h) {
+const Bitmap& ScaledPictures::at(const Bitmap& b, int w, int h, bool keyed) {
     if (w == b.width && h == b.height) return b;
-    const Key key{&b, w, h};
-    if (auto p = painted_.find(key); p != painted_.end()) return *p->second;
-    auto [it, made] = resampled_.try_emplace(key);
+    if (auto p = painted_.find(Key{&b, w, h}); p != painted_.end()) return *p->second;
+    auto [it, made] = resampled_.try_emplace(ResampledKey{&b, w, h, keyed});
     if (made && w > 0 && h > 0 && !b.empty()) {
-        // Nearest neighbour for now; the filtered resample replaces it.
-        Bitmap out(w, h);
-        b.ready();
-        for (int y = 0; y < h; ++y) {
-            const int sy = static_cast<int>(static_cast<long long>(y) * b.height / h);
-            for (int x = 0; x < w; ++x)
-                out.at(x, y) = b.at(static_cast<int>(static_cast<long long>(x) * b.width / w), sy);
-        }
-        it->second = std::move(out);
+        it->second = keyed ? resampleKeyed(b, w, h, keyColor(b)) : resample(b, w, h);
+        // A large picture that unpacks on demand is drawn from its copy
+        // from now on: its own pixels need not stay.
+        b.drop();
     }
+    return it->second;
+}
+
+Rgb ScaledPictures::keyColor(const Bitmap& b) {
+    auto [it, made] = keys_.try_emplace(&b, 0);
+    if (made) it->second = b.keyColor();
     return it->second;
 }
 
 void ScaledPictures::offer(const Bitmap& of, Picture painted) {
     if (!painted) return;
     const Key key{&of, painted->width, painted->height};
-    resampled_.erase(key);
+    resampled_.erase(ResampledKey{&of, painted->width, painted->height, false});
+    resampled_.erase(ResampledKey{&of, painted->width, painted->height, true});
     painted_[key] = std::move(painted);
 }
 
 bool ScaledPictures::painted(const Bitmap& of, int w, int h) const { return painted_.contains(Key{&of, w, h}); }
 
 void ScaledPictures::keepOnly(double s) {
-    const auto other = [s](const Key& k) {
-        const Bitmap* b = std::get<0>(k);
-        return std::get<1>(k) != scaledLength(b->width, s) || std::get<2>(k) != scaledLength(b->height, s);
+    const auto other = [s](const Bitmap* b, int w, int h) {
+        return w != scaledLength(b->width, s) || h != scaledLength(b->height, s);
     };
-    std::erase_if(painted_, [&](const auto& e) { return other(e.first); });
-    std::erase_if(resampled_, [&](const auto& e) { return other(e.first); });
+    std::erase_if(painted_, [&](const auto& e) {
+        return other(std::get<0>(e.first), std::get<1>(e.first), std::get<2>(e.first));
+    });
+    std::erase_if(resampled_, [&](const auto& e) {
+        return other(std::get<0>(e.first), std::get<1>(e.first), std::get<2>(e.first));
+    });
+}
+
+void ScaledPictures::drop(const Bitmap& of) {
+    std::erase_if(painted_, [&](const auto& e) { return std::get<0>(e.first) == &of; });
+    std::erase_if(resampled_, [&](const auto& e) { return std::get<0>(e.first) == &of; });
+}
+
+std::size_t ScaledPictures::bytes() const {
+    std::size_t n = 0;
+    for (const auto& [k, p] : painted_) n += p->pixels.size() * sizeof(Rgb);
+    for (const auto& [k, b] : resampled_) n += b.pixels.size() * sizeof(Rgb);
+    return n;
 }
 
 }  // namespace ui

@@ -15,16 +15,12 @@
 //   Actual   the scene at its own size, shrunk only to fit.
 // Below MinScale the scene is shown at MinScale and cropped.
 
-#include <cstdint>
 #include <optional>
 #include <string_view>
-#include <vector>
 
 #include "ui/Geometry.h"
 
 namespace ui {
-
-class Canvas;
 
 enum class PictureScale { Margins, Fill, Actual };
 
@@ -66,9 +62,19 @@ struct ScreenScale {
     // The window pixels a rectangle of the scene reaches (rounded outwards),
     // inside the shown picture.
     Rect toWindow(const Rect& r) const;
+    // Where an edge at scene unit u lands in the window: the offset plus
+    // u * s rounded to the nearest pixel. Every rectangle is drawn between
+    // its edges' pixels, so neighbours meet with no gap and no overlap.
+    int toPixelX(int u) const { return offsetX + edge(u); }
+    int toPixelY(int u) const { return offsetY + edge(u); }
+    Rect toPixels(const Rect& r) const {
+        const int x = toPixelX(r.x), y = toPixelY(r.y);
+        return {x, y, toPixelX(r.right()) - x, toPixelY(r.bottom()) - y};
+    }
 
 private:
     int toLogical(int v) const;
+    int edge(int u) const;
 };
 
 // The first size of a window on a desktop whose usable area is w x h: the
@@ -76,28 +82,5 @@ private:
 // below MinimumWindow; the usable area itself without a design
 // size.
 Rect firstWindowSize(const ScaleRule& rule, int usableW, int usableH);
-
-// Fills the window pixels `w` (inside the shown picture) of a window buffer
-// of 32-bit pixels (rows `stride` pixels apart, `origin` the buffer's
-// first pixel in window coordinates) from the scene, filtered: bilinear
-// where the scene is enlarged, the average of the covered area where it is
-// shrunk.
-class SceneResampler {
-public:
-    void setScale(const ScreenScale& scale);
-    void resample(const Canvas& scene, const Rect& w, std::uint32_t* buffer, int stride, int originX = 0,
-                  int originY = 0) const;
-
-private:
-    struct Taps {
-        int first = 0;  // first scene pixel
-        int count = 0;  // 1 .. 3
-        std::uint16_t weight[3]{};  // sum 256
-    };
-    static std::vector<Taps> taps(int shown, int logical, double s);
-    ScreenScale scale_;
-    std::vector<Taps> columns_;
-    std::vector<Taps> rows_;
-};
 
 }  // namespace ui

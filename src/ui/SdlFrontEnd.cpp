@@ -116,7 +116,6 @@ Rect SdlFrontEnd::sized(int w, int h) {
     const ScreenScale next = ScreenScale::fit(w, h, settings_.scale);
     if (next.s != scale_.s || next.shownW != scale_.shownW || next.shownH != scale_.shownH) rescaled_ = true;
     scale_ = next;
-    if (!scale_.unscaled()) resampler_.setScale(scale_);
     return {0, 0, scale_.logicalW, scale_.logicalH};
 }
 
@@ -400,63 +399,64 @@ std::optional<Event> SdlFrontEnd::translate(const SDL_Event& e) {
     }
 }
 
-Canvas& SdlFrontEnd::frame(int w, int h, bool& lost) {
+Canvas& SdlFrontEnd::frame(bool& lost) {
     SDL_Surface* s = SDL_GetWindowSurface(window_);
     // SDL makes a new buffer whenever the window's size changed: one we
     // have not marked yet holds none of our picture. The word of a new scale
     // is taken every time, also with a new buffer: the one full repaint
     // serves both, where a word left standing made the next frame a second
-    // full repaint (at a scale, a second whole filtered frame at start-up).
+    // full repaint.
     const bool rescaled = std::exchange(rescaled_, false);
     const bool fresh = (s && s->userdata != this) || rescaled;
     if (s) s->userdata = this;
     Canvas* before = current_;
-    const bool direct = s && scale_.unscaled() && sameLayout(s) && w <= s->w && h <= s->h;
-    if (direct) {
+    // The buffer SDL hands out may still be the one of the size before,
+    // until it has read the server's word of the new one: the frame is
+    // the buffer's size, and whatever lies beyond it is cut off.
+    const int w = s ? s->w : 0, h = s ? s->h : 0;
+    if (s && sameLayout(s)) {
         const bool same = before == &direct_ && direct_.width() == w && direct_.height() == h;
         direct_.borrow(static_cast<Rgb*>(s->pixels), w, h, s->pitch / 4);
         current_ = &direct_;
         lost = fresh || !same;
-        return direct_;
+    } else {
+        direct_.borrow(nullptr, 0, 0, 0);
+        lost = fresh || before != &own_ || own_.width() != w || own_.height() != h;
+        if (own_.width() != w || own_.height() != h) own_.resize(w, h);
+        current_ = &own_;
     }
-    direct_.borrow(nullptr, 0, 0, 0);
-    lost = fresh || before != &own_ || own_.width() != w || own_.height() != h;
-    if (own_.width() != w || own_.height() != h) own_.resize(w, h);
-    // The strips beside the scaled picture stay black.
-    if (lost && s) SDL_FillRect(s, nullptr, 0);
-    current_ = &own_;
-    return own_;
+    // The strips beside the shown picture stay black.
+    if (lost) {
+        current_->fillAround({scale_.offsetX, scale_.offsetY, scale_.shownW, scale_.shownH}, 0);
+        presentAll_ = true;
+    }
+    return *current_;
 }
 
 void SdlFrontEnd::present(const std::vector<Rect>& changed) {
     SDL_Surface* target = SDL_GetWindowSurface(window_);
     if (!target || changed.empty()) return;
     std::vector<SDL_Rect> rects;
-    rects.reserve(changed.size());
-    if (current_ == &direct_) {
-        for (const Rect& r : changed) rects.push_back({r.x, r.y, r.w, r.h});
-        SDL_UpdateWindowSurfaceRects(window_, rects.data(), static_cast<int>(rects.size()));
-        return;
+    rects.reserve(changed.size() + 4);
+    const Rect bounds{0, 0, target->w, target->h};
+    if (std::exchange(presentAll_, false)) {
+        // A new frame: its black strips go to the screen with the scene.
+        rects.push_back({0, 0, target->w, target->h});
+    } else {
+        for (const Rect& c : changed)
+            if (const Rect r = intersect(c, bounds); !r.empty()) rects.push_back({r.x, r.y, r.w, r.h});
     }
-    // Each changed rectangle, and the scene pixel around it that the filter
-    // also reads, goes to the window pixels it reaches.
-    const bool same = sameLayout(target);
-    for (const Rect& c : changed) {
-        const Rect around = intersect({c.x - 1, c.y - 1, c.w + 2, c.h + 2}, own_.bounds());
-        // Only what the buffer holds: SDL may still hand out the buffer of
-        // the size before, until it has read the server's word of the new one.
-        const Rect w = intersect(scale_.toWindow(around), {0, 0, target->w, target->h});
-        if (w.empty()) continue;
-        SDL_Rect dr{w.x, w.y, w.w, w.h};
-        if (same) {
-            resampler_.resample(own_, w, static_cast<std::uint32_t*>(target->pixels), target->pitch / 4);
-        } else if (SDL_Surface* part = SDL_CreateRGBSurfaceWithFormat(0, w.w, w.h, 32, SDL_PIXELFORMAT_RGB888)) {
-            // A window buffer of another layout: scaled in ours, then converted.
-            resampler_.resample(own_, w, static_cast<std::uint32_t*>(part->pixels), part->pitch / 4, w.x, w.y);
-            SDL_BlitSurface(part, nullptr, target, &dr);
-            SDL_FreeSurface(part);
+    if (current_ == &own_ && own_.width() > 0 && own_.height() > 0) {
+        // A window buffer of another layout: the changed pixels, and the
+        // black strips of a new frame, are converted into it.
+        SDL_Surface* ours = SDL_CreateRGBSurfaceWithFormatFrom(const_cast<Rgb*>(own_.row(0)), own_.width(), own_.height(),
+                                                               32, own_.width() * 4, SDL_PIXELFORMAT_RGB888);
+        if (!ours) return;
+        for (SDL_Rect r : rects) {
+            SDL_Rect dst = r;
+            SDL_BlitSurface(ours, &r, target, &dst);
         }
-        rects.push_back(dr);
+        SDL_FreeSurface(ours);
     }
     if (!rects.empty()) SDL_UpdateWindowSurfaceRects(window_, rects.data(), static_cast<int>(rects.size()));
 }

@@ -4,10 +4,8 @@
 #pragma once
 // The real window: fullscreen on its display (or a decorated window when
 // the player asks), its events turned into ours, and the scene composed
-// straight into the window's own buffer. When the scene is shown at a
-// scale other than 1, it is composed at its logical size and each changed
-// rectangle is scaled into the window's buffer with a smooth filter; only
-// the changed rectangles go to the screen.
+// straight into the window's own buffer, at the window's resolution
+// whatever the scale; only the changed rectangles go to the screen.
 // Gamepads are opened as they are plugged in (those already there come as
 // plugged in at the start) and closed as they go.
 
@@ -41,7 +39,7 @@ public:
     WindowPlacement placement() const override { return placement_; }
     ScreenScale screenScale() const override { return scale_; }
     std::optional<Event> waitEvent(long long timeoutMs) override;
-    Canvas& frame(int w, int h, bool& lost) override;
+    Canvas& frame(bool& lost) override;
     const Canvas& lastFrame() const override { return *current_; }
     void present(const std::vector<Rect>& changed) override;
     void setCursor(Cursor c) override;
@@ -70,10 +68,11 @@ private:
     WindowSettings settings_;
     WindowPlacement placement_;
     ScreenScale scale_;
-    SceneResampler resampler_;
     bool rescaled_ = false;  // the scale changed since the last frame
-    // The window's buffer as a canvas (unscaled), or a frame of our own
-    // that is scaled into it.
+    bool presentAll_ = false;  // the frame was lost: the next present shows all of it
+    // The window's buffer as a canvas, or, for a buffer whose pixels are
+    // laid out otherwise, a frame of our own of its size that is converted
+    // into it.
     Canvas direct_;
     Canvas own_;
     Canvas* current_ = &own_;

@@ -6,6 +6,10 @@
 #include <SDL.h>
 #include <SDL_ttf.h>
 
+#include <algorithm>
+#include <cmath>
+#include <utility>
+
 namespace ui {
 
 TextRenderer::TextRenderer() { TTF_Init(); }
@@ -20,8 +24,8 @@ void TextRenderer::addFace(const std::string& face, bool bold, bool italic, std:
     faces_.push_back({face, bold, italic, file});
 }
 
-TTF_Font* TextRenderer::open(const Font& font) {
-    const FontKey key{font.face, font.bold, font.italic, font.height};
+TTF_Font* TextRenderer::open(const Font& font, double s) {
+    const FontKey key{font.face, font.bold, font.italic, font.height, s};
     if (auto it = fonts_.find(key); it != fonts_.end()) return it->second;
 
     // Best file: same face, then the closest style; any face as a last resort.
@@ -40,7 +44,16 @@ TTF_Font* TextRenderer::open(const Font& font) {
     TTF_Font* opened = nullptr;
     if (best && font.height > 0) {
         SDL_RWops* rw = SDL_RWFromConstMem(best->file.data(), static_cast<int>(best->file.size()));
-        opened = rw ? TTF_OpenFontRW(rw, 1, font.height) : nullptr;
+        if (s == 1.0) {
+            opened = rw ? TTF_OpenFontRW(rw, 1, font.height) : nullptr;
+        } else if (rw) {
+            // A size of one point at 72 x height x s dots per inch is
+            // height x s pixels, to a 72nd of a pixel: the text keeps its
+            // shape at any scale, where a whole number of pixels would make
+            // some sizes a little wider or narrower than the layout's.
+            const auto dpi = static_cast<unsigned>(std::max(1L, std::lround(72.0 * font.height * s)));
+            opened = TTF_OpenFontDPIRW(rw, 1, 1, dpi, dpi);
+        }
         if (opened) {
             int style = TTF_STYLE_NORMAL;
             if (font.bold && !best->bold) style |= TTF_STYLE_BOLD;
@@ -53,20 +66,36 @@ TTF_Font* TextRenderer::open(const Font& font) {
     return opened;
 }
 
+void TextRenderer::scaleChanged(double s) {
+    const double old = std::exchange(scale_, s);
+    if (old == 1.0) return;
+    std::erase_if(fonts_, [&](const auto& e) {
+        if (std::get<4>(e.first) != old) return false;
+        if (e.second) TTF_CloseFont(e.second);
+        return true;
+    });
+    std::erase_if(texts_, [&](const auto& e) {
+        if (std::get<4>(e.first) != old) return false;
+        cachedBytes_ -= e.second.alpha.size() + std::get<5>(e.first).size();
+        return true;
+    });
+}
+
 TextSize TextRenderer::measure(const Font& font, const std::string& text) {
     const AlphaMask& m = render(font, text);
     if (m.width > 0) return {m.width, m.height};
-    TTF_Font* f = open(font);
+    TTF_Font* f = open(font, 1.0);
     return {0, f ? TTF_FontHeight(f) : 0};
 }
 
-const AlphaMask& TextRenderer::render(const Font& font, const std::string& text) {
+const AlphaMask& TextRenderer::render(const Font& font, const std::string& text, double s) {
     if (text.empty()) return empty_;
-    const TextKey key{font.face, font.bold, font.italic, font.height, text};
+    if (s != 1.0 && s != scale_) scaleChanged(s);
+    const TextKey key{font.face, font.bold, font.italic, font.height, s, text};
     if (auto it = texts_.find(key); it != texts_.end()) return it->second;
 
     AlphaMask mask;
-    if (TTF_Font* f = open(font)) {
+    if (TTF_Font* f = open(font, s)) {
         const std::string utf8 = latin1ToUtf8(text);
         if (SDL_Surface* s = TTF_RenderUTF8_Blended(f, utf8.c_str(), SDL_Color{255, 255, 255, 255})) {
             SDL_Surface* argb = SDL_ConvertSurfaceFormat(s, SDL_PIXELFORMAT_ARGB8888, 0);

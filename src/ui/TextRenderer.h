@@ -34,10 +34,13 @@ public:
     // The file must stay in memory as long as the renderer lives.
     void addFace(const std::string& face, bool bold, bool italic, std::span<const unsigned char> file);
 
-    // text is single-byte (Latin-1) text, as captions are held.
+    // text is single-byte (Latin-1) text, as captions are held. The size
+    // in scene units, as the layout sees it (the text at its own size).
     TextSize measure(const Font& font, const std::string& text);
-    // The mask lasts until the next call to render or measure.
-    const AlphaMask& render(const Font& font, const std::string& text);
+    // The text rendered for a window that shows the scene at scale s: at
+    // the font's height times s, so it is as sharp there as at its own
+    // size. The mask lasts until the next call to render or measure.
+    const AlphaMask& render(const Font& font, const std::string& text, double s = 1.0);
 
     // The kept renderings are dropped together once they pass either
     // bound, so that text from outside (long lines in a file) can never
@@ -54,15 +57,19 @@ private:
         bool italic;
         std::span<const unsigned char> file;
     };
-    using FontKey = std::tuple<std::string, bool, bool, int>;
-    using TextKey = std::tuple<std::string, bool, bool, int, std::string>;
+    using FontKey = std::tuple<std::string, bool, bool, int, double>;
+    using TextKey = std::tuple<std::string, bool, bool, int, double, std::string>;
 
-    _TTF_Font* open(const Font& font);
+    _TTF_Font* open(const Font& font, double s);
+    // The window shows another scale now: the fonts and renderings of the
+    // one before go (those at the text's own size stay, for measuring).
+    void scaleChanged(double s);
 
     std::vector<FaceFile> faces_;
     std::map<FontKey, _TTF_Font*> fonts_;
     std::map<TextKey, AlphaMask> texts_;
     std::size_t cachedBytes_ = 0;
+    double scale_ = 1.0;  // the latest scale other than 1 rendered at
     AlphaMask empty_;
 };
 

@@ -47,7 +47,8 @@ TEST(WindowScale, TheLayoutSeesTheScreenDividedByTheScale) {
         EXPECT_NEAR(w.frontEnd.scale().s, c.s, 1e-12);
         EXPECT_EQ(w.form().width(), c.logicalW);
         EXPECT_EQ(w.form().height(), c.logicalH);
-        EXPECT_EQ(w.app.framebuffer().width(), c.logicalW) << "composed at the logical size";
+        EXPECT_EQ(w.app.framebuffer().width(), c.w) << "composed at the window's own pixels";
+        EXPECT_EQ(w.app.framebuffer().height(), c.h);
         // The layout pass centres on the logical size (halving each operand).
         EXPECT_EQ(w.s().PanelIntro->left(), c.logicalW / 2 - 640);
         EXPECT_EQ(w.s().PanelIntro->top(), c.logicalH / 2 - 384);

@@ -101,68 +101,6 @@ TEST(ScreenScale, WindowPositionsRoundDownToTheSceneUnitUnderThem) {
     EXPECT_EQ(shrunk.toLogicalY(599), 958);
 }
 
-ui::Rgb grey(int v) { return ui::rgb(v, v, v); }
-
-// The filter: a flat colour stays that colour, an edge enlarged goes over
-// in steps between its two sides, and shrunk to half each window pixel is
-// the average of the four it covers.
-TEST(SceneResampler, EnlargesSmoothlyAndShrinksByAveraging) {
-    ui::Canvas scene(8, 4);
-    scene.fill({0, 0, 4, 4}, grey(0), scene.bounds());
-    scene.fill({4, 0, 4, 4}, grey(200), scene.bounds());
-    {
-        const ScreenScale s = ScreenScale::fit(32, 16, {PictureScale::Fill, 8, 4, 0, 0});  // 4x
-        ui::SceneResampler r;
-        r.setScale(s);
-        std::vector<std::uint32_t> window(32 * 16, 0xdeadbeef);
-        r.resample(scene, {0, 0, 32, 16}, window.data(), 32);
-        const auto at = [&](int x, int y) { return window[static_cast<std::size_t>(y * 32 + x)]; };
-        EXPECT_EQ(at(0, 0), grey(0));
-        EXPECT_EQ(at(31, 15), grey(200));
-        EXPECT_EQ(at(10, 5), grey(0)) << "inside the dark half";
-        int steps = 0;
-        for (int x = 1; x < 32; ++x) {
-            EXPECT_GE(ui::red(at(x, 7)), ui::red(at(x - 1, 7))) << "no ringing";
-            if (at(x, 7) != at(x - 1, 7)) ++steps;
-            EXPECT_EQ(at(x, 3), at(x, 12)) << "the same down every column";
-        }
-        EXPECT_GE(steps, 3) << "the edge is not a single jump (not nearest neighbour)";
-    }
-    {
-        ui::Canvas checks(4, 2);
-        for (int x = 0; x < 4; ++x)
-            for (int y = 0; y < 2; ++y) checks.fill({x, y, 1, 1}, grey((x + y) % 2 ? 200 : 0), checks.bounds());
-        const ScreenScale s = ScreenScale::fit(2, 1, {PictureScale::Fill, 4, 2, 0, 0});
-        ASSERT_EQ(s.s, 0.5);
-        ui::SceneResampler r;
-        r.setScale(s);
-        std::vector<std::uint32_t> window(2, 0);
-        r.resample(checks, {0, 0, 2, 1}, window.data(), 2);
-        EXPECT_EQ(window[0], grey(100));
-        EXPECT_EQ(window[1], grey(100));
-    }
-}
-
-// Only the asked window pixels are written, at their place in a padded
-// buffer, also when the buffer starts elsewhere in the window.
-TEST(SceneResampler, WritesOnlyTheAskedPixels) {
-    ui::Canvas scene(10, 10);
-    scene.fill(scene.bounds(), grey(50), scene.bounds());
-    const ScreenScale s = ScreenScale::fit(15, 15, {PictureScale::Fill, 10, 10, 0, 0});
-    ui::SceneResampler r;
-    r.setScale(s);
-    const int stride = 20;
-    std::vector<std::uint32_t> window(static_cast<std::size_t>(stride) * 15, 0xdeadbeef);
-    const Rect asked{3, 4, 5, 6};
-    r.resample(scene, asked, window.data(), stride);
-    for (int y = 0; y < 15; ++y)
-        for (int x = 0; x < stride; ++x)
-            EXPECT_EQ(window[static_cast<std::size_t>(y * stride + x)], asked.contains(x, y) ? grey(50) : 0xdeadbeef);
-    std::vector<std::uint32_t> part(5 * 6, 0);
-    r.resample(scene, asked, part.data(), 5, asked.x, asked.y);
-    for (std::uint32_t p : part) EXPECT_EQ(p, grey(50));
-}
-
 TEST(Canvas, PaintsIntoBorrowedRowsAndLeavesThePaddingAlone) {
     std::vector<ui::Rgb> memory(8 * 3, 7);
     ui::Canvas c;

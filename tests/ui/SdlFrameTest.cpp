@@ -4,6 +4,7 @@
 // The real front end's frames on SDL's dummy video driver: a new window
 // buffer and a new scale call for one full repaint, and the frame after it
 // keeps what was drawn, at the scene's own size and at a scale.
+// Composed at the window's own size at any scale.
 
 #include <gtest/gtest.h>
 
@@ -25,11 +26,11 @@ struct SdlFrames : ::testing::Test {
         frontEnd.reset();
         SDL_Quit();
     }
-    // Whether a frame of the window's logical size must be drawn whole;
-    // drawn and shown whole when it must.
-    bool frameLost(const ui::Rect& logical) {
+    // Whether the window's frame must be drawn whole; drawn and shown whole
+    // when it must.
+    bool frameLost(const ui::Rect&) {
         bool lost = false;
-        ui::Canvas& c = frontEnd->frame(logical.w, logical.h, lost);
+        ui::Canvas& c = frontEnd->frame(lost);
         if (lost) {
             c.fill(c.bounds(), ui::rgb(40, 80, 120), c.bounds());
             frontEnd->present({c.bounds()});

@@ -1,0 +1,142 @@
+// SPDX-FileCopyrightText: 2026 The Nightdropper developers
+// SPDX-License-Identifier: MIT
+
+// The filter that makes the 1x pictures larger or smaller for a scaled
+// window, with and without a key colour, and the store of those copies.
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <memory>
+
+#include "ui/Resample.h"
+#include "ui/ScaledPictures.h"
+
+namespace {
+
+ui::Rgb grey(int v) { return ui::rgb(v, v, v); }
+
+// A flat colour stays that colour, an edge enlarged goes over in steps
+// between its two sides (no ringing, not a single jump), and shrunk to
+// half each pixel is the average of the four it covers.
+TEST(Resample, EnlargesSmoothlyAndShrinksByAveraging) {
+    ui::Bitmap edge(8, 4, grey(0));
+    for (int y = 0; y < 4; ++y)
+        for (int x = 4; x < 8; ++x) edge.at(x, y) = grey(200);
+    const ui::Bitmap big = ui::resample(edge, 32, 16);
+    ASSERT_EQ(big.width, 32);
+    ASSERT_EQ(big.height, 16);
+    EXPECT_EQ(big.at(0, 0), grey(0));
+    EXPECT_EQ(big.at(31, 15), grey(200));
+    EXPECT_EQ(big.at(10, 5), grey(0)) << "inside the dark half";
+    int steps = 0;
+    for (int x = 1; x < 32; ++x) {
+        EXPECT_GE(ui::red(big.at(x, 7)), ui::red(big.at(x - 1, 7))) << "no ringing";
+        if (big.at(x, 7) != big.at(x - 1, 7)) ++steps;
+        EXPECT_EQ(big.at(x, 3), big.at(x, 12)) << "the same down every column";
+    }
+    EXPECT_GE(steps, 3) << "the edge is not a single jump (not nearest neighbour)";
+
+    ui::Bitmap checks(4, 2);
+    for (int y = 0; y < 2; ++y)
+        for (int x = 0; x < 4; ++x) checks.at(x, y) = grey((x + y) % 2 ? 200 : 0);
+    const ui::Bitmap half = ui::resample(checks, 2, 1);
+    EXPECT_EQ(half.at(0, 0), grey(100));
+    EXPECT_EQ(half.at(1, 0), grey(100));
+
+    // Any size, larger or smaller and one axis each way, keeps a flat colour.
+    const ui::Bitmap flat(13, 7, ui::rgb(12, 140, 251));
+    for (auto [w, h] : {std::pair{19, 10}, {7, 3}, {26, 5}, {1, 1}, {60, 2}}) {
+        const ui::Bitmap r = ui::resample(flat, w, h);
+        ASSERT_EQ(r.pixels.size(), static_cast<std::size_t>(w * h));
+        EXPECT_TRUE(std::all_of(r.pixels.begin(), r.pixels.end(), [&](ui::Rgb c) { return c == flat.pixels[0]; }))
+            << w << " x " << h;
+    }
+}
+
+// Drawn transparent, a sprite keeps a crisp outline: a pixel is the key
+// where the source pixel under its centre is the key, and otherwise a blend
+// of the sprite's own colours only, so no key colour bleeds into its edge
+// (no halo) and none is left where the sprite is (no holes).
+TEST(Resample, AKeyedPictureHasNeitherAHaloNorHoles) {
+    const ui::Rgb key = ui::rgb(255, 0, 255);
+    ui::Bitmap sprite(20, 20, key);
+    for (int y = 4; y < 16; ++y)
+        for (int x = 4; x < 16; ++x) sprite.at(x, y) = (x + y) % 3 ? ui::rgb(200, 40, 30) : ui::rgb(30, 180, 60);
+    for (const auto& [w, h] : {std::pair{29, 29}, {38, 38}, {19, 19}, {28, 37}}) {
+        SCOPED_TRACE(testing::Message() << w << " x " << h);
+        const ui::Bitmap r = ui::resampleKeyed(sprite, w, h, key);
+        for (int y = 0; y < h; ++y)
+            for (int x = 0; x < w; ++x) {
+                const int sx = std::min(19, (2 * x + 1) * 20 / (2 * w)), sy = std::min(19, (2 * y + 1) * 20 / (2 * h));
+                const ui::Rgb c = r.at(x, y);
+                EXPECT_EQ(c == key, sprite.at(sx, sy) == key) << x << ", " << y;
+                if (c == key) continue;
+                // Between the sprite's two colours: no magenta mixed in.
+                EXPECT_LE(ui::blue(c), 60) << x << ", " << y;
+                EXPECT_GE(ui::red(c), 30);
+                EXPECT_LE(ui::red(c), 200);
+            }
+    }
+    // Colours whose blend would be the key itself come out beside it.
+    ui::Bitmap tricky(4, 1, grey(100));
+    tricky.at(0, 0) = grey(50);
+    tricky.at(1, 0) = grey(150);
+    tricky.at(2, 0) = grey(50);
+    tricky.at(3, 0) = grey(150);
+    const ui::Bitmap half = ui::resampleKeyed(tricky, 2, 1, grey(100));
+    EXPECT_NE(half.at(0, 0), grey(100)) << "not a hole";
+    EXPECT_NEAR(ui::green(half.at(0, 0)), 100, 1);
+}
+
+// The store hands out one resample per picture and size until the scale
+// changes or the picture's pixels are dropped; a copy painted at a size
+// takes the resample's place; a picture drawn at its own size is itself.
+TEST(ScaledPictures, MakesEachCopyOnceAndLetsItGo) {
+    ui::ScaledPictures store;
+    const ui::Bitmap cell(20, 20, grey(80));
+    EXPECT_EQ(&store.at(cell, 20, 20), &cell);
+    const ui::Bitmap& first = store.at(cell, 29, 29);
+    EXPECT_EQ(first.width, 29);
+    EXPECT_EQ(&store.at(cell, 29, 29), &first) << "made once";
+    EXPECT_EQ(store.bytes(), 29u * 29u * 4u);
+
+    auto painted = std::make_shared<const ui::Bitmap>(29, 29, grey(90));
+    store.offer(cell, painted);
+    EXPECT_TRUE(store.painted(cell, 29, 29));
+    EXPECT_EQ(&store.at(cell, 29, 29), painted.get());
+    EXPECT_EQ(&store.at(cell, 29, 29, true), painted.get()) << "also drawn transparent";
+
+    store.at(cell, 38, 38);
+    store.keepOnly(1.40625);  // ceil(20 x 1.40625) = 29
+    EXPECT_TRUE(store.painted(cell, 29, 29));
+    EXPECT_EQ(store.bytes(), 29u * 29u * 4u) << "the copy for another scale went";
+
+    store.drop(cell);
+    EXPECT_FALSE(store.painted(cell, 29, 29));
+    EXPECT_EQ(store.bytes(), 0u);
+}
+
+// A picture that unpacks on demand is unpacked to be resampled and let go
+// again: the copy is drawn from then on. Its key colour is kept.
+TEST(ScaledPictures, APictureThatUnpacksOnDemandIsNotKeptBesideItsCopy) {
+    int unpacked = 0;
+    ui::Bitmap big;
+    big.width = 40;
+    big.height = 30;
+    big.source = [&](std::vector<ui::Rgb>& px) {
+        ++unpacked;
+        px.assign(40 * 30, grey(10));
+        px[29 * 40] = grey(3);  // the key
+    };
+    ui::ScaledPictures store;
+    EXPECT_EQ(store.keyColor(big), grey(3));
+    big.drop();
+    const ui::Bitmap& copy = store.at(big, 56, 42, true);
+    EXPECT_EQ(copy.width, 56);
+    EXPECT_TRUE(big.pixels.empty()) << "its own pixels let go";
+    EXPECT_EQ(store.keyColor(big), grey(3)) << "without unpacking it again";
+    EXPECT_EQ(unpacked, 2);
+}
+
+}  // namespace
