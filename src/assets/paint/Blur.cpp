@@ -3,32 +3,63 @@
 
 #include "assets/paint/Blur.h"
 
+#include <algorithm>
 #include <vector>
+
+#include "assets/paint/Rows.h"
 
 namespace paint {
 
 namespace {
 
-// One box blur along rows (step 1) or columns, edges repeated.
+// One box blur along each row, edges repeated. The rows are blurred side
+// by side (Rows.h).
 template <class T>
-void boxPass(Grid<T>& g, int r, bool alongRows) {
-    const int w = g.width(), h = g.height();
-    const int n = alongRows ? w : h, lines = alongRows ? h : w;
-    std::vector<T> line(static_cast<std::size_t>(n));
+void rowPass(Grid<T>& g, int r) {
+    const int n = g.width();
     const float inv = 1.0f / static_cast<float>(2 * r + 1);
-    for (int l = 0; l < lines; ++l) {
-        auto get = [&](int i) -> const T& {
-            i = i < 0 ? 0 : (i >= n ? n - 1 : i);
-            return alongRows ? g.at(i, l) : g.at(l, i);
-        };
+    eachRow(0, g.height(), [&](int l) {
+        std::vector<T> line(static_cast<std::size_t>(n));
+        auto get = [&](int i) -> const T& { return g.at(i < 0 ? 0 : (i >= n ? n - 1 : i), l); };
         T sum{};
         for (int i = -r; i <= r; ++i) sum = sum + get(i);
         for (int i = 0; i < n; ++i) {
             line[static_cast<std::size_t>(i)] = sum * inv;
             sum = sum + get(i + r + 1) - get(i - r);
         }
-        for (int i = 0; i < n; ++i) (alongRows ? g.at(i, l) : g.at(l, i)) = line[static_cast<std::size_t>(i)];
-    }
+        for (int i = 0; i < n; ++i) g.at(i, l) = line[static_cast<std::size_t>(i)];
+    }, rowsWorthAThread(n));
+}
+
+// The same down each column. Neighbouring columns are blurred together, a
+// band of them at a time walking down the rows, so that the pass reads the
+// grid row by row rather than a whole column per cache line; each column's
+// sums are the very sums of a column blurred alone.
+template <class T>
+void columnPass(Grid<T>& g, int r) {
+    constexpr int kBand = 16;
+    const int w = g.width(), n = g.height();
+    const float inv = 1.0f / static_cast<float>(2 * r + 1);
+    eachRow(0, (w + kBand - 1) / kBand, [&](int band) {
+        const int x0 = band * kBand, count = std::min(kBand, w - x0);
+        std::vector<T> out(static_cast<std::size_t>(count) * static_cast<std::size_t>(n));
+        T sum[kBand]{};
+        auto row = [&](int i) { return i < 0 ? 0 : (i >= n ? n - 1 : i); };
+        for (int i = -r; i <= r; ++i)
+            for (int c = 0; c < count; ++c) sum[c] = sum[c] + g.at(x0 + c, row(i));
+        for (int i = 0; i < n; ++i) {
+            const int ahead = row(i + r + 1), behind = row(i - r);
+            for (int c = 0; c < count; ++c) {
+                out[static_cast<std::size_t>(i) * static_cast<std::size_t>(count) + static_cast<std::size_t>(c)] =
+                    sum[c] * inv;
+                sum[c] = sum[c] + g.at(x0 + c, ahead) - g.at(x0 + c, behind);
+            }
+        }
+        for (int i = 0; i < n; ++i)
+            for (int c = 0; c < count; ++c)
+                g.at(x0 + c, i) =
+                    out[static_cast<std::size_t>(i) * static_cast<std::size_t>(count) + static_cast<std::size_t>(c)];
+    }, rowsWorthAThread(kBand * n));
 }
 
 template <class T>
@@ -38,8 +69,8 @@ void blurGrid(Grid<T>& g, int radius) {
     // Three box passes of a third of the radius each approach a Gaussian.
     const int r = radius / 3 > 0 ? radius / 3 : 1;
     for (int pass = 0; pass < 3; ++pass) {
-        boxPass(g, r, true);
-        boxPass(g, r, false);
+        rowPass(g, r);
+        columnPass(g, r);
     }
 }
 

@@ -7,6 +7,7 @@
 #include <cmath>
 
 #include "assets/paint/Noise.h"
+#include "assets/paint/Rows.h"
 
 namespace paint {
 
@@ -35,27 +36,30 @@ ui::Rgb offKey(ui::Rgb c, ui::Rgb key) {
 
 ui::Bitmap finish(const Image& img) {
     ui::Bitmap out(img.width(), img.height());
-    for (int y = 0; y < img.height(); ++y)
+    eachRow(0, img.height(), [&](int y) {
         for (int x = 0; x < img.width(); ++x) out.at(x, y) = quantise(img.at(x, y), x, y);
+    }, rowsWorthAThread(img.width()));
     return out;
 }
 
 ui::Bitmap finishKeyed(const Image& img, const Mask& solid, ui::Rgb key) {
     ui::Bitmap out(img.width(), img.height(), key);
-    for (int y = 0; y < img.height(); ++y)
+    eachRow(0, img.height(), [&](int y) {
         for (int x = 0; x < img.width(); ++x)
             if (solid.at(x, y) >= 0.5f) out.at(x, y) = offKey(quantise(img.at(x, y), x, y), key);
+    }, rowsWorthAThread(img.width()));
     return out;
 }
 
 ui::Bitmap finishOnBlack(const Image& img, float cutoff) {
     ui::Bitmap out(img.width(), img.height(), 0);
-    for (int y = 0; y < img.height(); ++y)
+    eachRow(0, img.height(), [&](int y) {
         for (int x = 0; x < img.width(); ++x) {
             const Color c = img.at(x, y);
             if (std::max({c.r, c.g, c.b}) < cutoff) continue;
             out.at(x, y) = offKey(quantise(c, x, y), 0);
         }
+    }, rowsWorthAThread(img.width()));
     return out;
 }
 

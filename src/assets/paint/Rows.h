@@ -15,12 +15,14 @@ namespace paint {
 // returns when all are done. Only for loops whose rows are independent: a
 // row may write its own pixels and nothing else, so the picture is the same
 // whatever the order. Each thread takes every n-th row, which shares the
-// work out evenly even where a figure fills only the middle rows.
+// work out evenly even where a figure fills only the middle rows. A thread
+// is started only for at least minRows rows, so small grids, whose painting
+// takes less time than starting a thread, are painted on this one.
 template <class F>
-void eachRow(int y0, int y1, F&& row) {
+void eachRow(int y0, int y1, F&& row, int minRows = 32) {
     const int rows = y1 - y0;
     const int cores = static_cast<int>(std::max(1u, std::thread::hardware_concurrency()));
-    const int bands = std::clamp(std::min(cores, rows / 32), 1, 8);
+    const int bands = std::clamp(std::min(cores, rows / std::max(minRows, 1)), 1, 8);
     auto band = [&](int b) {
         for (int y = y0 + b; y < y1; y += bands) row(y);
     };
@@ -39,5 +41,9 @@ void eachRow(int y0, int y1, F&& row) {
     }
     for (int b : left) band(b);
 }
+
+// For loops quick per pixel: how many rows of the given length make a
+// thread worth starting (some 64 thousand pixels), for eachRow's minRows.
+inline int rowsWorthAThread(int length) { return std::max(1, (1 << 16) / std::max(length, 1)); }
 
 }  // namespace paint

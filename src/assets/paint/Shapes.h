@@ -10,6 +10,7 @@
 #include <span>
 
 #include "assets/paint/Image.h"
+#include "assets/paint/Rows.h"
 #include "assets/paint/Vec.h"
 
 namespace paint {
@@ -154,6 +155,25 @@ void forEachCovered(const Grid<T>& g, Box bb, Sdf&& sdf, Fn&& fn, float soft = 1
             const float c = coverage(d * s, pixelSoft);
             if (c > 0) fn(x, y, c, d);
         }
+}
+
+// The same with the rows shared among threads (Rows.h), for shapes that
+// cover many pixels, each costly: fn must write the pixel it is given and
+// nothing else.
+template <class T, class Sdf, class Fn>
+void forEachCoveredInRows(const Grid<T>& g, Box bb, Sdf&& sdf, Fn&& fn, float soft = 1.0f) {
+    const bool one = g.unscaled();
+    const float s = g.scale();
+    const float pixelSoft = one || soft <= 1.0f ? soft : 1.0f + (soft - 1.0f) * s;
+    const Box px = pixelsOf(g, bb);
+    eachRow(px.y0, px.y1, [&](int y) {
+        for (int x = px.x0; x < px.x1; ++x) {
+            const float d = one ? sdf(Vec2{static_cast<float>(x) + 0.5f, static_cast<float>(y) + 0.5f})
+                                : sdf(g.scenePoint(x, y));
+            const float c = coverage(one ? d : d * s, pixelSoft);
+            if (c > 0) fn(x, y, c, d);
+        }
+    });
 }
 
 // Fills the shape with one colour.
