@@ -23,8 +23,7 @@ using assets::Pic;
 // Pictures whose painter does not yet draw at a scale: they are the 1x
 // picture enlarged, so they are only checked for their size.
 const std::vector<Pic> kEnlargedOnly = {
-    Pic::Imageback, Pic::Img0, Pic::Imagehighscore, Pic::Icon,
-    Pic::Imagenext};
+    Pic::Imagehighscore};
 
 bool enlargedOnly(Pic id) { return std::find(kEnlargedOnly.begin(), kEnlargedOnly.end(), id) != kEnlargedOnly.end(); }
 

@@ -13,11 +13,10 @@
 
 namespace paint {
 
-ui::Bitmap paintBackdrop() {
-    Graveyard g = paintGraveyard({.paintedSky = false, .scorePlaque = true, .boardTablet = true});
-    Mask solid(kSceneWidth, kSceneHeight);
-    for (int y = 0; y < kSceneHeight; ++y)
-        for (int x = 0; x < kSceneWidth; ++x) solid.at(x, y) = 1.0f - g.open.at(x, y);
+ui::Bitmap paintBackdrop(double s) {
+    Graveyard g = paintGraveyard({.paintedSky = false, .scorePlaque = true, .boardTablet = true}, s);
+    Mask solid = Mask::like(g.open);
+    for (std::size_t i = 0; i < solid.values().size(); ++i) solid.values()[i] = 1.0f - g.open.values()[i];
     return finishKeyed(g.img, solid, assets::kBlack);
 }
 

@@ -16,9 +16,12 @@ void paintCandle(Image& img, Mask* solid, Vec2 base, float height, float glowRad
     const Vec2 flame = base - Vec2{0, height + w * 1.4f};
     // The glow first, so that the candle stands in it.
     const Box glowBox = boxAround(flame, glowRadius);
-    for (int y = std::max(glowBox.y0, 0); y < std::min(glowBox.y1, img.height()); ++y)
-        for (int x = std::max(glowBox.x0, 0); x < std::min(glowBox.x1, img.width()); ++x) {
-            const float d = length(Vec2{static_cast<float>(x), static_cast<float>(y)} - flame) / glowRadius;
+    const float s = img.scale();
+    // A pixel's scene coordinates are those of its top-left corner, as at 1x.
+    const auto corner = [s](int x, int y) { return Vec2{static_cast<float>(x) / s, static_cast<float>(y) / s}; };
+    for (int y = std::max(img.toPixels(glowBox.y0), 0); y < std::min(img.toPixels(glowBox.y1), img.height()); ++y)
+        for (int x = std::max(img.toPixels(glowBox.x0), 0); x < std::min(img.toPixels(glowBox.x1), img.width()); ++x) {
+            const float d = length(corner(x, y) - flame) / glowRadius;
             if (d < 1) addLight(img, x, y, hex(0xFF8A30), 0.3f * (1 - d) * (1 - d));
         }
     auto wax = [&](Vec2 p) {
@@ -30,8 +33,9 @@ void paintCandle(Image& img, Mask* solid, Vec2 base, float height, float glowRad
     };
     const Box waxBox = boxAround(base - Vec2{0, height / 2}, w * 2, height * 0.6f);
     shadeShape(img, waxBox, wax, [&](int x, int y, float) {
-        const float u = (static_cast<float>(x) - base.x) / w;
-        const float t = (base.y - static_cast<float>(y)) / height;  // 0 at the foot, 1 at the top
+        const Vec2 p = corner(x, y);
+        const float u = (p.x - base.x) / w;
+        const float t = (base.y - p.y) / height;  // 0 at the foot, 1 at the top
         // Lit warmly from the flame above, brightest near the top and on the near side.
         return mix(hex(0x3A2A1C), hex(0xE8D2A8), std::clamp(0.35f + 0.6f * t - 0.25f * u * u, 0.0f, 1.0f));
     });
@@ -42,16 +46,16 @@ void paintCandle(Image& img, Mask* solid, Vec2 base, float height, float glowRad
         const std::array<Vec2, 3> tip{{flame - Vec2{0, w * 2.2f}, flame + Vec2{-w * 0.55f, 0}, flame + Vec2{w * 0.55f, 0}}};
         return opSmoothUnion(sdCircle(p, flame, w * 0.6f), sdPolygon(p, tip), w * 0.4f);
     };
-    shadeShape(img, boxAround(flame, w * 1.2f, w * 2.6f), fire, [&](int, int y, float d) {
+    shadeShape(img, boxAround(flame, w * 1.2f, w * 2.6f), fire, [&](int x, int y, float d) {
         const float core = std::clamp(-d / (w * 0.5f), 0.0f, 1.0f);
-        const float up = std::clamp((flame.y - static_cast<float>(y)) / (w * 2.2f), 0.0f, 1.0f);
+        const float up = std::clamp((flame.y - corner(x, y).y) / (w * 2.2f), 0.0f, 1.0f);
         return mix(mix(hex(0xFF7A10), hex(0xFFF6C8), core), hex(0xFF4A08), up * 0.5f);
     });
     if (solid) {
-        forEachCovered(img.width(), img.height(), waxBox, wax, [&](int x, int y, float c, float) {
+        forEachCovered(img, waxBox, wax, [&](int x, int y, float c, float) {
             if (c >= 0.5f) solid->at(x, y) = 1.0f;
         });
-        forEachCovered(img.width(), img.height(), boxAround(flame, w * 1.2f, w * 2.6f), fire,
+        forEachCovered(img, boxAround(flame, w * 1.2f, w * 2.6f), fire,
                        [&](int x, int y, float c, float) {
                            if (c >= 0.5f) solid->at(x, y) = 1.0f;
                        });

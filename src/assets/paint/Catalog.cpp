@@ -31,8 +31,8 @@ ui::Bitmap paintPicture(assets::Pic id) { return paintPicture(id, 1.0); }
 ui::Bitmap paintPicture(assets::Pic id, double s) {
     using assets::Pic;
     switch (id) {
-        case Pic::Imageback: return enlarged(paintBackdrop(), s);
-        case Pic::Img0: return enlarged(paintTitle(), s);
+        case Pic::Imageback: return paintBackdrop(s);
+        case Pic::Img0: return paintTitle(s);
         case Pic::Imageback2: return paintFaceBackdrop(s);
         case Pic::imggameback: return paintBoardBackdrop(s);
         case Pic::Imagehighscore: return enlarged(paintHighScoreArt(), s);
@@ -52,8 +52,8 @@ ui::Bitmap paintPicture(assets::Pic id, double s) {
         case Pic::ImgB: return paintBall(s);
         case Pic::Imgsmallblock: return paintSmallBall(s);
         case Pic::IMGHV: return paintWandererBlock(s);
-        case Pic::Icon: return enlarged(paintIcon(), s);
-        case Pic::Imagenext: return enlarged(paintNextPlaque(), s);
+        case Pic::Icon: return paintIcon(s);
+        case Pic::Imagenext: return paintNextPlaque(s);
     }
     throw std::invalid_argument("no painter for this picture");
 }

@@ -8,8 +8,8 @@
 namespace paint {
 
 Mask engravingMask(const Engraving& e, double s) {
-    const Mask m = lettering(Face::Engraved, e.pixelSize, e.text, s);
-    return e.trim ? trimmed(m) : m;
+    return e.trim ? trimmedLettering(Face::Engraved, e.pixelSize, e.text, s)
+                  : lettering(Face::Engraved, e.pixelSize, e.text, s);
 }
 
 void carveReadable(Image& img, const Mask& text, int ox, int oy, Color face, Color lip) {

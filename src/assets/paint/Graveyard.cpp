@@ -7,6 +7,7 @@
 #include <array>
 #include <cmath>
 #include <tuple>
+#include <vector>
 
 #include "assets/paint/Blur.h"
 #include "assets/paint/Candle.h"
@@ -17,6 +18,7 @@
 #include "assets/paint/Lit.h"
 #include "assets/paint/Monuments.h"
 #include "assets/paint/Noise.h"
+#include "assets/paint/Rows.h"
 #include "assets/paint/Shapes.h"
 #include "assets/paint/Silhouettes.h"
 #include "assets/paint/Tablet.h"
@@ -43,26 +45,35 @@ float frameDistance(Vec2 p) { return sdRoundBox(p, {kW / 2, kH / 2}, {kW / 2 - k
 
 // Marks the shape as painted stone, not see-through.
 void solidify(Graveyard& g, Box bb, auto&& sdf) {
-    forEachCovered(kSceneWidth, kSceneHeight, bb, sdf, [&](int x, int y, float c, float) {
+    forEachCovered(g.open, bb, sdf, [&](int x, int y, float c, float) {
         if (c >= 0.5f) g.open.at(x, y) = 0.0f;
     });
 }
 
 // Whatever the mask covers is painted, not see-through.
 void settle(Graveyard& g, const Mask& painted) {
-    for (int y = 0; y < kSceneHeight; ++y)
-        for (int x = 0; x < kSceneWidth; ++x)
-            if (painted.at(x, y) >= 0.5f) g.open.at(x, y) = 0.0f;
+    auto& open = g.open.values();
+    const auto& done = painted.values();
+    for (std::size_t i = 0; i < open.size(); ++i)
+        if (done[i] >= 0.5f) open[i] = 0.0f;
+}
+
+// The top of the wall above the middle of every column of pixels.
+std::vector<float> wallTops(const Image& img, const Noise& top) {
+    std::vector<float> tops(static_cast<std::size_t>(img.width()));
+    for (int x = 0; x < img.width(); ++x) tops[static_cast<std::size_t>(x)] = wallTop(img.scenePoint(x, 0).x, top);
+    return tops;
 }
 
 // The wall of stone blocks, with black gaps between them.
 void paintWall(Graveyard& g, const GraveyardStyle& style) {
     const Noise top(5), rough(6), grain(7), moss(8);
     constexpr float kRow = 46.0f;
-    for (int y = 0; y < kSceneHeight; ++y)
-        for (int x = 0; x < kSceneWidth; ++x) {
-            const float fx = static_cast<float>(x) + 0.5f, fy = static_cast<float>(y) + 0.5f;
-            if (fy < wallTop(fx, top)) {
+    const std::vector<float> tops = wallTops(g.img, top);
+    eachRow(0, g.img.height(), [&](int y) {
+        for (int x = 0; x < g.img.width(); ++x) {
+            const auto [fx, fy] = g.img.scenePoint(x, y);
+            if (fy < tops[static_cast<std::size_t>(x)]) {
                 g.open.at(x, y) = style.paintedSky ? 0.0f : 1.0f;
                 continue;
             }
@@ -91,26 +102,34 @@ void paintWall(Graveyard& g, const GraveyardStyle& style) {
             // Cracks wander across the stones; rain has left dark streaks below the top.
             const float crack = rough.ridged(fx / 150.0f + 40.0f, fy / 150.0f, 4);
             if (crack > 0.9f) v *= 0.35f + 0.65f * smoothstep(0.97f, 0.9f, crack);
-            const float streak = grain.fbm(fx / 10.0f, fy / 240.0f + 20.0f, 3);
-            v *= 1.0f - 0.3f * smoothstep(0.55f, 0.75f, streak) * (1.0f - smoothstep(200.0f, 480.0f, fy));
+            // (Each noise is sampled only where it shows: the streaks
+            // above y = 480, the damp below y = 420.)
+            if (fy < 480.0f) {
+                const float streak = grain.fbm(fx / 10.0f, fy / 240.0f + 20.0f, 3);
+                v *= 1.0f - 0.3f * smoothstep(0.55f, 0.75f, streak) * (1.0f - smoothstep(200.0f, 480.0f, fy));
+            }
             Color c{v * 0.9f, v * 0.95f, v * 1.12f};
             // Moss and damp near the ground.
-            const float damp = smoothstep(420.0f, 690.0f, fy) * moss.fbm(fx / 40.0f, fy / 40.0f, 3);
-            c = mix(c, Color{0.03f, 0.06f, 0.035f}, damp * 0.7f);
+            if (fy > 420.0f) {
+                const float damp = smoothstep(420.0f, 690.0f, fy) * moss.fbm(fx / 40.0f, fy / 40.0f, 3);
+                c = mix(c, Color{0.03f, 0.06f, 0.035f}, damp * 0.7f);
+            }
             // Moonlight from the upper right.
             const float lit = 0.75f + 0.5f * std::exp(-length(Vec2{fx, fy} - kMoon) / 700.0f);
             g.img.at(x, y) = c * lit;
         }
+    });
 }
 
 void paintSky(Graveyard& g, const GraveyardStyle& style) {
     const Noise clouds(21), top(5);
     Rng stars(22);
     if (style.paintedSky) {
-        for (int y = 0; y < 320; ++y)
-            for (int x = 0; x < kSceneWidth; ++x) {
-                const float fx = static_cast<float>(x) + 0.5f, fy = static_cast<float>(y) + 0.5f;
-                if (fy >= wallTop(fx, top)) continue;
+        const std::vector<float> tops = wallTops(g.img, top);
+        eachRow(0, std::min(g.img.toPixels(320), g.img.height()), [&](int y) {
+            for (int x = 0; x < g.img.width(); ++x) {
+                const auto [fx, fy] = g.img.scenePoint(x, y);
+                if (fy >= tops[static_cast<std::size_t>(x)]) continue;
                 Color c = mix(hex(0x03040C), hex(0x0C1424), fy / 300.0f);
                 const float cl = clouds.fbm(fx / 220.0f, fy / 70.0f, 5);
                 const float moonGlow = std::exp(-length(Vec2{fx, fy} - kMoon) / 160.0f);
@@ -118,17 +137,22 @@ void paintSky(Graveyard& g, const GraveyardStyle& style) {
                 c = mix(c, hex(0x1A2234) * (0.6f + 1.6f * moonGlow), smoothstep(0.5f, 0.75f, cl));
                 g.img.at(x, y) = c;
             }
+        });
+        // Each star lights the pixels of one scene unit.
         for (int i = 0; i < 220; ++i) {
             const float x = stars.uniform(kFrame, kW - kFrame), y = stars.uniform(kFrame, 230.0f);
             const float b = stars.uniform(0.2f, 0.8f);
             if (y >= wallTop(x, top) - 4) continue;
-            addLight(g.img, static_cast<int>(x), static_cast<int>(y), hex(0xC0D0FF), b);
+            const int ux = static_cast<int>(x), uy = static_cast<int>(y);
+            for (int py = g.img.toPixels(uy); py < g.img.toPixels(uy + 1); ++py)
+                for (int px = g.img.toPixels(ux); px < g.img.toPixels(ux + 1); ++px)
+                    addLight(g.img, px, py, hex(0xC0D0FF), b);
         }
     }
     // The moon, with craters, in both skies.
     shadeShape(g.img, boxAround(kMoon, kMoonRadius), [](Vec2 p) { return sdCircle(p, kMoon, kMoonRadius); },
                [&](int x, int y, float d) {
-                   const Vec2 p{static_cast<float>(x), static_cast<float>(y)};
+                   const Vec2 p = cornerOf(g.img, x, y);
                    const float crater = clouds.fbm(p.x / 14.0f, p.y / 14.0f, 3);
                    const float rim = smoothstep(0.0f, -kMoonRadius * 0.9f, d);
                    return hex(0xE8ECDC) * (0.6f + 0.35f * crater) * (0.7f + 0.3f * rim);
@@ -139,17 +163,18 @@ void paintSky(Graveyard& g, const GraveyardStyle& style) {
 // The dead tree behind the wall and the bats about the moon.
 void paintSkyShapes(Graveyard& g) {
     const Noise top(5);
-    Mask shapes = deadTree(kSceneWidth, kSceneHeight, {968, 236}, 250, 0.1f, 7);
-    const Mask left = deadTree(kSceneWidth, kSceneHeight, {44, 236}, 200, 0.35f, 19);
+    const double s = g.img.exactScale();
+    Mask shapes = deadTree(kSceneWidth, kSceneHeight, s, {968, 236}, 250, 0.1f, 7);
+    const Mask left = deadTree(kSceneWidth, kSceneHeight, s, {44, 236}, 200, 0.35f, 19);
     addBat(shapes, {1020, 70}, 34, 0.1f);
     addBat(shapes, {1168, 150}, 24, -0.15f);
     addBat(shapes, {1110, 40}, 18, 0.25f);
     addBat(shapes, {330, 70}, 22, 0.0f);
     const Color night{0.02f, 0.02f, 0.028f};
-    for (int y = 0; y < 260; ++y)
-        for (int x = 0; x < kSceneWidth; ++x) {
-            const float fx = static_cast<float>(x) + 0.5f;
-            if (static_cast<float>(y) + 0.5f >= wallTop(fx, top)) continue;
+    const std::vector<float> tops = wallTops(g.img, top);
+    for (int y = 0; y < std::min(g.img.toPixels(260), g.img.height()); ++y)
+        for (int x = 0; x < g.img.width(); ++x) {
+            if (g.img.scenePoint(x, y).y >= tops[static_cast<std::size_t>(x)]) continue;
             const float a = std::max(shapes.at(x, y), left.at(x, y));
             if (a <= 0) continue;
             blend(g.img, x, y, night, a);
@@ -159,9 +184,9 @@ void paintSkyShapes(Graveyard& g) {
 
 void paintGround(Graveyard& g) {
     const Noise n(31), grass(32);
-    for (int y = 560; y < kSceneHeight; ++y)
-        for (int x = 0; x < kSceneWidth; ++x) {
-            const float fx = static_cast<float>(x) + 0.5f, fy = static_cast<float>(y) + 0.5f;
+    eachRow(g.img.toPixels(560), g.img.height(), [&](int y) {
+        for (int x = 0; x < g.img.width(); ++x) {
+            const auto [fx, fy] = g.img.scenePoint(x, y);
             // Blades of grass stick up above the ground line, leaning this way and that.
             const float above = groundLine(fx, n) - fy;
             if (above > 24.0f) continue;
@@ -172,19 +197,21 @@ void paintGround(Graveyard& g) {
             g.img.at(x, y) = Color{0.025f, 0.03f, 0.02f} + Color{0.02f, 0.025f, 0.015f} * soil;
             g.open.at(x, y) = 0.0f;
         }
+    });
 }
 
 // Mist drifting along the foot of the wall.
 void paintMist(Graveyard& g) {
     const Noise n(41);
-    for (int y = 520; y < kSceneHeight; ++y)
-        for (int x = 0; x < kSceneWidth; ++x) {
+    eachRow(g.img.toPixels(520), g.img.height(), [&](int y) {
+        for (int x = 0; x < g.img.width(); ++x) {
             if (g.open.at(x, y) >= 0.5f) continue;
-            const float fx = static_cast<float>(x), fy = static_cast<float>(y);
+            const auto [fx, fy] = cornerOf(g.img, x, y);
             const float band = smoothstep(540.0f, 660.0f, fy) * (1.0f - smoothstep(690.0f, 760.0f, fy));
             const float m = smoothstep(0.4f, 0.8f, n.fbm(fx / 160.0f, fy / 40.0f, 4));
             g.img.at(x, y) = mix(g.img.at(x, y), hex(0x5A6A80), band * m * 0.5f);
         }
+    });
 }
 
 struct Shadow {
@@ -196,12 +223,10 @@ struct Shadow {
 // A moonlit slate stone of the given outline standing against the wall: its
 // soft shadow first, then the lit stone, made solid.
 void standSlate(Graveyard& g, Box bb, auto&& sdf, Shadow shadowOf, int seed, float brightness) {
-    Mask shadow(kSceneWidth, kSceneHeight);
-    maskShape(shadow, bb, sdf);
-    blur(shadow, shadowOf.blur);
-    stamp(g.img, shadow, shadowOf.dx, shadowOf.dy, Color{}, 0.8f);
-    litShape(g.img, bb, sdf, [seed, brightness](int x, int y) {
-        return slate(static_cast<float>(x), static_cast<float>(y), seed) * brightness;
+    castShadow(g.img, bb, sdf, shadowOf.blur, shadowOf.dx, shadowOf.dy, 0.8f);
+    litShape(g.img, bb, sdf, [&g, seed, brightness](int x, int y) {
+        const Vec2 p = cornerOf(g.img, x, y);
+        return slate(p.x, p.y, seed) * brightness;
     }, kMoonlight);
     solidify(g, bb, sdf);
 }
@@ -209,7 +234,7 @@ void standSlate(Graveyard& g, Box bb, auto&& sdf, Shadow shadowOf, int seed, flo
 // A word cut into a stone, pale enough to read on the dark slate.
 void carveWord(Graveyard& g, const Engraving& e) {
     const Mask m = engravingMask(e, g.img.exactScale());
-    carveReadable(g.img, m, e.centreX - m.width() / 2, e.top, Color{0.40f, 0.41f, 0.45f}, grey(0.18f));
+    carveReadable(g.img, m, e.centreX - m.sceneWidth() / 2, e.top, Color{0.40f, 0.41f, 0.45f}, grey(0.18f));
 }
 
 void paintBoardTablet(Graveyard& g) {
@@ -234,9 +259,9 @@ void paintScorePlaque(Graveyard& g) {
 }
 
 void paintFrame(Graveyard& g) {
-    for (int y = 0; y < kSceneHeight; ++y)
-        for (int x = 0; x < kSceneWidth; ++x) {
-            const float d = frameDistance({static_cast<float>(x) + 0.5f, static_cast<float>(y) + 0.5f});
+    eachRow(0, g.img.height(), [&](int y) {
+        for (int x = 0; x < g.img.width(); ++x) {
+            const float d = frameDistance(g.img.scenePoint(x, y));
             if (d > -0.5f) {
                 g.img.at(x, y) = Color{};
                 g.open.at(x, y) = 1.0f;
@@ -245,16 +270,17 @@ void paintFrame(Graveyard& g) {
                 g.img.at(x, y) = g.img.at(x, y) * (0.45f + 0.55f * smoothstep(0.0f, 60.0f, -d));
             }
         }
+    });
 }
 
 }  // namespace
 
-Graveyard paintGraveyard(const GraveyardStyle& style) {
-    Graveyard g{Image(kSceneWidth, kSceneHeight), Mask(kSceneWidth, kSceneHeight)};
+Graveyard paintGraveyard(const GraveyardStyle& style, double s) {
+    Graveyard g{Image::scaled(kSceneWidth, kSceneHeight, s), Mask::scaled(kSceneWidth, kSceneHeight, s)};
     paintWall(g, style);
     paintSky(g, style);
     paintSkyShapes(g);
-    Mask stone(kSceneWidth, kSceneHeight);
+    Mask stone = Mask::like(g.img);
     // Ivy hanging over the top of the wall.
     const Noise top(5);
     for (const auto& [x, len, seed] : {std::tuple{40.0f, 150.0f, 1u}, std::tuple{62.0f, 90.0f, 2u},
@@ -277,7 +303,7 @@ Graveyard paintGraveyard(const GraveyardStyle& style) {
     if (style.boardTablet) paintBoardTablet(g);
     if (style.scorePlaque) paintScorePlaque(g);
     // Candles left at the graves.
-    Mask lit(kSceneWidth, kSceneHeight);
+    Mask lit = Mask::like(g.img);
     paintCandle(g.img, &lit, {268, 708}, 22, 90);
     paintCandle(g.img, &lit, {252, 714}, 14, 60);
     paintCandle(g.img, &lit, {1030, 712}, 24, 95);
@@ -301,9 +327,10 @@ Graveyard paintGraveyard(const GraveyardStyle& style) {
         shadeShape(g.img, boxAround(mound, h.size * 0.6f, 20), [&](Vec2 p) {
             return sdEllipse(p, mound, {h.size * 0.5f, 13}) + 3.0f * (clod.fbm(p.x / 5, p.y / 5, 3) - 0.5f);
         }, [&](int x, int y, float) {
-            const float n = clod.fbm(static_cast<float>(x) / 4.0f, static_cast<float>(y) / 4.0f, 3);
+            const Vec2 p = cornerOf(g.img, x, y);
+            const float n = clod.fbm(p.x / 4.0f, p.y / 4.0f, 3);
             // Moonlight on the top of the heap, darkness at its foot.
-            const float up = std::clamp((mound.y - static_cast<float>(y)) / 13.0f, -1.0f, 1.0f);
+            const float up = std::clamp((mound.y - p.y) / 13.0f, -1.0f, 1.0f);
             return Color{0.06f, 0.055f, 0.045f} * (0.6f + 0.8f * n) * (1.0f + 0.6f * up);
         });
     }

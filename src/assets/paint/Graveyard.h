@@ -22,6 +22,7 @@ struct Graveyard {
     Mask open;  // 1 where the picture is meant to be true black: frame, sky, gaps
 };
 
-Graveyard paintGraveyard(const GraveyardStyle& style);
+// The graveyard of 1280 x 768 scene units, painted at scale s.
+Graveyard paintGraveyard(const GraveyardStyle& style, double s);
 
 }  // namespace paint

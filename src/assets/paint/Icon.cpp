@@ -14,6 +14,7 @@
 #include "assets/paint/Painters.h"
 #include "assets/paint/Shapes.h"
 #include "assets/paint/Finish.h"
+#include "ui/ScaledSize.h"
 
 namespace paint {
 
@@ -64,17 +65,18 @@ std::uint8_t byte(float v) { return static_cast<std::uint8_t>(std::lround(clamp0
 
 }  // namespace
 
-ui::Bitmap paintIcon() {
-    constexpr int kSize = 32;
+ui::Bitmap paintIcon(double s) {
+    const int size = ui::scaledLength(static_cast<int>(kArtSize), s);
+    const float scale = static_cast<float>(s);
     constexpr int kSamples = 4;
-    ui::Bitmap out(kSize, kSize, 0);
-    for (int y = 0; y < kSize; ++y)
-        for (int x = 0; x < kSize; ++x) {
+    ui::Bitmap out(size, size, 0);
+    for (int y = 0; y < size; ++y)
+        for (int x = 0; x < size; ++x) {
             Color sum{};
             for (int sy = 0; sy < kSamples; ++sy)
                 for (int sx = 0; sx < kSamples; ++sx)
-                    sum = sum + lantern({static_cast<float>(x) + (static_cast<float>(sx) + 0.5f) / kSamples,
-                                         static_cast<float>(y) + (static_cast<float>(sy) + 0.5f) / kSamples})
+                    sum = sum + lantern({(static_cast<float>(x) + (static_cast<float>(sx) + 0.5f) / kSamples) / scale,
+                                         (static_cast<float>(y) + (static_cast<float>(sy) + 0.5f) / kSamples) / scale})
                                     .value_or(hex(0x000000));
             out.at(x, y) = nearest(sum * (1.0f / (kSamples * kSamples)));
         }

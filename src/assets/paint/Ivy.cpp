@@ -24,7 +24,7 @@ void leaf(Image& img, Mask& solid, Vec2 stem, float angle, float size, float sha
     };
     shadeShape(img, boxAround(c, size * 1.5f), sdf, [&](int x, int y, float d) {
         // Lit along the upper edge, with a darker vein down the middle.
-        const Vec2 p{static_cast<float>(x) + 0.5f, static_cast<float>(y) + 0.5f};
+        const Vec2 p = img.scenePoint(x, y);
         const float vein = std::abs(dot(p - c, side));
         Color col = Color{0.07f, 0.15f, 0.06f} * shade;
         if (vein < 0.6f) col = col * 0.6f;

@@ -5,8 +5,11 @@
 // Solid shapes lit by the moon: a bright rim where the outline faces the
 // light and a shadow along the far side.
 
+#include <algorithm>
 #include <cmath>
 
+#include "assets/paint/Blur.h"
+#include "assets/paint/Rows.h"
 #include "assets/paint/Shapes.h"
 
 namespace paint {
@@ -15,10 +18,30 @@ struct Lighting {
     Vec2 toLight{0.6f, -0.8f};  // unit direction from the scene towards the moon
     Color rim = hex(0xB8C8E0);
     float rimStrength = 0.55f;
-    float rimWidth = 3.0f;       // pixels
+    float rimWidth = 3.0f;       // scene units
     float shadowStrength = 0.5f;
-    float shadowWidth = 10.0f;   // pixels
+    float shadowWidth = 10.0f;   // scene units
 };
+
+// forEachCovered(g, bb, sdf, fn) with the rows shared out over several
+// threads, for shapes costly to evaluate over large areas. fn is called for
+// each pixel exactly as there (at 1x the same pixels, each row in the same
+// order), from several threads at once, so it may write only to its own pixel.
+template <class T, class Sdf, class Fn>
+void forEachCoveredInRows(const Grid<T>& g, Box bb, Sdf&& sdf, Fn&& fn) {
+    const float s = g.scale();
+    const int x0 = std::max(static_cast<int>(std::floor(static_cast<float>(bb.x0) * s)), 0);
+    const int y0 = std::max(static_cast<int>(std::floor(static_cast<float>(bb.y0) * s)), 0);
+    const int x1 = std::min(static_cast<int>(std::ceil(static_cast<float>(bb.x1) * s)), g.width());
+    const int y1 = std::min(static_cast<int>(std::ceil(static_cast<float>(bb.y1) * s)), g.height());
+    eachRow(y0, y1, [&](int y) {
+        for (int x = x0; x < x1; ++x) {
+            const float d = sdf(g.scenePoint(x, y));
+            const float c = coverage(d * s);
+            if (c > 0) fn(x, y, c, d);
+        }
+    });
+}
 
 // Outward normal of a shape at p, from its distance field.
 template <class Sdf>
@@ -27,12 +50,22 @@ Vec2 normalOf(Sdf& sdf, Vec2 p) {
     return normalize({sdf({p.x + e, p.y}) - sdf({p.x - e, p.y}), sdf({p.x, p.y + e}) - sdf({p.x, p.y - e})});
 }
 
-// Paints the shape with base(x, y) and the lighting above. If solid is given,
-// the shape's coverage is added to it.
+// Where the top-left corner of pixel (x, y) lies in the scene: the point
+// the stone and flesh textures are sampled at (at 1x, the pixel's own
+// coordinates).
+inline Vec2 cornerOf(const Image& img, int x, int y) {
+    const float s = img.scale();
+    return {static_cast<float>(x) / s, static_cast<float>(y) / s};
+}
+
+// Paints the shape with base(x, y) (x, y the pixel; cornerOf(img, x, y) is
+// where it lies) and the lighting above, the shape and the light in scene
+// units. If solid (of the picture's scale) is given, the shape's coverage is
+// added to it.
 template <class Sdf, class Base>
 void litShape(Image& img, Box bb, Sdf&& sdf, Base&& base, const Lighting& light, Mask* solid = nullptr) {
-    forEachCovered(img.width(), img.height(), bb, sdf, [&](int x, int y, float cover, float d) {
-        const Vec2 p{static_cast<float>(x) + 0.5f, static_cast<float>(y) + 0.5f};
+    forEachCoveredInRows(img, bb, sdf, [&](int x, int y, float cover, float d) {
+        const Vec2 p = img.scenePoint(x, y);
         const Vec2 n = normalOf(sdf, p);
         const float facing = dot(n, light.toLight);
         const float inside = std::max(-d, 0.0f);
@@ -42,6 +75,30 @@ void litShape(Image& img, Box bb, Sdf&& sdf, Base&& base, const Lighting& light,
         blend(img, x, y, c, cover);
         if (solid) solid->at(x, y) = std::max(solid->at(x, y), cover);
     });
+}
+
+// Lays the soft shadow of the shape (blurred by radius, moved by dx, dy, all
+// in scene units) over the picture.
+template <class Sdf>
+void castShadow(Image& img, Box bb, Sdf&& sdf, int radius, int dx, int dy, float opacity) {
+    if (img.unscaled()) {
+        // The shadow over the whole picture, as the 1x pictures were made.
+        Mask shadow = Mask::like(img);
+        maskShape(shadow, bb, sdf);
+        blur(shadow, radius);
+        stamp(img, shadow, dx, dy, Color{}, opacity);
+        return;
+    }
+    // Only around the shape, as far as the blur reaches: at a scale the
+    // picture is too large to blur whole for every shadow.
+    const int reach = radius + 4;
+    const Box around{bb.x0 - reach, bb.y0 - reach, bb.x1 + reach, bb.y1 + reach};
+    const Vec2 origin{static_cast<float>(around.x0), static_cast<float>(around.y0)};
+    Mask shadow = Mask::scaled(around.x1 - around.x0, around.y1 - around.y0, img.exactScale());
+    maskShape(shadow, {reach, reach, reach + bb.x1 - bb.x0, reach + bb.y1 - bb.y0},
+              [&](Vec2 p) { return sdf(p + origin); });
+    blur(shadow, radius);
+    stamp(img, shadow, around.x0 + dx, around.y0 + dy, Color{}, opacity);
 }
 
 }  // namespace paint

@@ -18,9 +18,9 @@ namespace paint {
 
 namespace {
 
-// Stone texture for the statues and crosses: lighter than the wall.
-Color statueStone(int x, int y) {
-    const Color s = slate(static_cast<float>(x), static_cast<float>(y), 404);
+// Stone texture for the statues and crosses at scene point p: lighter than the wall.
+Color statueStone(Vec2 p) {
+    const Color s = slate(p.x, p.y, 404);
     return s * 2.1f + Color{0.02f, 0.02f, 0.025f};
 }
 
@@ -37,7 +37,7 @@ void paintCelticCross(Image& img, Mask& solid, Vec2 base, float height, float le
         return std::min({shaft, bar, ring, step});
     };
     const Box bb = boxAround(base - Vec2{0, height * 0.5f}, height * 0.6f);
-    litShape(img, bb, sdf, statueStone, light, &solid);
+    litShape(img, bb, sdf, [&](int x, int y) { return statueStone(cornerOf(img, x, y)); }, light, &solid);
 }
 
 // A weeping angel on a plinth: hooded, face hidden in its hands, wings folded.
@@ -71,9 +71,10 @@ void paintWeepingAngel(Image& img, Mask& solid, Vec2 base, float height, bool fa
         const Vec2 q = local(p);
         return std::min(body(q), wing(q)) * s;
     };
-    auto stone = [=](int x, int y) {
-        const Vec2 q = local({static_cast<float>(x), static_cast<float>(y)});
-        Color c = statueStone(x, y);
+    auto stone = [&](int x, int y) {
+        const Vec2 p = cornerOf(img, x, y);
+        const Vec2 q = local(p);
+        Color c = statueStone(p);
         // Lit from above; the wings behind the body lie in its shadow.
         c = c * (0.8f + 0.35f * smoothstep(-40.0f, -260.0f, q.y));
         if (body(q) > 0) {
@@ -101,9 +102,9 @@ void paintWeepingAngel(Image& img, Mask& solid, Vec2 base, float height, bool fa
         const Vec2 eye = base + Vec2{f * (static_cast<float>(side) * 5.5f - 1.0f), -217.0f} * s;
         const float r = 1.7f * s;
         const Box eb = boxAround(eye, r * 5);
-        for (int y = eb.y0; y < eb.y1; ++y)
-            for (int x = eb.x0; x < eb.x1; ++x) {
-                const float d = length(Vec2{static_cast<float>(x) + 0.5f, static_cast<float>(y) + 0.5f} - eye) / r;
+        for (int y = img.toPixels(eb.y0); y < img.toPixels(eb.y1); ++y)
+            for (int x = img.toPixels(eb.x0); x < img.toPixels(eb.x1); ++x) {
+                const float d = length(img.scenePoint(x, y) - eye) / r;
                 addLight(img, x, y, hex(0xFF2010), std::exp(-d * d * 0.5f) * 0.9f);
             }
     }
@@ -123,7 +124,8 @@ void paintReachingHand(Image& img, Mask& solid, Vec2 wrist, float size, float an
     const HandShape shape(pose);
     const Noise rot(seed);
     auto flesh = [&](int x, int y) {
-        const float n = rot.fbm(static_cast<float>(x) / 6.0f, static_cast<float>(y) / 6.0f, 3);
+        const Vec2 p = cornerOf(img, x, y);
+        const float n = rot.fbm(p.x / 6.0f, p.y / 6.0f, 3);
         return mix(hex(0x4A5240), hex(0x7A7C62), n) * 0.8f;
     };
     const Box bb{static_cast<int>(shape.lo().x) - 2, static_cast<int>(shape.lo().y) - 2,

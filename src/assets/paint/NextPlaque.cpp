@@ -17,20 +17,21 @@
 
 namespace paint {
 
-ui::Bitmap paintNextPlaque() {
+ui::Bitmap paintNextPlaque(double s) {
     const auto& info = assets::pictureInfo(assets::Pic::Imagenext);
     const float cx = static_cast<float>(info.width) / 2.0f;
-    Image img(info.width, info.height);
-    Mask solid(info.width, info.height);
+    Image img = Image::scaled(info.width, info.height, s);
+    Mask solid = Mask::like(img);
     // A rounded slab with an arched top, as the score stone has.
     auto sdf = [cx](Vec2 p) {
         return std::min(sdRoundBox(p, {cx, 112}, {cx - 4, 82}, 4), sdEllipse(p, {cx, 46}, {cx - 4, 28}));
     };
-    litShape(img, wholeOf(info.width, info.height), sdf, [](int x, int y) {
-        return slate(static_cast<float>(x), static_cast<float>(y), 311) * 0.8f;
+    litShape(img, wholeOf(info.width, info.height), sdf, [&img](int x, int y) {
+        const Vec2 p = cornerOf(img, x, y);
+        return slate(p.x, p.y, 311) * 0.8f;
     }, Lighting{}, &solid);
-    const Mask word = trimmed(lettering(Face::Engraved, 26, "Next", 1.0));
-    engrave(img, word, static_cast<int>(cx) - word.width() / 2, 30, 0.8f, grey(0.16f));
+    const Mask word = trimmedLettering(Face::Engraved, 26, "Next", s);
+    engrave(img, word, static_cast<int>(cx) - word.sceneWidth() / 2, 30, 0.8f, grey(0.16f));
     return finishKeyed(img, solid, assets::kBlack);
 }
 

@@ -10,8 +10,8 @@
 
 namespace paint {
 
-ui::Bitmap paintBackdrop();        // Imageback: the graveyard around the board
-ui::Bitmap paintTitle();           // Img0: the title menu
+ui::Bitmap paintBackdrop(double s);  // Imageback: the graveyard around the board
+ui::Bitmap paintTitle(double s);     // Img0: the title menu
 ui::Bitmap paintBoardBackdrop(double s);  // imggameback: the stone tablet behind the board
 ui::Bitmap paintFaceBackdrop(double s);   // Imageback2: the same tablet with a face in it
 ui::Bitmap paintHighScoreArt();    // Imagehighscore
@@ -26,7 +26,7 @@ ui::Bitmap paintCheckedBlock(double s);    // ImgC
 ui::Bitmap paintBall(double s);            // ImgB
 ui::Bitmap paintSmallBall(double s);       // Imgsmallblock
 ui::Bitmap paintWandererBlock(double s);   // IMGHV
-ui::Bitmap paintIcon();            // the window icon
-ui::Bitmap paintNextPlaque();      // Imagenext: the plaque that shows the next piece
+ui::Bitmap paintIcon(double s);        // the window icon
+ui::Bitmap paintNextPlaque(double s);  // Imagenext: the plaque that shows the next piece
 
 }  // namespace paint
