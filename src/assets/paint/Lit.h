@@ -23,26 +23,6 @@ struct Lighting {
     float shadowWidth = 10.0f;   // scene units
 };
 
-// forEachCovered(g, bb, sdf, fn) with the rows shared out over several
-// threads, for shapes costly to evaluate over large areas. fn is called for
-// each pixel exactly as there (at 1x the same pixels, each row in the same
-// order), from several threads at once, so it may write only to its own pixel.
-template <class T, class Sdf, class Fn>
-void forEachCoveredInRows(const Grid<T>& g, Box bb, Sdf&& sdf, Fn&& fn) {
-    const float s = g.scale();
-    const int x0 = std::max(static_cast<int>(std::floor(static_cast<float>(bb.x0) * s)), 0);
-    const int y0 = std::max(static_cast<int>(std::floor(static_cast<float>(bb.y0) * s)), 0);
-    const int x1 = std::min(static_cast<int>(std::ceil(static_cast<float>(bb.x1) * s)), g.width());
-    const int y1 = std::min(static_cast<int>(std::ceil(static_cast<float>(bb.y1) * s)), g.height());
-    eachRow(y0, y1, [&](int y) {
-        for (int x = x0; x < x1; ++x) {
-            const float d = sdf(g.scenePoint(x, y));
-            const float c = coverage(d * s);
-            if (c > 0) fn(x, y, c, d);
-        }
-    });
-}
-
 // Outward normal of a shape at p, from its distance field.
 template <class Sdf>
 Vec2 normalOf(Sdf& sdf, Vec2 p) {
