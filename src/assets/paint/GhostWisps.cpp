@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <vector>
 
 #include "assets/paint/Blur.h"
 #include "assets/paint/Noise.h"
@@ -55,6 +56,14 @@ void paintHair(Image& img, const GhostFace& face, float length, Color colour, fl
     Image layer = Image::like(img);
     Mask cover = Mask::like(img);
     const Vec2 r = face.radius * 1.04f;
+    // Each strand is a chain of short pieces, laid out first and drawn after.
+    struct Piece {
+        Vec2 a, b;
+        float radius, fade;
+        Color colour;
+        Box pixels;
+    };
+    std::vector<Piece> pieces;
     for (int i = 0; i < 90; ++i) {
         const float side = i % 2 == 0 ? -1.0f : 1.0f;
         // Strands leave the parting, follow the skull round to the side and
@@ -85,24 +94,34 @@ void paintHair(Image& img, const GhostFace& face, float length, Color colour, fl
             if (k > 0) {
                 const float rad = width * (1.0f - 0.5f * t);
                 const float fade = 1.0f - smoothstep(0.7f, 1.0f, t);
-                forEachCovered(img, boxOf(std::array<Vec2, 2>{prev, p}, rad + 1),
-                               [&](Vec2 q) { return sdSegment(q, prev, p, rad); },
-                               [&](int x, int y, float c, float) {
-                                   const float a = c * fade;
-                                   if (a > cover.at(x, y)) {
-                                       cover.at(x, y) = a;
-                                       layer.at(x, y) = colour * shade;
-                                   }
-                               });
+                pieces.push_back({prev, p, rad, fade, colour * shade,
+                                  pixelsOf(img, boxOf(std::array<Vec2, 2>{prev, p}, rad + 1))});
             }
             prev = p;
         }
     }
+    // Where strands cross, the stronger one shows, the earlier of two as
+    // strong. Each row takes the pieces in the order they were laid, so the
+    // rows can be drawn side by side.
+    eachRow(0, img.height(), [&](int y) {
+        for (const Piece& piece : pieces) {
+            if (y < piece.pixels.y0 || y >= piece.pixels.y1) continue;
+            forEachCoveredInRow(img, piece.pixels, y, [&](Vec2 q) { return sdSegment(q, piece.a, piece.b, piece.radius); },
+                                [&](int x, int, float c, float) {
+                                    const float a = c * piece.fade;
+                                    if (a > cover.at(x, y)) {
+                                        cover.at(x, y) = a;
+                                        layer.at(x, y) = piece.colour;
+                                    }
+                                });
+        }
+    });
     // Soften the strands a little so they read as hair, not wire.
     blur(cover, 2);
-    for (int y = 0; y < img.height(); ++y)
+    eachRow(0, img.height(), [&](int y) {
         for (int x = 0; x < img.width(); ++x)
             if (cover.at(x, y) > 0) blend(img, x, y, layer.at(x, y), cover.at(x, y) * opacity);
+    }, rowsWorthAThread(img.width()));
 }
 
 

@@ -157,23 +157,28 @@ void forEachCovered(const Grid<T>& g, Box bb, Sdf&& sdf, Fn&& fn, float soft = 1
         }
 }
 
+// Calls fn(x, y, cover, d) for the pixels of row y in px (pixels, from
+// pixelsOf) that forEachCovered covers, working them out as it does.
+template <class T, class Sdf, class Fn>
+void forEachCoveredInRow(const Grid<T>& g, Box px, int y, Sdf&& sdf, Fn&& fn, float soft = 1.0f) {
+    const bool one = g.unscaled();
+    const float s = g.scale();
+    const float pixelSoft = one || soft <= 1.0f ? soft : 1.0f + (soft - 1.0f) * s;
+    for (int x = px.x0; x < px.x1; ++x) {
+        const float d =
+            one ? sdf(Vec2{static_cast<float>(x) + 0.5f, static_cast<float>(y) + 0.5f}) : sdf(g.scenePoint(x, y));
+        const float c = coverage(one ? d : d * s, pixelSoft);
+        if (c > 0) fn(x, y, c, d);
+    }
+}
+
 // The same with the rows shared among threads (Rows.h), for shapes that
 // cover many pixels, each costly: fn must write the pixel it is given and
 // nothing else.
 template <class T, class Sdf, class Fn>
 void forEachCoveredInRows(const Grid<T>& g, Box bb, Sdf&& sdf, Fn&& fn, float soft = 1.0f) {
-    const bool one = g.unscaled();
-    const float s = g.scale();
-    const float pixelSoft = one || soft <= 1.0f ? soft : 1.0f + (soft - 1.0f) * s;
     const Box px = pixelsOf(g, bb);
-    eachRow(px.y0, px.y1, [&](int y) {
-        for (int x = px.x0; x < px.x1; ++x) {
-            const float d = one ? sdf(Vec2{static_cast<float>(x) + 0.5f, static_cast<float>(y) + 0.5f})
-                                : sdf(g.scenePoint(x, y));
-            const float c = coverage(one ? d : d * s, pixelSoft);
-            if (c > 0) fn(x, y, c, d);
-        }
-    });
+    eachRow(px.y0, px.y1, [&](int y) { forEachCoveredInRow(g, px, y, sdf, fn, soft); });
 }
 
 // Fills the shape with one colour.
