@@ -20,13 +20,6 @@ namespace {
 
 using assets::Pic;
 
-// Pictures whose painter does not yet draw at a scale: they are the 1x
-// picture enlarged, so they are only checked for their size.
-const std::vector<Pic> kEnlargedOnly = {
-    Pic::Imagehighscore};
-
-bool enlargedOnly(Pic id) { return std::find(kEnlargedOnly.begin(), kEnlargedOnly.end(), id) != kEnlargedOnly.end(); }
-
 // Brightness as shown: the key colour of a picture drawn transparent shows
 // what lies beneath, taken as black.
 std::vector<float> luma(const ui::Bitmap& b, const assets::PictureInfo& info) {
@@ -143,7 +136,6 @@ TEST_P(PaintedAtScale, HasTheSizeTheWindowNeedsAndIsSharp) {
     if (info.key) {
         EXPECT_EQ(painted.keyColor(), *info.key) << "drawn transparent by its bottom-left pixel";
     }
-    if (enlargedOnly(id)) return;
 
     const ui::Bitmap one = paint::paintPicture(id, 1.0);
     const std::vector<float> oneLuma = luma(one, info), paintedLuma = luma(painted, info);

@@ -3,29 +3,12 @@
 
 #include "assets/paint/Catalog.h"
 
-#include <algorithm>
 #include <stdexcept>
 
 #include "assets/PictureTable.h"
 #include "assets/paint/Painters.h"
-#include "ui/ScaledSize.h"
 
 namespace paint {
-namespace {
-
-// A picture whose painter knows only its own size, enlarged to scale s.
-ui::Bitmap enlarged(ui::Bitmap one, double s) {
-    if (s == 1.0) return one;
-    ui::Bitmap out(ui::scaledLength(one.width, s), ui::scaledLength(one.height, s));
-    for (int y = 0; y < out.height; ++y)
-        for (int x = 0; x < out.width; ++x)
-            out.at(x, y) = one.at(std::min(one.width - 1, static_cast<int>(x / s)),
-                                  std::min(one.height - 1, static_cast<int>(y / s)));
-    return out;
-}
-
-}  // namespace
-
 ui::Bitmap paintPicture(assets::Pic id) { return paintPicture(id, 1.0); }
 
 ui::Bitmap paintPicture(assets::Pic id, double s) {
@@ -35,7 +18,7 @@ ui::Bitmap paintPicture(assets::Pic id, double s) {
         case Pic::Img0: return paintTitle(s);
         case Pic::Imageback2: return paintFaceBackdrop(s);
         case Pic::imggameback: return paintBoardBackdrop(s);
-        case Pic::Imagehighscore: return enlarged(paintHighScoreArt(), s);
+        case Pic::Imagehighscore: return paintHighScoreArt(s);
         case Pic::Imagehstor: return paintScreamingGhost(s);
         case Pic::imghorror1: return paintScareFace(1, s);
         case Pic::Imghorror2: return paintScareFace(2, s);

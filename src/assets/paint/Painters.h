@@ -2,9 +2,8 @@
 // SPDX-License-Identifier: MIT
 
 #pragma once
-// One painting function per picture (or family of pictures). Those that
-// take a scale s paint the picture at that scale (see Image.h); the
-// others paint it at its own size only.
+// One painting function per picture (or family of pictures), each painting
+// its picture at a scale s (see Image.h).
 
 #include "ui/Bitmap.h"
 
@@ -14,7 +13,7 @@ ui::Bitmap paintBackdrop(double s);  // Imageback: the graveyard around the boar
 ui::Bitmap paintTitle(double s);     // Img0: the title menu
 ui::Bitmap paintBoardBackdrop(double s);  // imggameback: the stone tablet behind the board
 ui::Bitmap paintFaceBackdrop(double s);   // Imageback2: the same tablet with a face in it
-ui::Bitmap paintHighScoreArt();    // Imagehighscore
+ui::Bitmap paintHighScoreArt(double s);  // Imagehighscore
 ui::Bitmap paintScreamingGhost(double s);  // Imagehstor
 ui::Bitmap paintScareFace(int n, double s);  // imghorror1 … imghorror3
 ui::Bitmap paintClawingGhost(int n, double s);  // imghorror4, imghorror5
