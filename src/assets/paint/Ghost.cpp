@@ -28,6 +28,10 @@ void paintGhostFace(Image& img, Mask* solid, const GhostFace& f) {
     const float reach = std::max(f.radius.x, f.radius.y) * 2.0f;
     const Box px = pixelsOf(img, boxAround(f.centre, reach));
     const float slant = f.eyeSlant;
+    // The smoke frays the outline by at most 0.11 wisps; beyond farOut the
+    // head's edge is more than 0.6 away, where neither its density nor its
+    // halo shows, so those pixels are passed over before the costly noise.
+    const float farOut = 1.6f + 0.11f * std::abs(f.wisps);
     // Every pixel is worked out on its own: the rows can be painted side by side.
     eachRow(px.y0, px.y1, [&](int y) {
         for (int x = px.x0; x < px.x1; ++x) {
@@ -37,6 +41,7 @@ void paintGhostFace(Image& img, Mask* solid, const GhostFace& f) {
             // The head: an egg narrowing to the chin, its outline frayed into smoke.
             const float nx = n.x * (1.0f + f.jaw * std::max(0.0f, n.y));
             const float rr = std::sqrt(nx * nx + n.y * n.y);
+            if (rr > farOut) continue;
             const float angle = std::atan2(n.y, n.x);
             const float fray = f.wisps * 0.22f * (smoke.fbm(std::cos(angle) * 2.5f + rr * 1.5f, std::sin(angle) * 2.5f + 4.0f, 4) - 0.5f);
             const float edge = rr - 1.0f - fray;
