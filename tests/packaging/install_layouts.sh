@@ -21,18 +21,23 @@
 #   relative), with the project's addresses configured: nothing lands in the
 #   libdir, and the metainfo names the home page and the screenshots.
 #
-# Both configurations share one build folder, kept from run to run: going
-# from one to the other rebuilds only the file that holds the install
-# folders and relinks the program.
+# Both configurations share one build folder, kept from run to run, with
+# the compilers, build type and warning and sanitizer settings of the build
+# under test. After each configuration it takes from that build every file
+# its own build would make the same (unchanged-from-build.sh): the build
+# then compiles only the file that holds the install folders and links the
+# program, the rest as the build under test made it.
 #
-#   install_layouts.sh SOURCE WORK SHOT_CHECK C_COMPILER CXX_COMPILER
+#   install_layouts.sh SOURCE WORK SHOT_CHECK BUILD C_COMPILER CXX_COMPILER BUILD_TYPE WERROR SANITIZE
 set -euo pipefail
 here="$(dirname "$0")"
 source "$here/../../scripts/lib/game-under-xvfb.sh"
 source "$here/../../scripts/lib/screen-checks.sh"
 source "$here/installed-checks.sh"
+source "$here/unchanged-from-build.sh"
 nd_under_xvfb 1920x1080 "$0" "$@"
-source_dir="$1"; work="$(realpath -m "$2")"; check="$(realpath "$3")"; cc="$4"; cxx="$5"
+source_dir="$1"; work="$(realpath -m "$2")"; check="$(realpath "$3")"; tested="$(realpath "$4")"
+cc="$5"; cxx="$6"; build_type="$7"; werror="$8"; sanitize="$9"
 build="$work/build"
 out="$work/artifacts"
 rm -rf "$out" "$work/games-root" "$work/absolute-root"
@@ -44,14 +49,17 @@ fail() { echo "FAIL: $*"; exit 1; }
 keep() { convert "$rundir/$1.ppm" "$out/$1.png"; }
 
 # configure NAME FLAGS...: every install setting is given each time, so that
-# nothing is left over from the other configuration.
+# nothing is left over from the other configuration. The Makefile generator,
+# as the files are taken from the build under test by make's rules.
 configure() {
   local name="$1"; shift
-  cmake -S "$source_dir" -B "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DND_TESTS=OFF -DND_BENCH=OFF \
-    -DCMAKE_C_COMPILER="$cc" -DCMAKE_CXX_COMPILER="$cxx" -DND_INSTALL_GAMEDATADIR= "$@" > "$out/$name-configure.log"
+  cmake -S "$source_dir" -B "$build" -G "Unix Makefiles" -DCMAKE_BUILD_TYPE="$build_type" -DND_TESTS=OFF -DND_BENCH=OFF \
+    -DND_WERROR="$werror" -DND_SANITIZE="$sanitize" -DCMAKE_C_COMPILER="$cc" -DCMAKE_CXX_COMPILER="$cxx" \
+    -DND_INSTALL_GAMEDATADIR= "$@" > "$out/$name-configure.log"
+  take_unchanged_files "$tested" "$build" >> "$out/$name-configure.log"
 }
 build_all() {
-  cmake --build "$build" -j"${ND_PACKAGING_JOBS:-4}" "$@" > "$out/build.log" 2>&1 || { tail -40 "$out/build.log"; fail "the build"; }
+  cmake --build "$build" -j"${ND_PACKAGING_JOBS:-2}" "$@" > "$out/build.log" 2>&1 || { tail -40 "$out/build.log"; fail "the build"; }
 }
 # run_installed NAME PROGRAM DESKTOP: the program from an unrelated folder,
 # with a player's folder of its own.
