@@ -68,6 +68,13 @@ title_shown() { share_ge "$("$check" same "$1" Img0 320 156)" 0.99; }
 title_gone() { ! share_ge "$("$check" same "$1" Img0 320 156)" 0.5; }
 high_panel_shown() { share_ge "$("$check" same "$1" Imagehighscore 740 260)" 0.4; }
 name_selected() { high_panel_shown "$1" && share_ge "$("$check" colour "$1" 891 537 132 21 0 0 128)" 0.1; }
+# The game-over beat: "Game over" and the statistics line 200 and 240 px
+# down the board, white letters (about 200 pixels of the word, 100 of the
+# line), the name entry not yet shown.
+over_line_shown() {
+  share_ge "$("$check" colour "$1" 740 460 440 30 255 255 255)" 0.008 &&
+    share_ge "$("$check" colour "$1" 740 500 440 22 255 255 255)" 0.004 && ! name_selected "$1"
+}
 ok_shown() { "$check" differ "$1" Imagehighscore 740 260 142 299 155 38; }  # share of the OK panel's place that it covers
 label_pause() { "$check" differ "$1" Imageback 320 156 590 77 100 22; }       # share of Labelpause's place that it covers
 

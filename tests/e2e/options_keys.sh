@@ -5,10 +5,11 @@
 # The options screen in the real program at 1920 x 1080, by keys alone: F3
 # opens it (a screenshot), its Help row shows the help page (a screenshot);
 # the four moving keys become W, A, S and D by Enter and the key on their
-# rows; a game played with them alone (the arrows do nothing now) fast-drops
-# until the name is asked. The next start reads them back: its options show
-# them (a screenshot) and S still drops. The screenshots and the settings
-# file stay in the artifacts folder.
+# rows; the arrows do nothing in a game now (the down arrow drops no
+# piece), and a game played with them alone fast-drops until the name is
+# asked. The next start reads them back: its options show them (a
+# screenshot) and S still drops. The screenshots and the settings file stay
+# in the artifacts folder.
 #
 #   options_keys.sh GAME SHOT_CHECK OUT
 set -euo pipefail
@@ -27,7 +28,8 @@ settings="$XDG_CONFIG_HOME/nightdropper/settings.ini"
 
 fail() { echo "FAIL: $*"; exit 1; }
 keep() { convert "$rundir/$1.ppm" "$out/$1.png"; }
-press() { for k in "$@"; do xdotool key --window "$wid" "$k"; sleep 0.15; done; }
+# Keys one after another, a moment apart; the game takes them in order.
+press() { for k in "$@"; do xdotool key --window "$wid" "$k"; sleep 0.05; done; }
 # The options panel covers the middle of the title picture.
 options_shown() { ! share_ge "$("$check" same "$1" Img0 320 156)" 0.6 && share_ge "$("$check" same "$1" Img0 320 156)" 0.2; }
 
@@ -38,19 +40,35 @@ start() {
   poll_shot "title-$1" 20 title_shown || fail "no title menu"
 }
 
-# fast_drops KEY NAME TIMES: a new game, then the key every half second
-# until the name is asked, at most TIMES times; fails when it was not.
+# fast_drops KEY NAME SECONDS: a new game, then the key again and again, a
+# screenshot after each, until the game ends, for at most SECONDS; then the
+# name asked. The key stops at the game-over line (the beat takes no key),
+# so that none lands in the name entry. Sets presses and took (seconds);
+# fails when the name was not asked.
 fast_drops() {
   press F1
+  local start; start=$(wall)
+  local until; until=$(awk -v n="$start" -v s="$3" 'BEGIN { printf "%.3f", n + s }')
+  local over=""
+  presses=0
+  while awk -v n="$(wall)" -v u="$until" 'BEGIN { exit !(n < u) }'; do
+    xdotool key --window "$wid" "$1"
+    presses=$((presses + 1))
+    sleep 0.1
+    grab "$2"
+    if over_line_shown "$rundir/$2.ppm" || name_selected "$rundir/$2.ppm"; then over=yes; break; fi
+  done
+  took=$(awk -v n="$(wall)" -v s="$start" 'BEGIN { printf "%.1f", n - s }')
+  [ -n "$over" ] || { keep "$2"; return 1; }
+  # The beat is 1.5 s; the name entry comes after it.
   local asked=""
-  for _ in $(seq "$3"); do
-    press "$1"
-    sleep 0.35
+  for _ in $(seq 50); do
     grab "$2"
     name_selected "$rundir/$2.ppm" && { asked=yes; break; }
+    sleep 0.1
   done
   keep "$2"
-  [ -n "$asked" ]
+  [ -n "$asked" ] || fail "$2: the game ended, no name asked within 5 s"
 }
 
 start first
@@ -58,6 +76,8 @@ press F3
 poll_shot options 10 options_shown || fail "F3 showed no options"
 # From the first row, Up goes round to Close; the help row is two above it.
 press Up Up Up Return
+# Half a second for the page to be drawn: the shot is for people to look
+# at, no check reads it (and so for the options with WASD below).
 sleep 0.5
 grab help
 keep help
@@ -72,29 +92,51 @@ grab options-wasd
 keep options-wasd
 press Escape
 for line in key_left=A key_right=D key_turn=W key_drop=S; do
-  grep -qx "$line" "$settings" || fail "$line is not in the settings: $(cat "$settings")"
+  nd_wait_for 5 grep -qx "$line" "$settings" || fail "$line is not in the settings: $(cat "$settings")"
 done
 cp "$settings" "$out/settings.ini"
 
-# The arrows do nothing in a game now: half a minute of Down asks no name
-# (S asks it within that, below).
-fast_drops Down arrows 50 && fail "the down arrow still drops"
+# The arrows do nothing in a game now: three seconds of the down arrow,
+# twice the time a fast drop takes from the top to the floor (28 rows, 51 ms
+# each), lock no piece: the floor's rubble and the two rows above it, where
+# any piece dropped would lie, show the same blocks as when the game began.
+# Falling a row every 0.35 s meanwhile (slower on a busy machine, never
+# faster), the piece needs more than five seconds to get there from the top.
+press F1
+piece_on_top() { [ "$(count_in 0 5 '#')" -gt 0 ]; }
+poll_board arrows-start 10 piece_on_top
+began=$(wall)
+floor_top=8
+while [ "$floor_top" -lt 27 ] && [ "$(count_in "$floor_top" "$floor_top" '#')" -eq 0 ]; do floor_top=$((floor_top + 1)); done
+floor_top=$((floor_top - 2))
+floor_rows=("${rows[@]:floor_top}")
+while awk -v n="$(wall)" -v b="$began" 'BEGIN { exit !(n < b + 3) }'; do
+  xdotool key --window "$wid" Down
+  sleep 0.2
+done
+grab arrows
+read_board arrows
+keep arrows
+for ((r = floor_top; r <= 27; r++)); do
+  [ "${rows[r]//[^#]/.}" = "${floor_rows[r - floor_top]//[^#]/.}" ] ||
+    fail "the down arrow still drops: row $r was ${floor_rows[r - floor_top]}, is ${rows[r]} (arrows.board.txt)"
+done
+[ "$(count_in 0 $((floor_top - 1)) '#')" -gt 0 ] || fail "no piece falls after the down arrow (arrows.board.txt)"
 press Escape
 poll_shot title-again 10 title_shown || fail "the back key (Esc) left no game"
-start_s=$SECONDS
-fast_drops s game-wasd 120 || fail "no name asked for after a minute of S"
-echo "S asked the name after $((SECONDS - start_s)) s"
+
+fast_drops s game-wasd 120 || fail "no name asked for after two minutes of S"
+echo "S asked the name after $took s, $presses presses"
 press Return Return
 kill "$pid"; wait "$pid" 2>/dev/null || true; pid=""
 
 # The next start: the keys are read back.
 start second
 press F3
-sleep 0.5
-grab options-kept
-keep options-kept
+poll_shot options-kept 10 options_shown || fail "F3 showed no options after a new start"
 press Escape
 fast_drops s game-kept 120 || fail "S does not drop after a new start"
+echo "S asked the name after $took s, $presses presses"
 press Return Return
 press Escape
 nd_expect_exit "Esc on the title menu"

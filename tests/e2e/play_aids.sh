@@ -31,17 +31,11 @@ mkdir -p "$XDG_CONFIG_HOME/nightdropper"
 # The checks read the scene at its stored places: shown at its own size.
 printf 'preview=on\nghost=on\nstart_level=5\npicture=actual\n' > "$XDG_CONFIG_HOME/nightdropper/settings.ini"
 
-# Screen places: the scene at 320, 156; the plaque at 1004, 160 in it; the
-# game-over word and the statistics line 200 and 240 px down the board.
+# Screen places: the scene at 320, 156; the plaque at 1004, 160 in it.
 plaque_shown() { share_ge "$("$check" differ "$1" Imageback 320 156 1034 228 100 100)" 0.5; }
 # The table itself: the board shows half of its pixels already (both are
 # the same slate), the table nearly all.
 table_shown() { share_ge "$("$check" same "$1" Imagehighscore 740 260)" 0.75; }
-over_line_shown() {
-  # White letters: about 200 pixels of the word, 100 of the line.
-  share_ge "$("$check" colour "$1" 740 460 440 30 255 255 255)" 0.008 &&
-    share_ge "$("$check" colour "$1" 740 500 440 22 255 255 255)" 0.004 && ! name_selected "$1"
-}
 
 cd "$rundir"
 ./nightdropper > "$out/game.log" 2>&1 &
