@@ -43,6 +43,7 @@ void Application::run(Form& form) {
 void Application::pumpOnce() {
     fireDueTimers();
     updatePointer();
+    runPosted();
     paint();
     if (!form_ || form_->closed()) return;
     letQuietTimersSleep();
@@ -60,6 +61,7 @@ void Application::advance(ManualClock& clock, long long ms) {
             if (form_->closed()) break;
         }
         if (form_->closed()) break;
+        runPosted();
         updatePointer();
         long long next = nextDue();
         if (auto t = frontEnd_.nextEventTime()) next = std::min(next, *t);
@@ -68,6 +70,24 @@ void Application::advance(ManualClock& clock, long long ms) {
     }
     if (clock.now() < target) clock.set(target);
     paint();
+}
+
+void Application::post(std::function<void()> task) {
+    {
+        const std::lock_guard<std::mutex> lock(postedLock_);
+        posted_.push_back(std::move(task));
+    }
+    frontEnd_.wake();
+}
+
+std::size_t Application::runPosted() {
+    std::vector<std::function<void()>> tasks;
+    {
+        const std::lock_guard<std::mutex> lock(postedLock_);
+        tasks.swap(posted_);
+    }
+    for (auto& task : tasks) guard(task);
+    return tasks.size();
 }
 
 void Application::letQuietTimersSleep() {

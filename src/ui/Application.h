@@ -8,6 +8,7 @@
 
 #include <exception>
 #include <functional>
+#include <mutex>
 #include <string>
 #include <vector>
 
@@ -56,6 +57,13 @@ public:
     void setPictureScale(PictureScale p);
     WindowPlacement windowPlacement() const { return frontEnd_.placement(); }
     ScreenScale screenScale() const { return frontEnd_.screenScale(); }
+
+    // Runs task on the loop's thread at the loop's next round, waking its
+    // wait. Any thread may post, while the application exists; tasks run
+    // in the order posted, each guarded as a handler is.
+    void post(std::function<void()> task);
+    // Runs what was posted so far; how many ran.
+    std::size_t runPosted();
 
     // Modal: returns once the box is closed; timers go on ticking meanwhile.
     void showMessage(const std::string& text);
@@ -112,6 +120,8 @@ private:
     bool pointerHidden_ = false;
     double paintedScale_ = 1.0;  // the scale the window was last painted at
     PadInput pads_;
+    std::mutex postedLock_;
+    std::vector<std::function<void()>> posted_;
 };
 
 }  // namespace ui

@@ -96,6 +96,9 @@ public:
     virtual const Canvas& lastFrame() const = 0;
     // Shows the rectangles of the frame (window pixels) that changed.
     virtual void present(const std::vector<Rect>& changed) = 0;
+    // Ends a waitEvent under way (it returns nothing) or the next one at
+    // once. Any thread may call it, while the front end exists.
+    virtual void wake() = 0;
     virtual void setCursor(Cursor c) = 0;
     virtual void setPointerVisible(bool visible) = 0;
 

@@ -10,6 +10,7 @@
 // handed on in the scene's logical units. Resizes below the smallest
 // window size are raised to it, as a window manager does.
 
+#include <atomic>
 #include <deque>
 #include <string>
 
@@ -69,6 +70,10 @@ public:
     Canvas& frame(bool& lost) override;
     const Canvas& lastFrame() const override { return frame_; }
     void present(const std::vector<Rect>& changed) override;
+    // Counted only: a loop on the manual clock runs what was posted at
+    // every step (Application::advance).
+    void wake() override { ++wakes_; }
+    long long wakes() const { return wakes_; }
     void setCursor(Cursor c) override { cursor_ = c; }
     void setPointerVisible(bool visible) override { pointerVisible_ = visible; }
     std::optional<long long> nextEventTime() const override;
@@ -97,6 +102,7 @@ private:
     Cursor cursor_ = Cursor::Arrow;
     bool pointerVisible_ = true;
     long long presentedPixels_ = 0;
+    std::atomic<long long> wakes_{0};
 };
 
 }  // namespace ui

@@ -66,6 +66,14 @@ SdlFrontEnd::SdlFrontEnd() {
     openVisibleVideo();
     // Without gamepads the game is played with the keyboard as ever.
     pads_ = SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER) == 0;
+    wakeEvent_ = SDL_RegisterEvents(1);
+}
+
+void SdlFrontEnd::wake() {
+    if (wakeEvent_ == static_cast<std::uint32_t>(-1) || wakeQueued_.exchange(true)) return;
+    SDL_Event e{};
+    e.type = wakeEvent_;
+    if (SDL_PushEvent(&e) != 1) wakeQueued_ = false;
 }
 
 SdlFrontEnd::~SdlFrontEnd() {
@@ -307,6 +315,10 @@ int SdlFrontEnd::waitPolling(SDL_Event& e, long long timeoutMs) {
 
 std::optional<Event> SdlFrontEnd::translate(const SDL_Event& e) {
     Event out;
+    if (e.type == wakeEvent_) {
+        wakeQueued_ = false;
+        return std::nullopt;
+    }
     switch (e.type) {
     case SDL_QUIT:
         out.type = Event::Type::Close;

@@ -10,6 +10,8 @@
 // plugged in at the start) and closed as they go.
 
 #include <array>
+#include <atomic>
+#include <cstdint>
 #include <map>
 
 #include "ui/Canvas.h"
@@ -42,6 +44,7 @@ public:
     Canvas& frame(bool& lost) override;
     const Canvas& lastFrame() const override { return *current_; }
     void present(const std::vector<Rect>& changed) override;
+    void wake() override;
     void setCursor(Cursor c) override;
     void setPointerVisible(bool visible) override;
 
@@ -80,6 +83,10 @@ private:
     // the screen once the events have been read.
     bool exposed_ = false;
     bool pads_ = false;  // the game-controller part of SDL could be started
+    // The event that wakes the wait (SDL's own queue is safe to push from
+    // any thread), and whether one is queued already.
+    std::uint32_t wakeEvent_ = 0;
+    std::atomic<bool> wakeQueued_{false};
     std::map<int, _SDL_GameController*> controllers_;  // by joystick instance id
     // The last key pressed, for the text it types.
     int lastKey_ = 0;
