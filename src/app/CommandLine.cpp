@@ -35,6 +35,7 @@ std::string printable(std::string_view argument) {
 }  // namespace
 
 std::string versionText() { return "Nightdropper " ND_VERSION; }
+std::string versionNumber() { return ND_VERSION; }
 
 std::string usageText(const std::filesystem::path& installedData) {
     return "Usage: nightdropper [-h | --help | -V | --version]\n"
@@ -85,6 +86,9 @@ std::string usageText(const std::filesystem::path& installedData) {
            "                  (~/.local/share/nightdropper/)\n"
            "  settings.ini    the player's settings, in $XDG_CONFIG_HOME/nightdropper/\n"
            "                  (~/.config/nightdropper/)\n"
+           "  pictures-*.cache  the pictures painted at the screen's scale, in\n"
+           "                  $XDG_CACHE_HOME/nightdropper/ (~/.cache/nightdropper/);\n"
+           "                  painted again when missing, so they may be deleted\n"
            "\n"
            "Options:\n"
            "  -h, --help      show this help and exit\n"

@@ -17,6 +17,8 @@ namespace app {
 
 // "Nightdropper 1.0.0": the program's name and the project's version.
 std::string versionText();
+// "1.0.0": the project's version alone.
+std::string versionNumber();
 
 // What the game is, how it chooses fullscreen or a window, its keys, and
 // the files it reads and writes; `installedData` is the installed data

@@ -107,6 +107,7 @@ void TMainForm::FormActivate() {
     // its buffer exists, while the other buffers are being made.
     form_.setColor(ui::color::Black);
     placeWindow();
+    if (swapIn_) swapIn_->scaleMayHaveChanged(false);
     NewGame();
     s_.TimerSpel->setEnabled(false);
     app_.paint();
@@ -138,8 +139,14 @@ void TMainForm::fatalSoundError(const char* message) {
     form_.close();
 }
 
+void TMainForm::paintPicturesAtScale(const scene::Pictures& pictures, ScaledSetOptions options) {
+    swapIn_ = std::make_unique<ScaledSetSwapIn>(app_, form_, pictures, std::move(options));
+    if (windowPlaced_) swapIn_->scaleMayHaveChanged(false);
+}
+
 void TMainForm::FormResize() {
     scene::layOut(s_, form_.width(), form_.height());
+    if (swapIn_) swapIn_->scaleMayHaveChanged(true);
     // No sound before the library is attached: the window gets its stored
     // size before it is activated.
     if (options_) {

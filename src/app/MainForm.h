@@ -45,6 +45,7 @@
 #include "app/KeyBindings.h"
 #include "app/OptionsScreen.h"
 #include "app/PlayClock.h"
+#include "app/ScaledSetSwapIn.h"
 #include "app/Settings.h"
 #include "app/SoundLevel.h"
 #include "game/GameContext.h"
@@ -138,6 +139,11 @@ public:
     ui::PictureScale pictureScale() const { return form_.scaleRule.picture; }
     void setPictureScale(ui::PictureScale p);
 
+    // From now on, the pictures are painted at the scale the window shows
+    // them (ScaledSetSwapIn.h); without this they are the 1x ones resampled.
+    void paintPicturesAtScale(const scene::Pictures& pictures, ScaledSetOptions options);
+    ScaledSetSwapIn* picturesAtScale() { return swapIn_.get(); }
+
 private:
     void bindEvents();
     // The options screen and the title menu's fourth entry and focus.
@@ -222,6 +228,7 @@ private:
     bool libraryAttached_ = false;
     bool windowPlaced_ = false;
     int exitStatus_ = 0;
+    std::unique_ptr<ScaledSetSwapIn> swapIn_;
 };
 
 }  // namespace app

@@ -7,15 +7,21 @@
 #include <malloc.h>
 
 #include <cstdio>
+#include <cstdlib>
 #include <exception>
 #include <future>
+#include <thread>
 
+#include "app/CommandLine.h"
 #include "app/Fonts.h"
 #include "app/ForkedChildren.h"
 #include "app/GameSound.h"
 #include "app/MainForm.h"
 #include "app/ScenePictures.h"
+#include "app/GameFolders.h"
 #include "app/Settings.h"
+#include "assets/PainterKey.h"
+#include "assets/paint/Catalog.h"
 #include "ui/SdlFrontEnd.h"
 
 namespace app {
@@ -29,6 +35,28 @@ void quitSdl() {
     if (!SDL_WasInit(SDL_INIT_VIDEO)) SDL_Quit();
 }
 
+// Pictures painted at the window's scale, kept in the player's cache.
+ScaledSetOptions scaledPictures() {
+    using assets::Pic;
+    ScaledSetOptions o;
+    o.cacheFolder = cacheFolder();
+    o.version = versionNumber();
+    o.painters = std::string(assets::painterKey());
+    o.workers = scaledSetWorkers(std::thread::hardware_concurrency());
+    o.paint = [](Pic id, double s) { return paint::paintPicture(id, s); };
+    // As the 1x ones: the large pictures the title menu does not show
+    // unpack when first drawn, and those and the title's picture can let
+    // go of their pixels while hidden.
+    o.keptPacked = {Pic::Imageback,  Pic::Imageback2, Pic::imggameback, Pic::Imagehighscore, Pic::Imagehstor,
+                    Pic::imghorror1, Pic::Imghorror2, Pic::imghorror3,  Pic::imghorror4,     Pic::imghorror5};
+    o.droppable = {Pic::Img0};
+    o.warn = [folder = o.cacheFolder](const std::string& why) {
+        std::fprintf(stderr, "Nightdropper: cannot keep the pictures painted at this scale in %s (%s); they are painted anew at each start\n",
+                     folder.c_str(), why.c_str());
+    };
+    return o;
+}
+
 }  // namespace
 
 int runGame(scene::Random& random, const std::string& libraryFile) {
@@ -39,6 +67,7 @@ int runGame(scene::Random& random, const std::string& libraryFile) {
     // heap, where a freed block below a live one stays resident.
     mallopt(M_MMAP_THRESHOLD, 128 * 1024);
     int status = 0;
+    bool paintingLeft = false;
     try {
         // The pictures unpack while SDL opens the display and the sound.
         std::future<scene::Pictures> pictures = std::async(std::launch::async, scenePictures);
@@ -49,8 +78,12 @@ int runGame(scene::Random& random, const std::string& libraryFile) {
         registerFonts(application.text());
 
         GameSound audio(libraryFile);
-        TMainForm mainForm(application, audio, random, pictures.get(), Settings::load(Settings::defaultPath()));
+        const scene::Pictures gamePictures = pictures.get();
+        TMainForm mainForm(application, audio, random, gamePictures, Settings::load(Settings::defaultPath()));
+        mainForm.paintPicturesAtScale(gamePictures, scaledPictures());
         application.run(mainForm.form());
+        mainForm.picturesAtScale()->stop();
+        paintingLeft = mainForm.picturesAtScale()->abandoned();
         mainForm.keepWindowPlacement();
         status = mainForm.exitStatus();
     } catch (const std::exception& e) {
@@ -63,6 +96,12 @@ int runGame(scene::Random& random, const std::string& libraryFile) {
         return 1;
     }
     quitSdl();
+    // A picture still being painted at the end is left unfinished: the
+    // process ends without the static destructors its painter may still use.
+    if (paintingLeft) {
+        std::fflush(nullptr);
+        std::_Exit(status);
+    }
     return status;
 }
 

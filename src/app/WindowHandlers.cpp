@@ -38,6 +38,7 @@ ui::ScaleRule TMainForm::sceneScaleRule() const {
 void TMainForm::setPictureScale(ui::PictureScale p) {
     app_.setPictureScale(p);
     form_.scaleRule.picture = p;
+    if (swapIn_) swapIn_->scaleMayHaveChanged(false);
     const std::string_view word = ui::pictureScaleName(p);
     if (settings_.get(kPictureKey) == word) return;
     settings_.set(kPictureKey, word);

@@ -1,0 +1,325 @@
+// SPDX-FileCopyrightText: 2026 The Nightdropper developers
+// SPDX-License-Identifier: MIT
+
+#include "app/ScaledSetPainter.h"
+
+#include <sys/resource.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <atomic>
+#include <exception>
+#include <optional>
+#include <system_error>
+#include <utility>
+
+#include "app/GameFolders.h"
+#include "files/DurableReplace.h"
+#include "files/RegularFile.h"
+
+namespace app {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+// The game's own threads (the loop, the sound) come first.
+constexpr int kWorkerNice = 10;
+constexpr const char* kTempPrefix = "pictures.tmp-";
+
+// One scale's set: what is ready of it, and how much painting is left.
+struct Job {
+    std::uint64_t generation = 0;
+    double scale = 1.0;
+    std::vector<assets::PackedPicture> packed;  // by place in the set; no frame yet: not ready
+    std::size_t paintsLeft = 0;
+    bool failed = false;  // a picture could not be painted: the set is not kept
+};
+
+struct Task {
+    std::shared_ptr<Job> job;
+    bool read = false;  // read the cache file, else paint one picture
+    std::size_t index = 0;
+};
+
+bool in(const std::vector<assets::Pic>& list, assets::Pic id) {
+    return std::find(list.begin(), list.end(), id) != list.end();
+}
+
+}  // namespace
+
+unsigned scaledSetWorkers(unsigned cores) { return std::clamp(cores, 2u, 5u) - 1; }
+
+struct ScaledSetPainter::Shared {
+    ScaledSetOptions options;
+    std::function<void(ScaledPicture)> ready;
+
+    std::mutex lock;
+    std::condition_variable work;
+    std::condition_variable exited;
+    std::deque<Task> tasks;
+    double wanted = 1.0;
+    bool stopping = false;
+    int running = 0;
+    int busy = 0;  // workers on a task
+    bool warned = false;
+    int written = 0;
+
+    // Held while a picture is handed over: a new ask or a stop waits for
+    // it, so nothing of an older scale is handed over after either returns.
+    std::mutex handing;
+    std::atomic<std::uint64_t> generation{0};
+    bool closed = false;
+
+    assets::CacheKey key(double s) const { return {options.version, options.painters, s}; }
+    fs::path file(double s) const { return options.cacheFolder / assets::cacheFileName(key(s)); }
+    bool stale(const Job& job) const { return job.generation != generation.load(); }
+
+    void run();
+    void readCache(const std::shared_ptr<Job>& job);
+    void paint(const std::shared_ptr<Job>& job, std::size_t index);
+    void hand(const Job& job, const assets::PackedPicture& packed, std::vector<ui::Rgb> pixels);
+    void keep(const Job& job);
+    void pruneFolder(double s);
+    void queuePaints(const std::shared_ptr<Job>& job, const std::vector<std::size_t>& indices);
+};
+
+void ScaledSetPainter::Shared::run() {
+    ::setpriority(PRIO_PROCESS, static_cast<id_t>(::gettid()), kWorkerNice);
+    for (;;) {
+        Task t;
+        {
+            std::unique_lock<std::mutex> l(lock);
+            work.wait(l, [&] { return stopping || !tasks.empty(); });
+            if (stopping) break;
+            t = std::move(tasks.front());
+            tasks.pop_front();
+            ++busy;
+        }
+        try {
+            if (stale(*t.job)) {
+            } else if (t.read) {
+                readCache(t.job);
+            } else {
+                paint(t.job, t.index);
+            }
+        } catch (const std::exception&) {
+            // Out of memory or the like: this set is not kept; the window
+            // goes on with what it has.
+            const std::lock_guard<std::mutex> l(lock);
+            t.job->failed = true;
+        }
+        const std::lock_guard<std::mutex> l(lock);
+        --busy;
+    }
+    const std::lock_guard<std::mutex> l(lock);
+    --running;
+    exited.notify_all();
+}
+
+void ScaledSetPainter::Shared::queuePaints(const std::shared_ptr<Job>& job, const std::vector<std::size_t>& indices) {
+    const std::lock_guard<std::mutex> l(lock);
+    if (stale(*job) || stopping) return;
+    job->paintsLeft = indices.size();
+    for (std::size_t i : indices) tasks.push_back({job, false, i});
+    work.notify_all();
+}
+
+void ScaledSetPainter::Shared::readCache(const std::shared_ptr<Job>& job) {
+    const assets::CacheKey k = key(job->scale);
+    std::optional<std::string> bytes;
+    try {
+        // One byte more than a file of ours can take tells one too large.
+        bytes = files::readFileNoLink(file(job->scale).string(), assets::largestCacheFile(k) + 1);
+    } catch (const std::exception&) {
+        // Not readable, not a regular file, a link: painted anew.
+    }
+    auto read = bytes ? assets::readCacheFile(*bytes, k) : std::nullopt;
+    bytes.reset();
+    const std::vector<assets::Pic>& set = assets::scaledSet();
+    std::vector<std::size_t> missing;
+    for (std::size_t i = 0; i < set.size(); ++i) {
+        if (stale(*job)) return;
+        if (read) {
+            if (auto pixels = assets::unpackPixels((*read)[i])) {
+                job->packed[i] = (*read)[i];
+                hand(*job, (*read)[i], std::move(*pixels));
+                continue;
+            }
+        }
+        missing.push_back(i);
+    }
+    if (!missing.empty()) queuePaints(job, missing);
+}
+
+void ScaledSetPainter::Shared::paint(const std::shared_ptr<Job>& job, std::size_t index) {
+    const assets::Pic id = assets::scaledSet()[index];
+    ui::Bitmap b = options.paint(id, job->scale);
+    const bool sized = b.width == assets::scaledWidth(id, job->scale) &&
+                       b.height == assets::scaledHeight(id, job->scale) &&
+                       b.pixels.size() == static_cast<std::size_t>(b.width) * static_cast<std::size_t>(b.height);
+    if (stale(*job)) return;
+    std::optional<assets::PackedPicture> packed;
+    if (sized) {
+        packed = assets::packPicture(id, b);
+        hand(*job, *packed, std::move(b.pixels));
+    }
+    bool whole = false;
+    {
+        const std::lock_guard<std::mutex> l(lock);
+        if (packed)
+            job->packed[index] = std::move(*packed);
+        else
+            job->failed = true;
+        whole = --job->paintsLeft == 0 && !job->failed;
+    }
+    if (whole && !stale(*job)) keep(*job);
+}
+
+void ScaledSetPainter::Shared::hand(const Job& job, const assets::PackedPicture& packed, std::vector<ui::Rgb> pixels) {
+    auto b = std::make_shared<ui::Bitmap>();
+    b->width = packed.width;
+    b->height = packed.height;
+    const bool packedNow = in(options.keptPacked, packed.id);
+    if (packedNow || in(options.droppable, packed.id)) {
+        b->source = [packed](std::vector<ui::Rgb>& into) {
+            auto unpacked = assets::unpackPixels(packed);
+            // Checked when it was handed over; should memory fail it now,
+            // the picture is at least of its size.
+            if (unpacked)
+                into = std::move(*unpacked);
+            else
+                into.assign(static_cast<std::size_t>(packed.width) * static_cast<std::size_t>(packed.height), 0);
+        };
+    }
+    if (!packedNow) b->pixels = std::move(pixels);
+    pixels = {};
+    const std::lock_guard<std::mutex> l(handing);
+    if (closed || stale(job)) return;
+    ready({job.scale, packed.id, std::move(b)});
+}
+
+void ScaledSetPainter::Shared::keep(const Job& job) {
+    if (options.cacheFolder.empty()) return;
+    try {
+        const std::string bytes = assets::cacheFileBytes(key(job.scale), job.packed);
+        if (const std::error_code ec = makePrivateFolders(options.cacheFolder))
+            throw std::system_error(ec, options.cacheFolder.string());
+        files::replacePrivateFile(file(job.scale).string(), bytes, kTempPrefix);
+        pruneFolder(job.scale);
+        const std::lock_guard<std::mutex> l(lock);
+        ++written;
+    } catch (const std::exception& e) {
+        {
+            const std::lock_guard<std::mutex> l(lock);
+            if (std::exchange(warned, true)) return;
+        }
+        const std::lock_guard<std::mutex> l(handing);
+        if (!closed && options.warn) options.warn(e.what());
+    }
+}
+
+void ScaledSetPainter::Shared::pruneFolder(double s) {
+    // Sets of another version or other painters are never read again; of
+    // this one's, only the latest few scales are kept.
+    const std::string name = assets::cacheFileName(key(s));
+    const std::string ours = name.substr(0, name.rfind("-x") + 2);
+    std::vector<std::pair<fs::file_time_type, fs::path>> kept;
+    std::error_code ec;
+    for (const fs::directory_entry& e : fs::directory_iterator(options.cacheFolder, ec)) {
+        const std::string n = e.path().filename().string();
+        if (!n.starts_with("pictures-") || !n.ends_with(".cache") || !e.is_regular_file(ec)) continue;
+        if (!n.starts_with(ours)) {
+            fs::remove(e.path(), ec);
+            continue;
+        }
+        kept.emplace_back(fs::last_write_time(e.path(), ec), e.path());
+    }
+    if (kept.size() <= options.keptSets) return;
+    std::sort(kept.begin(), kept.end(), [](const auto& a, const auto& b) { return a.first > b.first; });
+    for (std::size_t i = options.keptSets; i < kept.size(); ++i)
+        if (kept[i].second.filename() != name) fs::remove(kept[i].second, ec);
+}
+
+ScaledSetPainter::ScaledSetPainter(ScaledSetOptions options, std::function<void(ScaledPicture)> ready)
+    : shared_(std::make_shared<Shared>()) {
+    options.workers = std::max(options.workers, 1u);
+    shared_->options = std::move(options);
+    shared_->ready = std::move(ready);
+}
+
+ScaledSetPainter::~ScaledSetPainter() { stop(); }
+
+void ScaledSetPainter::want(double s) {
+    Shared& sh = *shared_;
+    {
+        const std::lock_guard<std::mutex> l(sh.lock);
+        if (sh.stopping || s == sh.wanted) return;
+    }
+    {
+        const std::lock_guard<std::mutex> l(sh.handing);
+        ++sh.generation;
+    }
+    const std::lock_guard<std::mutex> l(sh.lock);
+    sh.wanted = s;
+    sh.tasks.clear();
+    if (s == 1.0 || !(s > 0)) return;
+    // The workers start with the first set asked for: at scale 1 there are none.
+    while (workers_.size() < sh.options.workers) {
+        try {
+            workers_.emplace_back([shared = shared_] { shared->run(); });
+            ++sh.running;
+        } catch (const std::system_error&) {
+            if (workers_.empty()) return;  // no thread at all: the window keeps its resampled pictures
+            break;
+        }
+    }
+    auto job = std::make_shared<Job>();
+    job->generation = sh.generation;
+    job->scale = s;
+    job->packed.resize(assets::scaledSet().size());
+    if (!sh.options.cacheFolder.empty()) {
+        sh.tasks.push_back({job, true, 0});
+    } else {
+        job->paintsLeft = job->packed.size();
+        for (std::size_t i = 0; i < job->packed.size(); ++i) sh.tasks.push_back({job, false, i});
+    }
+    sh.work.notify_all();
+}
+
+void ScaledSetPainter::stop(std::chrono::milliseconds most) {
+    Shared& sh = *shared_;
+    {
+        const std::lock_guard<std::mutex> l(sh.handing);
+        sh.closed = true;
+        ++sh.generation;
+    }
+    bool done = false;
+    {
+        std::unique_lock<std::mutex> l(sh.lock);
+        sh.stopping = true;
+        sh.tasks.clear();
+        sh.work.notify_all();
+        done = sh.exited.wait_for(l, most, [&] { return sh.running == 0; });
+    }
+    for (std::thread& t : workers_) {
+        if (done)
+            t.join();
+        else
+            t.detach();
+    }
+    if (!done && !workers_.empty()) abandoned_ = true;
+    workers_.clear();
+}
+
+bool ScaledSetPainter::idle() const {
+    const std::lock_guard<std::mutex> l(shared_->lock);
+    return shared_->tasks.empty() && shared_->busy == 0;
+}
+
+int ScaledSetPainter::setsWritten() const {
+    const std::lock_guard<std::mutex> l(shared_->lock);
+    return shared_->written;
+}
+
+}  // namespace app

@@ -1,0 +1,98 @@
+// SPDX-FileCopyrightText: 2026 The Nightdropper developers
+// SPDX-License-Identifier: MIT
+
+#pragma once
+// The scene's pictures at the scale the window shows them, made away from
+// the event loop: read from the player's cache when a whole, checked file
+// for that scale is there, else painted by a few workers at a low
+// priority, each picture handed over as soon as it is ready. A set painted
+// whole is then written to the cache (the durable way, by a worker) for
+// the next start.
+//
+// Only the latest scale asked for is worked on: asking for another drops
+// the work for the one before, and nothing of it is handed over after the
+// ask returns. Stopping waits a moment for the workers; one still inside a
+// long painting then is left to finish on its own (see abandoned()).
+
+#include <condition_variable>
+#include <cstddef>
+#include <deque>
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <mutex>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "assets/PictureCacheFile.h"
+#include "ui/Bitmap.h"
+
+namespace app {
+
+struct ScaledSetOptions {
+    // Where the sets are kept; empty: nowhere, every set is painted.
+    std::filesystem::path cacheFolder;
+    // The game's version and the painters' key (the scale is the one asked for).
+    std::string version;
+    std::string painters;
+    // How many workers paint side by side (at least 1).
+    unsigned workers = 1;
+    // Paints a picture at a scale (paint::paintPicture).
+    std::function<ui::Bitmap(assets::Pic, double)> paint;
+    // Large pictures seldom shown: handed over packed, unpacking when first
+    // drawn and able to let go of their pixels again (ui::Bitmap::source).
+    std::vector<assets::Pic> keptPacked;
+    // Also able to let go of their pixels, but handed over unpacked.
+    std::vector<assets::Pic> droppable;
+    // Says why the cache cannot be written; called at most once.
+    std::function<void(const std::string&)> warn;
+    // How many sets of this version and painters the folder keeps (one per
+    // scale the window was shown at; the oldest go first).
+    std::size_t keptSets = 4;
+};
+
+struct ScaledPicture {
+    double scale = 1.0;
+    assets::Pic id = assets::Pic::Icon;
+    ui::Picture picture;
+};
+
+// The workers for a machine with `cores` cores: one fewer, at most 4.
+unsigned scaledSetWorkers(unsigned cores);
+
+class ScaledSetPainter {
+public:
+    // `ready` is called on a worker with each picture as it is ready;
+    // never after stop() (or the destructor) returns.
+    ScaledSetPainter(ScaledSetOptions options, std::function<void(ScaledPicture)> ready);
+    ~ScaledSetPainter();
+    ScaledSetPainter(const ScaledSetPainter&) = delete;
+    ScaledSetPainter& operator=(const ScaledSetPainter&) = delete;
+
+    // Works on the set for scale s from now on (s = 1: on nothing, the
+    // embedded pictures are that set). Asking again for the same scale
+    // changes nothing.
+    void want(double s);
+    // Stops the work: waits up to `most` for the workers to finish what
+    // they are doing.
+    void stop(std::chrono::milliseconds most = std::chrono::milliseconds(300));
+    // A worker was still painting when stop() gave up waiting: it goes on
+    // alone and touches nothing but its own state, and the process must end
+    // without running its static destructors (std::_Exit), which the
+    // painting may still use.
+    bool abandoned() const { return abandoned_; }
+    // Sets written to the cache so far, and whether nothing is left to do
+    // (tests).
+    int setsWritten() const;
+    bool idle() const;
+
+    struct Shared;
+
+private:
+    std::shared_ptr<Shared> shared_;
+    std::vector<std::thread> workers_;
+    bool abandoned_ = false;
+};
+
+}  // namespace app

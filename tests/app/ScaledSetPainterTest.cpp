@@ -1,0 +1,308 @@
+// SPDX-FileCopyrightText: 2026 The Nightdropper developers
+// SPDX-License-Identifier: MIT
+
+// The set of pictures at a scale, made by the workers: painted once and
+// read from the cache after, a damaged or foreign cache file painted anew
+// (only what is damaged), a cache that cannot be written no failure but
+// one warning, the work for a scale no longer wanted dropped, and a stop
+// that never waits behind a long painting.
+
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+
+#include <algorithm>
+#include <atomic>
+#include <chrono>
+#include <condition_variable>
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <mutex>
+#include <thread>
+
+#include "../support/TempFolder.h"
+#include "app/ScaledSetPainter.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using assets::Pic;
+using namespace std::chrono_literals;
+
+// Small scales keep the pictures small; what is tested does not depend on it.
+constexpr double kScale = 0.15;
+const std::size_t kSetSize = assets::scaledSet().size();
+
+ui::Rgb colourOf(Pic id, double s) { return ui::rgb(static_cast<int>(id) * 8, static_cast<int>(s * 100), 77); }
+
+// A painter that paints each picture one flat colour of its own and counts
+// what it painted; a painting can be held at a gate.
+struct FakePainter {
+    std::mutex lock;
+    std::condition_variable changed;
+    std::map<double, int> painted;  // pictures painted, by scale
+    std::optional<double> gateScale;
+    bool gateOpen = true;
+    int waiting = 0;
+
+    ui::Bitmap paint(Pic id, double s) {
+        std::unique_lock<std::mutex> l(lock);
+        if (gateScale == s) {
+            ++waiting;
+            changed.notify_all();
+            changed.wait(l, [&] { return gateOpen; });
+        }
+        ++painted[s];
+        return ui::Bitmap(assets::scaledWidth(id, s), assets::scaledHeight(id, s), colourOf(id, s));
+    }
+    int count(double s) {
+        const std::lock_guard<std::mutex> l(lock);
+        return painted[s];
+    }
+    void hold(double s) {
+        const std::lock_guard<std::mutex> l(lock);
+        gateScale = s;
+        gateOpen = false;
+    }
+    void waitUntilHeld() {
+        std::unique_lock<std::mutex> l(lock);
+        ASSERT_TRUE(changed.wait_for(l, 10s, [&] { return waiting > 0; }));
+    }
+    void release() {
+        const std::lock_guard<std::mutex> l(lock);
+        gateOpen = true;
+        changed.notify_all();
+    }
+};
+
+// What the workers hand over, as the loop's side would see it.
+struct Received {
+    std::mutex lock;
+    std::condition_variable changed;
+    std::vector<app::ScaledPicture> pictures;
+
+    void add(app::ScaledPicture p) {
+        const std::lock_guard<std::mutex> l(lock);
+        pictures.push_back(std::move(p));
+        changed.notify_all();
+    }
+    // Waits for n pictures of scale s.
+    bool waitFor(double s, std::size_t n) {
+        std::unique_lock<std::mutex> l(lock);
+        return changed.wait_for(l, 20s, [&] { return of(s) >= n; });
+    }
+    std::size_t of(double s) const {
+        return static_cast<std::size_t>(
+            std::count_if(pictures.begin(), pictures.end(), [&](const auto& p) { return p.scale == s; }));
+    }
+};
+
+void settle(const app::ScaledSetPainter& p) {
+    for (int i = 0; i < 10000 && !p.idle(); ++i) std::this_thread::sleep_for(1ms);
+    EXPECT_TRUE(p.idle());
+}
+
+struct ScaledSets : ::testing::Test {
+    testsupport::TempFolder root{"nd-scaled"};
+    fs::path cache = root / "cache" / "nightdropper";
+    std::shared_ptr<FakePainter> painter = std::make_shared<FakePainter>();
+    std::vector<std::string> warnings;
+    std::mutex warningsLock;
+
+    app::ScaledSetOptions options(std::string version = "1.0.0") {
+        app::ScaledSetOptions o;
+        o.cacheFolder = cache;
+        o.version = std::move(version);
+        o.painters = "key";
+        o.workers = 3;
+        o.paint = [p = painter](Pic id, double s) { return p->paint(id, s); };
+        o.keptPacked = {Pic::Imagehstor, Pic::imghorror1};
+        o.warn = [this](const std::string& why) {
+            const std::lock_guard<std::mutex> l(warningsLock);
+            warnings.push_back(why);
+        };
+        return o;
+    }
+    // One start of the game: the whole set at s; the pictures it got.
+    std::vector<app::ScaledPicture> start(double s, app::ScaledSetOptions o) {
+        Received got;
+        app::ScaledSetPainter p(std::move(o), [&](app::ScaledPicture pic) { got.add(std::move(pic)); });
+        p.want(s);
+        EXPECT_TRUE(got.waitFor(s, kSetSize));
+        // The set is written once it is whole, just after its last picture.
+        settle(p);
+        p.stop();
+        return got.pictures;
+    }
+    std::vector<app::ScaledPicture> start(double s) { return start(s, options()); }
+    fs::path file(double s, const std::string& version = "1.0.0") {
+        return cache / assets::cacheFileName({version, "key", s});
+    }
+};
+
+// Every picture of the set, once, at its size and with its own pixels
+// (unpacked on demand for those kept packed).
+void expectWholeSet(const std::vector<app::ScaledPicture>& got, double s) {
+    ASSERT_EQ(got.size(), kSetSize);
+    for (Pic id : assets::scaledSet()) {
+        const auto it = std::find_if(got.begin(), got.end(), [&](const auto& p) { return p.id == id; });
+        ASSERT_NE(it, got.end()) << static_cast<int>(id);
+        const ui::Bitmap& b = *it->picture;
+        EXPECT_EQ(b.width, assets::scaledWidth(id, s));
+        EXPECT_EQ(b.height, assets::scaledHeight(id, s));
+        EXPECT_EQ(b.at(b.width / 2, b.height / 2), colourOf(id, s)) << static_cast<int>(id);
+    }
+}
+
+TEST_F(ScaledSets, AMissPaintsAndKeepsTheSetAndAHitReadsItWithoutPainting) {
+    expectWholeSet(start(kScale), kScale);
+    EXPECT_EQ(painter->count(kScale), static_cast<int>(kSetSize));
+    ASSERT_TRUE(fs::is_regular_file(file(kScale)));
+    EXPECT_EQ(fs::status(file(kScale)).permissions() & fs::perms::all, fs::perms::owner_read | fs::perms::owner_write);
+    EXPECT_EQ(fs::status(cache).permissions() & fs::perms::all, fs::perms::owner_all);
+
+    const auto second = start(kScale);
+    // Those kept packed arrive without pixels and unpack when drawn.
+    const auto hstor = std::find_if(second.begin(), second.end(), [](const auto& p) { return p.id == Pic::Imagehstor; });
+    ASSERT_NE(hstor, second.end());
+    EXPECT_TRUE(hstor->picture->pixels.empty());
+    EXPECT_TRUE(hstor->picture->source);
+    expectWholeSet(second, kScale);
+    EXPECT_EQ(painter->count(kScale), static_cast<int>(kSetSize)) << "nothing painted the second time";
+    EXPECT_TRUE(warnings.empty());
+}
+
+TEST_F(ScaledSets, ADamagedFileIsPaintedAnewAndWrittenWhole) {
+    start(kScale);
+    std::ifstream in(file(kScale), std::ios::binary);
+    const std::string good((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    in.close();
+    const struct {
+        const char* what;
+        std::string bytes;
+        int painted;  // pictures painted anew
+    } cases[] = {
+        {"a byte flipped in the last picture's pixels", [&] {
+             std::string b = good;
+             b[b.size() - 3] = static_cast<char>(b[b.size() - 3] ^ 0x40);
+             return b;
+         }(), 1},
+        {"a byte flipped in the header", [&] {
+             std::string b = good;
+             b[12] = static_cast<char>(b[12] ^ 1);
+             return b;
+         }(), static_cast<int>(kSetSize)},
+        {"cut short", good.substr(0, good.size() * 2 / 3), static_cast<int>(kSetSize)},
+        {"empty", "", static_cast<int>(kSetSize)},
+        {"far too long", good + std::string(8u << 20, 'x'), static_cast<int>(kSetSize)},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        std::ofstream(file(kScale), std::ios::binary | std::ios::trunc) << c.bytes;
+        const int before = painter->count(kScale);
+        expectWholeSet(start(kScale), kScale);
+        EXPECT_EQ(painter->count(kScale) - before, c.painted);
+        std::ifstream again(file(kScale), std::ios::binary);
+        EXPECT_EQ(std::string((std::istreambuf_iterator<char>(again)), std::istreambuf_iterator<char>()), good)
+            << "written whole again";
+    }
+}
+
+TEST_F(ScaledSets, TheSetsOfOtherScalesOrAnotherVersionAreNotRead) {
+    start(kScale);
+    // The file of another scale under this scale's name: its sizes differ.
+    start(0.2);
+    fs::copy_file(file(0.2), file(kScale), fs::copy_options::overwrite_existing);
+    const int before = painter->count(kScale);
+    expectWholeSet(start(kScale), kScale);
+    EXPECT_EQ(painter->count(kScale) - before, static_cast<int>(kSetSize));
+
+    // Another version paints its own set; the old version's files go.
+    const int beforeVersion = painter->count(kScale);
+    expectWholeSet(start(kScale, options("1.0.1")), kScale);
+    EXPECT_EQ(painter->count(kScale) - beforeVersion, static_cast<int>(kSetSize));
+    EXPECT_TRUE(fs::exists(file(kScale, "1.0.1")));
+    EXPECT_FALSE(fs::exists(file(kScale)));
+    EXPECT_FALSE(fs::exists(file(0.2)));
+}
+
+TEST_F(ScaledSets, ALinkPlantedInTheCacheIsNeitherReadNorWrittenThrough) {
+    start(kScale);
+    const fs::path elsewhere = root / "elsewhere";
+    fs::rename(file(kScale), elsewhere);
+    fs::create_symlink(elsewhere, file(kScale));
+    const auto size = fs::file_size(elsewhere);
+    const int before = painter->count(kScale);
+    start(kScale);
+    EXPECT_EQ(painter->count(kScale) - before, static_cast<int>(kSetSize));
+    EXPECT_FALSE(fs::is_symlink(file(kScale)));
+    EXPECT_EQ(fs::file_size(elsewhere), size);
+}
+
+TEST_F(ScaledSets, ACacheThatCannotBeMadeOrWrittenPaintsEachStartAndWarnsOnce) {
+    // The cache's parent is a file: the folder can never be made.
+    fs::create_directories(root / "cache");
+    std::ofstream(root / "cache" / "file") << "x";
+    cache = root / "cache" / "file" / "nightdropper";
+    app::ScaledSetOptions o = options();
+    expectWholeSet(start(kScale, o), kScale);
+    expectWholeSet(start(kScale, o), kScale);
+    EXPECT_EQ(painter->count(kScale), 2 * static_cast<int>(kSetSize));
+    {
+        // Within one run a second scale fails too, and is not said again.
+        Received got;
+        app::ScaledSetPainter p(options(), [&](app::ScaledPicture pic) { got.add(std::move(pic)); });
+        p.want(kScale);
+        ASSERT_TRUE(got.waitFor(kScale, kSetSize));
+        p.want(0.2);
+        ASSERT_TRUE(got.waitFor(0.2, kSetSize));
+        settle(p);
+    }
+    EXPECT_EQ(warnings.size(), 3u) << "one a run";
+}
+
+TEST_F(ScaledSets, AScaleNoLongerWantedIsDroppedAndNothingOfItArrivesAfterTheAsk) {
+    painter->hold(kScale);
+    Received got;
+    app::ScaledSetPainter p(options(), [&](app::ScaledPicture pic) { got.add(std::move(pic)); });
+    p.want(kScale);
+    painter->waitUntilHeld();
+    p.want(0.2);
+    const std::size_t before = got.of(kScale);
+    painter->release();
+    ASSERT_TRUE(got.waitFor(0.2, kSetSize));
+    settle(p);
+    p.stop();
+    EXPECT_EQ(got.of(kScale), before) << "nothing of the old scale after the new ask";
+    EXPECT_LE(painter->count(kScale), 3) << "at most the pictures under way when it was dropped";
+    EXPECT_FALSE(fs::exists(file(kScale)));
+    EXPECT_TRUE(fs::exists(file(0.2)));
+}
+
+TEST_F(ScaledSets, StoppingNeverWaitsBehindALongPainting) {
+    painter->hold(kScale);
+    std::weak_ptr<FakePainter> watch = painter;
+    {
+        Received got;
+        app::ScaledSetPainter p(options(), [&](app::ScaledPicture pic) { got.add(std::move(pic)); });
+        p.want(kScale);
+        painter->waitUntilHeld();
+        const auto t0 = std::chrono::steady_clock::now();
+        p.stop(50ms);
+        EXPECT_LT(std::chrono::steady_clock::now() - t0, 2s);
+        EXPECT_TRUE(p.abandoned());
+        EXPECT_EQ(got.of(kScale), 0u);
+    }
+    // The worker left behind finishes on its own and lets go of everything.
+    painter->release();
+    painter.reset();
+    for (int i = 0; i < 5000 && !watch.expired(); ++i) std::this_thread::sleep_for(1ms);
+    EXPECT_TRUE(watch.expired());
+}
+
+TEST(ScaledSetWorkers, OneCoreIsLeftToTheGameAndAtMostFourPaint) {
+    const std::pair<unsigned, unsigned> cases[] = {{0, 1}, {1, 1}, {2, 1}, {3, 2}, {4, 3}, {5, 4}, {15, 4}};
+    for (const auto& [cores, workers] : cases) EXPECT_EQ(app::scaledSetWorkers(cores), workers) << cores;
+}
+
+}  // namespace
