@@ -3,7 +3,7 @@
 
 #include "app/ScaledSetSwapIn.h"
 
-#include <stdexcept>
+#include "app/ScenePictures.h"
 
 #include "ui/Image.h"
 
@@ -21,35 +21,6 @@ void redrawShowing(const ui::Control& c, const ui::Bitmap* picture) {
 }
 
 }  // namespace
-
-const ui::Picture& scenePicture(const scene::Pictures& p, assets::Pic id) {
-    using assets::Pic;
-    switch (id) {
-    case Pic::Imageback: return p.Imageback;
-    case Pic::Img0: return p.Img0;
-    case Pic::Imageback2: return p.Imageback2;
-    case Pic::imggameback: return p.imggameback;
-    case Pic::Imagehighscore: return p.Imagehighscore;
-    case Pic::Imagehstor: return p.Imagehstor;
-    case Pic::imghorror1: return p.imghorror1;
-    case Pic::Imghorror2: return p.Imghorror2;
-    case Pic::imghorror3: return p.imghorror3;
-    case Pic::imghorror4: return p.imghorror4;
-    case Pic::imghorror5: return p.imghorror5;
-    case Pic::Imagesplat: return p.Imagesplat;
-    case Pic::b0: case Pic::b1: case Pic::b2: case Pic::b3: case Pic::b4: case Pic::b5:
-    case Pic::b6: case Pic::b7: case Pic::b8: case Pic::b9: case Pic::b10: case Pic::b11:
-        return p.b[static_cast<std::size_t>(id) - static_cast<std::size_t>(Pic::b0)];
-    case Pic::ImgS: return p.ImgS;
-    case Pic::ImgC: return p.ImgC;
-    case Pic::ImgB: return p.ImgB;
-    case Pic::Imgsmallblock: return p.Imgsmallblock;
-    case Pic::IMGHV: return p.IMGHV;
-    case Pic::Imagenext: return p.Imagenext;
-    case Pic::Icon: break;
-    }
-    throw std::logic_error("the window's icon is not drawn scaled");
-}
 
 ScaledSetSwapIn::ScaledSetSwapIn(ui::Application& app, ui::Form& form, const scene::Pictures& pictures,
                                  ScaledSetOptions options)

@@ -20,9 +20,6 @@
 
 namespace app {
 
-// The 1x picture of the scene that `id` is.
-const ui::Picture& scenePicture(const scene::Pictures& pictures, assets::Pic id);
-
 class ScaledSetSwapIn {
 public:
     // How long the size must rest before its set is asked for.

@@ -4,12 +4,46 @@
 #include "app/ScenePictures.h"
 
 #include <memory>
+#include <stdexcept>
 #include <utility>
 #include <vector>
 
-#include "assets/Pictures.h"
+#include "assets/PictureTable.h"
 
 namespace app {
+
+ui::Picture& scenePicture(scene::Pictures& p, assets::Pic id) {
+    using assets::Pic;
+    switch (id) {
+    case Pic::Imageback: return p.Imageback;
+    case Pic::Img0: return p.Img0;
+    case Pic::Imageback2: return p.Imageback2;
+    case Pic::imggameback: return p.imggameback;
+    case Pic::Imagehighscore: return p.Imagehighscore;
+    case Pic::Imagehstor: return p.Imagehstor;
+    case Pic::imghorror1: return p.imghorror1;
+    case Pic::Imghorror2: return p.Imghorror2;
+    case Pic::imghorror3: return p.imghorror3;
+    case Pic::imghorror4: return p.imghorror4;
+    case Pic::imghorror5: return p.imghorror5;
+    case Pic::Imagesplat: return p.Imagesplat;
+    case Pic::b0: case Pic::b1: case Pic::b2: case Pic::b3: case Pic::b4: case Pic::b5:
+    case Pic::b6: case Pic::b7: case Pic::b8: case Pic::b9: case Pic::b10: case Pic::b11:
+        return p.b[static_cast<std::size_t>(id) - static_cast<std::size_t>(Pic::b0)];
+    case Pic::ImgS: return p.ImgS;
+    case Pic::ImgC: return p.ImgC;
+    case Pic::ImgB: return p.ImgB;
+    case Pic::Imgsmallblock: return p.Imgsmallblock;
+    case Pic::IMGHV: return p.IMGHV;
+    case Pic::Imagenext: return p.Imagenext;
+    case Pic::Icon: break;
+    }
+    throw std::logic_error("the window's icon is not drawn scaled");
+}
+
+const ui::Picture& scenePicture(const scene::Pictures& p, assets::Pic id) {
+    return scenePicture(const_cast<scene::Pictures&>(p), id);
+}
 
 scene::Pictures scenePictures() {
     using assets::Pic;
@@ -23,27 +57,8 @@ scene::Pictures scenePictures() {
     const auto take = [&](Pic id) { return std::move(all[static_cast<std::size_t>(id)]); };
     const auto shared = [&](Pic id) { return std::make_shared<const ui::Bitmap>(take(id)); };
     scene::Pictures p;
-    p.Imageback = shared(Pic::Imageback);
-    p.Img0 = shared(Pic::Img0);
-    p.Imageback2 = shared(Pic::Imageback2);
-    p.imggameback = shared(Pic::imggameback);
-    p.Imagehighscore = shared(Pic::Imagehighscore);
-    p.Imagehstor = shared(Pic::Imagehstor);
-    p.imghorror1 = shared(Pic::imghorror1);
-    p.Imghorror2 = shared(Pic::Imghorror2);
-    p.imghorror3 = shared(Pic::imghorror3);
-    p.imghorror4 = shared(Pic::imghorror4);
-    p.imghorror5 = shared(Pic::imghorror5);
-    p.Imagesplat = shared(Pic::Imagesplat);
-    const Pic blocks[] = {Pic::b0, Pic::b1, Pic::b2, Pic::b3, Pic::b4,  Pic::b5,
-                          Pic::b6, Pic::b7, Pic::b8, Pic::b9, Pic::b10, Pic::b11};
-    for (std::size_t i = 0; i < 12; ++i) p.b[i] = shared(blocks[i]);
-    p.ImgS = shared(Pic::ImgS);
-    p.ImgC = shared(Pic::ImgC);
-    p.ImgB = shared(Pic::ImgB);
-    p.Imgsmallblock = shared(Pic::Imgsmallblock);
-    p.IMGHV = shared(Pic::IMGHV);
-    p.Imagenext = shared(Pic::Imagenext);
+    for (const assets::PictureInfo& info : assets::kPictures)
+        if (info.id != Pic::Icon) scenePicture(p, info.id) = shared(info.id);
     p.icon = take(Pic::Icon);
     return p;
 }

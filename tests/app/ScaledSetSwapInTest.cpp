@@ -13,6 +13,7 @@
 #include <thread>
 
 #include "app/ScaledSetSwapIn.h"
+#include "app/ScenePictures.h"
 #include "assets/PictureTable.h"
 #include "ui/HeadlessFrontEnd.h"
 #include "ui/Image.h"
@@ -27,29 +28,9 @@ ui::Rgb colourOf(Pic id) { return ui::rgb(static_cast<int>(id) * 8, 200, 33); }
 // Every picture of the scene at its table size, in a colour of its own.
 scene::Pictures flatPictures() {
     scene::Pictures p;
-    const auto make = [](Pic id) {
-        const auto& info = assets::pictureInfo(id);
-        return std::make_shared<const ui::Bitmap>(info.width, info.height, ui::rgb(1, 2, 3));
-    };
-    p.Imageback = make(Pic::Imageback);
-    p.Img0 = make(Pic::Img0);
-    p.Imageback2 = make(Pic::Imageback2);
-    p.imggameback = make(Pic::imggameback);
-    p.Imagehighscore = make(Pic::Imagehighscore);
-    p.Imagehstor = make(Pic::Imagehstor);
-    p.imghorror1 = make(Pic::imghorror1);
-    p.Imghorror2 = make(Pic::Imghorror2);
-    p.imghorror3 = make(Pic::imghorror3);
-    p.imghorror4 = make(Pic::imghorror4);
-    p.imghorror5 = make(Pic::imghorror5);
-    p.Imagesplat = make(Pic::Imagesplat);
-    for (std::size_t i = 0; i < 12; ++i) p.b[i] = make(static_cast<Pic>(static_cast<std::size_t>(Pic::b0) + i));
-    p.ImgS = make(Pic::ImgS);
-    p.ImgC = make(Pic::ImgC);
-    p.ImgB = make(Pic::ImgB);
-    p.Imgsmallblock = make(Pic::Imgsmallblock);
-    p.IMGHV = make(Pic::IMGHV);
-    p.Imagenext = make(Pic::Imagenext);
+    for (const assets::PictureInfo& info : assets::kPictures)
+        if (info.id != Pic::Icon)
+            app::scenePicture(p, info.id) = std::make_shared<const ui::Bitmap>(info.width, info.height, ui::rgb(1, 2, 3));
     return p;
 }
 
