@@ -49,7 +49,13 @@ void ScaledPictures::keepOnly(double s) {
 }
 
 void ScaledPictures::drop(const Bitmap& of) {
-    std::erase_if(painted_, [&](const auto& e) { return std::get<0>(e.first) == &of; });
+    // A painted copy that can unpack again (kept packed beside it) stays
+    // and lets go of its pixels only; the others go.
+    std::erase_if(painted_, [&](const auto& e) {
+        if (std::get<0>(e.first) != &of) return false;
+        e.second->drop();
+        return !e.second->source;
+    });
     std::erase_if(resampled_, [&](const auto& e) { return std::get<0>(e.first) == &of; });
 }
 

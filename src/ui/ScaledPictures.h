@@ -39,7 +39,9 @@ public:
     // scale s (use when the scale changed).
     void keepOnly(double s);
     // Lets go of every copy of `of`, painted or resampled (its own pixels
-    // were dropped while it is hidden: its copies go too).
+    // were dropped while it is hidden: its copies go too). A painted copy
+    // that can unpack again (Bitmap::source) keeps its place and lets go of
+    // its pixels only, to unpack when next drawn.
     void drop(const Bitmap& of);
 
     // The pixels the copies hold (for the figures).

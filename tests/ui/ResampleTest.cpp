@@ -139,4 +139,27 @@ TEST(ScaledPictures, APictureThatUnpacksOnDemandIsNotKeptBesideItsCopy) {
     EXPECT_EQ(unpacked, 2);
 }
 
+// A painted copy kept packed beside it (a source of its own) outlives a
+// drop: it lets go of its pixels and unpacks when next drawn, still the
+// painted copy and not a resample of the 1x picture.
+TEST(ScaledPictures, ADroppedPaintedCopyThatCanUnpackStaysPainted) {
+    ui::ScaledPictures store;
+    const ui::Bitmap cell(20, 20, grey(80));
+    int unpacked = 0;
+    auto packed = std::make_shared<ui::Bitmap>();
+    packed->width = packed->height = 29;
+    packed->source = [&](std::vector<ui::Rgb>& px) {
+        ++unpacked;
+        px.assign(29 * 29, grey(90));
+    };
+    store.offer(cell, packed);
+    EXPECT_EQ(store.at(cell, 29, 29).at(3, 3), grey(90));
+    EXPECT_EQ(store.bytes(), 29u * 29u * 4u);
+    store.drop(cell);
+    EXPECT_TRUE(store.painted(cell, 29, 29));
+    EXPECT_EQ(store.bytes(), 0u) << "its pixels let go";
+    EXPECT_EQ(store.at(cell, 29, 29).at(3, 3), grey(90));
+    EXPECT_EQ(unpacked, 2);
+}
+
 }  // namespace
