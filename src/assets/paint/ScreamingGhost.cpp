@@ -25,10 +25,12 @@ constexpr int kW = 1280, kH = 690;
 // arms were laid out on whole pixel numbers at the picture's own size.
 Vec2 cornerOf(const Image& img, int x, int y) { return img.scenePoint(x, y) - Vec2{0.5f, 0.5f}; }
 
-// Cold fog low behind the ghost, barely lighter than black.
+// Cold fog low behind the ghost, barely lighter than black. Above its top
+// (scene row 200) the picture stays black as it was made.
 void paintFog(Image& img) {
     const Noise fog(808);
     eachRow(0, img.height(), [&](int y) {
+        if (!(cornerOf(img, 0, y).y > 200.0f)) return;
         for (int x = 0; x < img.width(); ++x) {
             const Vec2 p = cornerOf(img, x, y);
             const float f = fog.fbm(p.x / 260.0f, p.y / 90.0f, 5);
