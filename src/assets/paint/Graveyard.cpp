@@ -184,13 +184,20 @@ void paintSkyShapes(Graveyard& g) {
 
 void paintGround(Graveyard& g) {
     const Noise n(31), grass(32);
+    // The ground line and the grass's lean over the middle of every column.
+    std::vector<float> ground(static_cast<std::size_t>(g.img.width())), leans(ground.size());
+    for (int x = 0; x < g.img.width(); ++x) {
+        const float fx = g.img.scenePoint(x, 0).x;
+        ground[static_cast<std::size_t>(x)] = groundLine(fx, n);
+        leans[static_cast<std::size_t>(x)] = 0.6f * (grass.value(fx / 40.0f, 7.0f) - 0.5f);
+    }
     eachRow(g.img.toPixels(560), g.img.height(), [&](int y) {
         for (int x = 0; x < g.img.width(); ++x) {
             const auto [fx, fy] = g.img.scenePoint(x, y);
             // Blades of grass stick up above the ground line, leaning this way and that.
-            const float above = groundLine(fx, n) - fy;
+            const float above = ground[static_cast<std::size_t>(x)] - fy;
             if (above > 24.0f) continue;
-            const float lean = 0.6f * (grass.value(fx / 40.0f, 7.0f) - 0.5f);
+            const float lean = leans[static_cast<std::size_t>(x)];
             const float blade = 20.0f * std::pow(grass.value((fx + above * lean) / 1.3f, 0.5f), 2.5f);
             if (above > blade) continue;
             const float soil = n.fbm(fx / 30.0f, fy / 12.0f, 4);
@@ -208,6 +215,7 @@ void paintMist(Graveyard& g) {
             if (g.open.at(x, y) >= 0.5f) continue;
             const auto [fx, fy] = cornerOf(g.img, x, y);
             const float band = smoothstep(540.0f, 660.0f, fy) * (1.0f - smoothstep(690.0f, 760.0f, fy));
+            if (band == 0.0f) continue;  // no mist, and no need of its noise
             const float m = smoothstep(0.4f, 0.8f, n.fbm(fx / 160.0f, fy / 40.0f, 4));
             g.img.at(x, y) = mix(g.img.at(x, y), hex(0x5A6A80), band * m * 0.5f);
         }
