@@ -101,18 +101,24 @@ Bitmap resample(const Bitmap& src, int w, int h) {
         l.rgb.resize(width * 3);
         const Rgb* in = &src.pixels[static_cast<std::size_t>(row) * static_cast<std::size_t>(src.width)];
         std::uint16_t* o = l.rgb.data();
+        // Red and blue are weighed in one multiplication, 16 bits apart
+        // (each sum is at most 255 x 256), green in another.
         for (const Taps& t : ax.taps) {
-            std::uint32_t r = 0, g = 0, b = 0;
+            std::uint32_t rb = 0, g = 0;
             const std::uint16_t* wt = &ax.weight[t.weights];
-            for (int k = 0; k < t.count; ++k) {
-                const Rgb c = in[t.first + k];
-                r += wt[k] * ((c >> 16) & 0xff);
-                g += wt[k] * ((c >> 8) & 0xff);
-                b += wt[k] * (c & 0xff);
+            const Rgb* c = in + t.first;
+            if (t.count == 2) {
+                rb = (c[0] & 0xff00ffu) * wt[0] + (c[1] & 0xff00ffu) * wt[1];
+                g = (c[0] & 0xff00u) * wt[0] + (c[1] & 0xff00u) * wt[1];
+            } else {
+                for (int k = 0; k < t.count; ++k) {
+                    rb += (c[k] & 0xff00ffu) * wt[k];
+                    g += (c[k] & 0xff00u) * wt[k];
+                }
             }
-            o[0] = static_cast<std::uint16_t>(r);
-            o[1] = static_cast<std::uint16_t>(g);
-            o[2] = static_cast<std::uint16_t>(b);
+            o[0] = static_cast<std::uint16_t>(rb >> 16);
+            o[1] = static_cast<std::uint16_t>(g >> 8);
+            o[2] = static_cast<std::uint16_t>(rb);
             o += 3;
         }
         return l.rgb.data();
@@ -154,16 +160,51 @@ Bitmap resample(const Bitmap& src, int w, int h) {
 }
 
 Bitmap resampleKeyed(const Bitmap& src, int w, int h, Rgb key) {
-    if (w <= 0 || h <= 0 || src.empty()) return {};
-    src.ready();
-    Bitmap out(w, h);
+    // The plain resample serves wherever no source pixel it reads is the
+    // key; only the pixels by the key are worked out again.
+    Bitmap out = resample(src, w, h);
+    if (out.empty()) return out;
     const Axis ax = axis(w, src.width), ay = axis(h, src.height);
     const auto sw = static_cast<std::size_t>(src.width);
+    // Where each source row has the key: its first and last column.
+    struct Span {
+        int first = 1 << 30;
+        int last = -1;
+    };
+    std::vector<Span> spans(static_cast<std::size_t>(src.height));
+    for (int y = 0; y < src.height; ++y) {
+        const Rgb* row = &src.pixels[static_cast<std::size_t>(y) * sw];
+        Span& s = spans[static_cast<std::size_t>(y)];
+        for (int x = 0; x < src.width; ++x)
+            if (row[x] == key) {
+                s.first = std::min(s.first, x);
+                s.last = x;
+            }
+    }
     for (int y = 0; y < h; ++y) {
         const Taps& ty = ay.taps[static_cast<std::size_t>(y)];
         Rgb* o = &out.pixels[static_cast<std::size_t>(y) * static_cast<std::size_t>(w)];
+        Span rows;
+        for (int j = 0; j < ty.count; ++j) {
+            const Span& s = spans[static_cast<std::size_t>(ty.first + j)];
+            rows.first = std::min(rows.first, s.first);
+            rows.last = std::max(rows.last, s.last);
+        }
         for (int x = 0; x < w; ++x) {
             const Taps& tx = ax.taps[static_cast<std::size_t>(x)];
+            bool touched = false;
+            if (tx.first <= rows.last && tx.first + tx.count > rows.first) {
+                for (int j = 0; j < ty.count && !touched; ++j) {
+                    const Rgb* row =
+                        &src.pixels[static_cast<std::size_t>(ty.first + j) * sw + static_cast<std::size_t>(tx.first)];
+                    for (int i = 0; i < tx.count; ++i) touched |= row[i] == key;
+                }
+            }
+            if (!touched) {
+                // A blend that happens to come out as the key would be a hole.
+                if (o[x] == key) o[x] ^= 1;
+                continue;
+            }
             const Rgb nearest = src.pixels[static_cast<std::size_t>(ty.nearest) * sw + static_cast<std::size_t>(tx.nearest)];
             if (nearest == key) {
                 o[x] = key;
@@ -187,7 +228,6 @@ Bitmap resampleKeyed(const Bitmap& src, int w, int h, Rgb key) {
             Rgb c = nearest;
             if (total > 0) c = rgb(static_cast<int>((r + total / 2) / total), static_cast<int>((g + total / 2) / total),
                                    static_cast<int>((b + total / 2) / total));
-            // A blend that happens to come out as the key would be a hole.
             if (c == key) c ^= 1;
             o[x] = c;
         }

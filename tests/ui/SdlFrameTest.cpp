@@ -31,6 +31,8 @@ struct SdlFrames : ::testing::Test {
     bool frameLost(const ui::Rect&) {
         bool lost = false;
         ui::Canvas& c = frontEnd->frame(lost);
+        EXPECT_EQ(c.width(), 1920) << "the window's own pixels, at any scale";
+        EXPECT_EQ(c.height(), 1080);
         if (lost) {
             c.fill(c.bounds(), ui::rgb(40, 80, 120), c.bounds());
             frontEnd->present({c.bounds()});
