@@ -102,9 +102,16 @@ void paintHair(Image& img, const GhostFace& face, float length, Color colour, fl
     }
     // Where strands cross, the stronger one shows, the earlier of two as
     // strong. Each row takes the pieces in the order they were laid, so the
-    // rows can be drawn side by side.
+    // rows can be drawn side by side; each band of rows keeps the list of
+    // the pieces that reach into it.
+    constexpr int kBand = 16;
+    std::vector<std::vector<const Piece*>> bands(static_cast<std::size_t>(img.height() / kBand + 1));
+    for (const Piece& piece : pieces)
+        for (int b = piece.pixels.y0 / kBand; b * kBand < piece.pixels.y1; ++b)
+            bands[static_cast<std::size_t>(b)].push_back(&piece);
     eachRow(0, img.height(), [&](int y) {
-        for (const Piece& piece : pieces) {
+        for (const Piece* at : bands[static_cast<std::size_t>(y / kBand)]) {
+            const Piece& piece = *at;
             if (y < piece.pixels.y0 || y >= piece.pixels.y1) continue;
             forEachCoveredInRow(img, piece.pixels, y, [&](Vec2 q) { return sdSegment(q, piece.a, piece.b, piece.radius); },
                                 [&](int x, int, float c, float) {
