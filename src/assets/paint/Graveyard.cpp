@@ -234,7 +234,7 @@ void standSlate(Graveyard& g, Box bb, auto&& sdf, Shadow shadowOf, int seed, flo
     castShadow(g.img, bb, sdf, shadowOf.blur, shadowOf.dx, shadowOf.dy, 0.8f);
     litShape(g.img, bb, sdf, [&g, seed, brightness](int x, int y) {
         const Vec2 p = cornerOf(g.img, x, y);
-        return slate(p.x, p.y, seed) * brightness;
+        return slate(p.x, p.y, seed, g.img.scale()) * brightness;
     }, kMoonlight);
     solidify(g, bb, sdf);
 }

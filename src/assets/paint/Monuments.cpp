@@ -18,9 +18,10 @@ namespace paint {
 
 namespace {
 
-// Stone texture for the statues and crosses at scene point p: lighter than the wall.
-Color statueStone(Vec2 p) {
-    const Color s = slate(p.x, p.y, 404);
+// Stone texture for the statues and crosses at scene point p of a picture
+// painted at pixelsPerUnit: lighter than the wall.
+Color statueStone(Vec2 p, float pixelsPerUnit) {
+    const Color s = slate(p.x, p.y, 404, pixelsPerUnit);
     return s * 2.1f + Color{0.02f, 0.02f, 0.025f};
 }
 
@@ -37,7 +38,7 @@ void paintCelticCross(Image& img, Mask& solid, Vec2 base, float height, float le
         return std::min({shaft, bar, ring, step});
     };
     const Box bb = boxAround(base - Vec2{0, height * 0.5f}, height * 0.6f);
-    litShape(img, bb, sdf, [&](int x, int y) { return statueStone(cornerOf(img, x, y)); }, light, &solid);
+    litShape(img, bb, sdf, [&](int x, int y) { return statueStone(cornerOf(img, x, y), img.scale()); }, light, &solid);
 }
 
 // A weeping angel on a plinth: hooded, face hidden in its hands, wings folded.
@@ -74,7 +75,7 @@ void paintWeepingAngel(Image& img, Mask& solid, Vec2 base, float height, bool fa
     auto stone = [&](int x, int y) {
         const Vec2 p = cornerOf(img, x, y);
         const Vec2 q = local(p);
-        Color c = statueStone(p);
+        Color c = statueStone(p, img.scale());
         // Lit from above; the wings behind the body lie in its shadow.
         c = c * (0.8f + 0.35f * smoothstep(-40.0f, -260.0f, q.y));
         if (body(q) > 0) {

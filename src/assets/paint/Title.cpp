@@ -38,7 +38,7 @@ Mask fitted(Face face, int size, std::string_view text, int maxWidth, double s) 
 auto slateOf(const Image& img, int seed, float brightness) {
     return [&img, seed, brightness](int x, int y) {
         const Vec2 p = cornerOf(img, x, y);
-        return slate(p.x, p.y, seed) * brightness;
+        return slate(p.x, p.y, seed, img.scale()) * brightness;
     };
 }
 
