@@ -37,7 +37,7 @@ void rowPass(Grid<T>& g, int r) {
 // sums are the very sums of a column blurred alone.
 template <class T>
 void columnPass(Grid<T>& g, int r) {
-    constexpr int kBand = 16;
+    constexpr int kBand = 64;
     const int w = g.width(), n = g.height();
     const float inv = 1.0f / static_cast<float>(2 * r + 1);
     eachRow(0, (w + kBand - 1) / kBand, [&](int band) {
@@ -48,17 +48,16 @@ void columnPass(Grid<T>& g, int r) {
         for (int i = -r; i <= r; ++i)
             for (int c = 0; c < count; ++c) sum[c] = sum[c] + g.at(x0 + c, row(i));
         for (int i = 0; i < n; ++i) {
-            const int ahead = row(i + r + 1), behind = row(i - r);
+            const T* ahead = &g.at(x0, row(i + r + 1));
+            const T* behind = &g.at(x0, row(i - r));
+            T* to = &out[static_cast<std::size_t>(i) * static_cast<std::size_t>(count)];
             for (int c = 0; c < count; ++c) {
-                out[static_cast<std::size_t>(i) * static_cast<std::size_t>(count) + static_cast<std::size_t>(c)] =
-                    sum[c] * inv;
-                sum[c] = sum[c] + g.at(x0 + c, ahead) - g.at(x0 + c, behind);
+                to[c] = sum[c] * inv;
+                sum[c] = sum[c] + ahead[c] - behind[c];
             }
         }
         for (int i = 0; i < n; ++i)
-            for (int c = 0; c < count; ++c)
-                g.at(x0 + c, i) =
-                    out[static_cast<std::size_t>(i) * static_cast<std::size_t>(count) + static_cast<std::size_t>(c)];
+            std::copy_n(&out[static_cast<std::size_t>(i) * static_cast<std::size_t>(count)], count, &g.at(x0, i));
     }, rowsWorthAThread(kBand * n));
 }
 
