@@ -14,6 +14,7 @@
 #include "assets/paint/Shapes.h"
 #include "assets/paint/Ghost.h"
 #include "assets/paint/Painters.h"
+#include "assets/paint/Resample.h"
 #include "assets/paint/Tablet.h"
 
 namespace paint {
@@ -43,23 +44,8 @@ Image blurredFace(const GhostFace& face, const Image& grid) {
     Image haze = Image::scaled(grid.sceneWidth(), grid.sceneHeight(), std::min(grid.exactScale(), 1.0));
     paintGhostFace(haze, nullptr, face);
     blur(haze, 30);
-    if (haze.width() == grid.width() && haze.height() == grid.height()) return haze;
-    // Bilinear, between the middles of the pixels at the tablet's own size.
-    Image out = Image::like(grid);
-    const int w = haze.width(), h = haze.height();
-    auto cell = [](float f, int n) { return std::clamp(static_cast<int>(f), 0, std::max(n - 2, 0)); };
-    for (int y = 0; y < out.height(); ++y) {
-        const float fy = std::clamp(out.scenePoint(0, y).y - 0.5f, 0.0f, static_cast<float>(h - 1));
-        const int y0 = cell(fy, h), y1 = std::min(y0 + 1, h - 1);
-        const float ty = fy - static_cast<float>(y0);
-        for (int x = 0; x < out.width(); ++x) {
-            const float fx = std::clamp(out.scenePoint(x, y).x - 0.5f, 0.0f, static_cast<float>(w - 1));
-            const int x0 = cell(fx, w), x1 = std::min(x0 + 1, w - 1);
-            const float tx = fx - static_cast<float>(x0);
-            out.at(x, y) = mix(mix(haze.at(x0, y0), haze.at(x1, y0), tx), mix(haze.at(x0, y1), haze.at(x1, y1), tx), ty);
-        }
-    }
-    return out;
+    if (grid.exactScale() <= 1.0) return haze;
+    return spreadOver(haze, grid);
 }
 
 }  // namespace
