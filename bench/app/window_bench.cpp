@@ -33,13 +33,13 @@ double median(std::vector<double> v) {
 
 struct Headless {
     ui::ManualClock clock;
-    ui::HeadlessFrontEnd frontEnd{clock, 1920, 1080};
+    ui::HeadlessFrontEnd frontEnd;
     ui::Application app{frontEnd, clock};
     app::SilentAudio audio;
     scene::RuntimeRandom random;
     std::unique_ptr<app::TMainForm> main;
 
-    Headless() {
+    explicit Headless(int w = 1920, int h = 1080) : frontEnd(clock, w, h) {
         app.setTitle("Nightdropper");
         app::registerFonts(app.text());
         main = std::make_unique<app::TMainForm>(app, audio, random, app::scenePictures());
@@ -67,6 +67,15 @@ int main() {
         starts.push_back(ms(Clock::now() - t0));
     }
     std::printf("%-52s %7.1f ms   < 200 ms\n", "start-up to first frame (headless, median of 7)", median(starts));
+    // The first frame at a larger screen's scale: composed at its pixels,
+    // every picture shown resampled from 1x on its first draw.
+    starts.clear();
+    for (int i = 0; i < 7; ++i) {
+        const auto t0 = Clock::now();
+        Headless h(2560, 1440);
+        starts.push_back(ms(Clock::now() - t0));
+    }
+    std::printf("%-52s %7.1f ms   < 200 ms\n", "start-up to first frame, 2560x1440 (headless)", median(starts));
 
     Headless h;
     h.fullRepaint(5);

@@ -87,11 +87,13 @@ Bitmap resample(const Bitmap& src, int w, int h) {
     // In two passes: each source row the output rows need is filtered
     // across once, kept in a ring while the next output rows still need
     // it, then each output row is the weighted sum of those rows. A sum
-    // across is at most 256 x 255, so it fits 16 bits.
+    // across is at most 256 x 255, so it fits 16 bits; the rows hold red,
+    // green and blue one after the other, so that the sums down are plain
+    // loops the compiler turns into vector code.
     const auto width = static_cast<std::size_t>(w);
     struct Line {
         int row = -1;
-        std::vector<std::uint16_t> rgb;  // three sums a pixel
+        std::vector<std::uint16_t> rgb;  // width reds, then greens, then blues
     };
     std::vector<Line> ring(static_cast<std::size_t>(ay.widest + 1));
     const auto line = [&](int row) -> const std::uint16_t* {
@@ -100,61 +102,60 @@ Bitmap resample(const Bitmap& src, int w, int h) {
         l.row = row;
         l.rgb.resize(width * 3);
         const Rgb* in = &src.pixels[static_cast<std::size_t>(row) * static_cast<std::size_t>(src.width)];
-        std::uint16_t* o = l.rgb.data();
+        std::uint16_t* r = l.rgb.data();
+        std::uint16_t* g = r + width;
+        std::uint16_t* b = g + width;
         // Red and blue are weighed in one multiplication, 16 bits apart
         // (each sum is at most 255 x 256), green in another.
-        for (const Taps& t : ax.taps) {
-            std::uint32_t rb = 0, g = 0;
+        for (std::size_t x = 0; x < width; ++x) {
+            const Taps& t = ax.taps[x];
+            std::uint32_t rb = 0, gg = 0;
             const std::uint16_t* wt = &ax.weight[t.weights];
             const Rgb* c = in + t.first;
             if (t.count == 2) {
                 rb = (c[0] & 0xff00ffu) * wt[0] + (c[1] & 0xff00ffu) * wt[1];
-                g = (c[0] & 0xff00u) * wt[0] + (c[1] & 0xff00u) * wt[1];
+                gg = (c[0] & 0xff00u) * wt[0] + (c[1] & 0xff00u) * wt[1];
             } else {
                 for (int k = 0; k < t.count; ++k) {
                     rb += (c[k] & 0xff00ffu) * wt[k];
-                    g += (c[k] & 0xff00u) * wt[k];
+                    gg += (c[k] & 0xff00u) * wt[k];
                 }
             }
-            o[0] = static_cast<std::uint16_t>(rb >> 16);
-            o[1] = static_cast<std::uint16_t>(g >> 8);
-            o[2] = static_cast<std::uint16_t>(rb);
-            o += 3;
+            r[x] = static_cast<std::uint16_t>(rb >> 16);
+            g[x] = static_cast<std::uint16_t>(gg >> 8);
+            b[x] = static_cast<std::uint16_t>(rb);
         }
         return l.rgb.data();
     };
-    std::vector<const std::uint16_t*> rows;
-    std::vector<std::uint32_t> sum(width * 3);
+    const auto put = [](std::uint32_t r, std::uint32_t g, std::uint32_t b) -> Rgb {
+        return ((r + 32768) >> 16) << 16 | ((g + 32768) >> 16) << 8 | ((b + 32768) >> 16);
+    };
+    std::vector<std::uint32_t> sum;
     for (int y = 0; y < h; ++y) {
         const Taps& ty = ay.taps[static_cast<std::size_t>(y)];
         const std::uint16_t* wt = &ay.weight[ty.weights];
         Rgb* o = &out.pixels[static_cast<std::size_t>(y) * width];
-        const auto put = [&](std::size_t x, std::uint32_t r, std::uint32_t g, std::uint32_t b) {
-            o[x] = ((r + 32768) >> 16) << 16 | ((g + 32768) >> 16) << 8 | ((b + 32768) >> 16);
-        };
-        // One plain loop for the common numbers of rows, which the
-        // compiler turns into vector code.
         const std::uint16_t* a = line(ty.first);
         const std::uint32_t wa = wt[0];
         if (ty.count == 1) {
-            for (std::size_t x = 0; x < width; ++x) put(x, wa * a[3 * x], wa * a[3 * x + 1], wa * a[3 * x + 2]);
+            for (std::size_t x = 0; x < width; ++x) o[x] = put(wa * a[x], wa * a[x + width], wa * a[x + 2 * width]);
             continue;
         }
         const std::uint16_t* b = line(ty.first + 1);
         const std::uint32_t wb = wt[1];
         if (ty.count == 2) {
             for (std::size_t x = 0; x < width; ++x)
-                put(x, wa * a[3 * x] + wb * b[3 * x], wa * a[3 * x + 1] + wb * b[3 * x + 1],
-                    wa * a[3 * x + 2] + wb * b[3 * x + 2]);
+                o[x] = put(wa * a[x] + wb * b[x], wa * a[x + width] + wb * b[x + width],
+                           wa * a[x + 2 * width] + wb * b[x + 2 * width]);
             continue;
         }
-        std::fill(sum.begin(), sum.end(), 0u);
+        sum.assign(width * 3, 0u);
         for (int k = 0; k < ty.count; ++k) {
             const std::uint16_t* l = line(ty.first + k);
             const std::uint32_t wk = wt[k];
             for (std::size_t i = 0; i < width * 3; ++i) sum[i] += wk * l[i];
         }
-        for (std::size_t x = 0; x < width; ++x) put(x, sum[3 * x], sum[3 * x + 1], sum[3 * x + 2]);
+        for (std::size_t x = 0; x < width; ++x) o[x] = put(sum[x], sum[x + width], sum[x + 2 * width]);
     }
     return out;
 }
