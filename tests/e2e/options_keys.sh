@@ -96,32 +96,57 @@ for line in key_left=A key_right=D key_turn=W key_drop=S; do
 done
 cp "$settings" "$out/settings.ini"
 
-# The arrows do nothing in a game now: three seconds of the down arrow,
-# twice the time a fast drop takes from the top to the floor (28 rows, 51 ms
-# each), lock no piece: the floor's rubble and the two rows above it, where
-# any piece dropped would lie, show the same blocks as when the game began.
-# Falling a row every 0.35 s meanwhile (slower on a busy machine, never
-# faster), the piece needs more than five seconds to get there from the top.
-press F1
-piece_on_top() { [ "$(count_in 0 5 '#')" -gt 0 ]; }
-poll_board arrows-start 10 piece_on_top
-began=$(wall)
-floor_top=8
-while [ "$floor_top" -lt 27 ] && [ "$(count_in "$floor_top" "$floor_top" '#')" -eq 0 ]; do floor_top=$((floor_top + 1)); done
-floor_top=$((floor_top - 2))
-floor_rows=("${rows[@]:floor_top}")
-while awk -v n="$(wall)" -v b="$began" 'BEGIN { exit !(n < b + 3) }'; do
-  xdotool key --window "$wid" Down
-  sleep 0.2
+# The arrows do nothing in a game now: two and a half seconds of the down
+# arrow, twice the time a fast drop takes from the top to the floor (24
+# rows, 51 ms each), lock no piece: the floor's rubble and the two rows
+# above it, where any piece dropped would lie, show the same blocks as
+# before. Falling a row every 0.35 s meanwhile (slower on a busy machine,
+# never faster), the piece, seen at first above row 8, is still above them.
+# A score pop-up's scare may cover the board for a moment: both readings
+# are taken on a clear board (no cell partly covered, the piece and the
+# rubble alone), and when none comes in time a new game is tried, three at
+# most.
+floor_top=28
+# clear_board LAST: no cell partly covered; above the rubble's two rows,
+# blocks only in rows 0..LAST, six at most (one piece).
+clear_board() {
+  local r n=0
+  [ "$(count_in 0 27 '?')" -eq 0 ] || return 1
+  for ((r = 0; r < floor_top - 2; r++)); do
+    if [ "$r" -le "$1" ]; then n=$((n + $(count_in "$r" "$r" '#'))); else [ "$(count_in "$r" "$r" '#')" -eq 0 ] || return 1; fi
+  done
+  [ "$n" -gt 0 ] && [ "$n" -le 6 ]
+}
+# A new game's board: the rubble's first row (floor_top) low, the piece
+# above row 8.
+game_began() {
+  grab arrows-start
+  read_board arrows-start
+  for ((floor_top = 8; floor_top < 28; floor_top++)); do [ "$(count_in "$floor_top" "$floor_top" '#')" -gt 0 ] && break; done
+  [ "$floor_top" -ge 20 ] && clear_board 7
+}
+down_pressed() { grab arrows; read_board arrows; clear_board $((floor_top - 3)); }
+down_checked=""
+for _ in 1 2 3; do
+  press F1
+  nd_wait_for 5 game_began || { press Escape; continue; }
+  keep arrows-start
+  floor_rows=("${rows[@]:floor_top - 2}")
+  began=$(wall)
+  while awk -v n="$(wall)" -v b="$began" 'BEGIN { exit !(n < b + 2.5) }'; do
+    xdotool key --window "$wid" Down
+    sleep 0.2
+  done
+  nd_wait_for 1.5 down_pressed || { keep arrows; press Escape; continue; }
+  keep arrows
+  for ((r = floor_top - 2; r <= 27; r++)); do
+    [ "${rows[r]}" = "${floor_rows[r - floor_top + 2]}" ] ||
+      fail "the down arrow still drops: row $r was ${floor_rows[r - floor_top + 2]}, is ${rows[r]} (arrows.board.txt)"
+  done
+  down_checked=yes
+  break
 done
-grab arrows
-read_board arrows
-keep arrows
-for ((r = floor_top; r <= 27; r++)); do
-  [ "${rows[r]//[^#]/.}" = "${floor_rows[r - floor_top]//[^#]/.}" ] ||
-    fail "the down arrow still drops: row $r was ${floor_rows[r - floor_top]}, is ${rows[r]} (arrows.board.txt)"
-done
-[ "$(count_in 0 $((floor_top - 1)) '#')" -gt 0 ] || fail "no piece falls after the down arrow (arrows.board.txt)"
+[ -n "$down_checked" ] || fail "no clear reading of the board in three games (arrows-start, arrows)"
 press Escape
 poll_shot title-again 10 title_shown || fail "the back key (Esc) left no game"
 
