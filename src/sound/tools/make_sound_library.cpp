@@ -1,9 +1,13 @@
 // SPDX-FileCopyrightText: 2026 The Nightdropper developers
 // SPDX-License-Identifier: MIT
 
-// Writes the game's sound library and the library stored with the scene.
+// Writes the game's sound library or the library stored with the scene.
+// Two runs, so that the build embeds the scene's library (made in a moment)
+// while the game's (levelled by loudness, half a minute) is still being
+// made.
 //
-//   nd_make_sound_library <game library file> <scene library file>
+//   nd_make_sound_library game <game library file>
+//   nd_make_sound_library scene <scene library file>
 
 #include <cstdio>
 #include <exception>
@@ -33,13 +37,13 @@ void save(const sound::SoundTable& table, const std::string& fileName) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    if (argc != 3) {
-        std::fprintf(stderr, "usage: %s <game library> <scene library>\n", argv[0]);
+    const std::string which = argc == 3 ? argv[1] : "";
+    if (which != "game" && which != "scene") {
+        std::fprintf(stderr, "usage: %s game|scene <library file>\n", argv[0]);
         return 2;
     }
     try {
-        save(sound::synth::makeGameLibrary(), argv[1]);
-        save(sound::synth::makeSceneLibrary(), argv[2]);
+        save(which == "game" ? sound::synth::makeGameLibrary() : sound::synth::makeSceneLibrary(), argv[2]);
     } catch (const std::exception& e) {
         std::fprintf(stderr, "%s: %s\n", argv[0], e.what());
         return 1;
