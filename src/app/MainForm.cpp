@@ -107,10 +107,13 @@ void TMainForm::FormActivate() {
     // its buffer exists, while the other buffers are being made.
     form_.setColor(ui::color::Black);
     placeWindow();
-    if (swapIn_) swapIn_->scaleMayHaveChanged(false);
     NewGame();
     s_.TimerSpel->setEnabled(false);
     app_.paint();
+    // The painting of the pictures at the window's scale starts once the
+    // first frame is on the screen: that frame, the 1x pictures resampled,
+    // does not share the processor and the memory with the painters.
+    if (swapIn_) swapIn_->scaleMayHaveChanged(false);
     bool musicAsked = false;
     std::exception_ptr musicFailed;
     const bool loaded = audio_.loadGameSounds([&] {
