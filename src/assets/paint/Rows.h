@@ -11,18 +11,22 @@
 
 namespace paint {
 
-// Calls row(y) once for every y in y0 … y1 - 1, on up to eight threads, and
-// returns when all are done. Only for loops whose rows are independent: a
-// row may write its own pixels and nothing else, so the picture is the same
-// whatever the order. Each thread takes every n-th row, which shares the
-// work out evenly even where a figure fills only the middle rows. A thread
-// is started only for at least minRows rows, so small grids, whose painting
-// takes less time than starting a thread, are painted on this one.
+// Calls row(y) once for every y in y0 … y1 - 1, on up to four threads, and
+// returns when all are done. Four, not every core: the pictures are
+// themselves painted side by side by a few workers, and more threads than
+// cores only cost (measured: the whole set on four cores took 15 to 35 %
+// longer with eight threads per loop than with four). Only for loops whose
+// rows are independent: a row may write its own pixels and nothing else, so
+// the picture is the same whatever the order. Each thread takes every n-th
+// row, which shares the work out evenly even where a figure fills only the
+// middle rows. A thread is started only for at least minRows rows, so small
+// grids, whose painting takes less time than starting a thread, are painted
+// on this one.
 template <class F>
 void eachRow(int y0, int y1, F&& row, int minRows = 32) {
     const int rows = y1 - y0;
     const int cores = static_cast<int>(std::max(1u, std::thread::hardware_concurrency()));
-    const int bands = std::clamp(std::min(cores, rows / std::max(minRows, 1)), 1, 8);
+    const int bands = std::clamp(std::min(cores, rows / std::max(minRows, 1)), 1, 4);
     auto band = [&](int b) {
         for (int y = y0 + b; y < y1; y += bands) row(y);
     };
