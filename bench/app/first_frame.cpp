@@ -13,7 +13,12 @@
 // program's window and the times until its window is unmapped and until the
 // process is gone are printed too. Otherwise the program is sent SIGTERM.
 //
-// Prints one line: "first_frame_ms N [window_gone_ms N exit_ms N]".
+// The first paint is the moment a quarter of the points first showed
+// something other than black and other than the screen before the launch
+// (the title menu's first frame, when pictures painted later change it
+// after; the first frame is then when the last of them showed).
+//
+// Prints one line: "first_frame_ms N first_paint_ms N [window_gone_ms N exit_ms N]".
 
 #include <X11/Xlib.h>
 #include <X11/Xatom.h>
@@ -138,12 +143,18 @@ int main(int argc, char** argv) {
     }
     std::vector<unsigned long> last = before;
     double lastChange = -1;
+    double firstPaint = -1;
     for (;;) {
         const double t = msSince(t0);
         const std::vector<unsigned long> now = sample(d, root, w, h);
         if (now != last) {
             last = now;
             lastChange = t;
+            if (firstPaint < 0 && now.size() == before.size()) {
+                std::size_t shown = 0;
+                for (std::size_t i = 0; i < now.size(); ++i) shown += now[i] != 0 && now[i] != before[i];
+                if (4 * shown >= now.size()) firstPaint = t;
+            }
         }
         if ((lastChange >= 0 && t - lastChange > kSettleMs) || t > kGiveUpMs || exited(pid)) break;
         usleep(500);
@@ -153,7 +164,7 @@ int main(int argc, char** argv) {
         kill(pid, SIGKILL);
         return 1;
     }
-    std::printf("first_frame_ms %.1f", lastChange);
+    std::printf("first_frame_ms %.1f first_paint_ms %.1f", lastChange, firstPaint);
 
     int status = 0;
     if (!quit) {

@@ -35,7 +35,7 @@ for _ in 1 2 3 4 5 6 7; do
   "$first_frame" "$bare_window" >> "$dir/bare"
 done
 field() { awk -v k="$1" '{ for (i = 1; i < NF; i++) if ($i == k) print $(i + 1) }' "$2" | median; }
-row "launch -> first frame, the game (median of 7)" "$(field first_frame_ms "$runs") ms" "<= 73 ms (lightest peer)"
+row "launch -> first frame, the game (median of 7)" "$(field first_paint_ms "$runs") ms" "<= 73 ms (lightest peer)"
 row "launch -> first frame, a bare SDL window (the floor)" "$(field first_frame_ms "$dir/bare") ms" "-"
 row "Esc on the title menu -> window gone (median of 7)" "$(field window_gone_ms "$runs") ms" "-"
 row "Esc on the title menu -> process gone (median of 7)" "$(field exit_ms "$runs") ms" "<= 200 ms"

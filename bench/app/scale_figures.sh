@@ -6,8 +6,9 @@
 # and of the X server over 10 s idle on the title menu and over 10 s of play
 # (a key every 150 ms), with the default picture rule (margins): on a
 # 1920 x 1080 screen (s = 1080 / 901) and on a 2560 x 1440 screen
-# (s = 1440 / 901), the scene composed at its logical size and each changed
-# rectangle scaled into the window's buffer.
+# (s = 1440 / 901), the scene composed at the window's own pixels. A first
+# start fills the cache with the pictures painted at the screen's scale,
+# so that their painting is not counted as idle.
 #
 #   scale_figures.sh GAME [SIZE]   (without SIZE: both sizes, one X server each)
 set -euo pipefail
@@ -27,6 +28,9 @@ if [ -z "${2:-}" ]; then
 fi
 source "$(dirname "$self")/../../scripts/lib/game-under-xvfb.sh"
 nd_under_xvfb "$2" "$self" "$@"
+nd_start_game "$game" margins
+nd_wait_for 120 compgen -G "$XDG_CACHE_HOME/nightdropper/pictures-*.cache" > /dev/null
+nd_stop_game
 nd_start_game "$game" margins
 trap nd_stop_game EXIT
 xpid="${ND_XVFB_PID:-}"

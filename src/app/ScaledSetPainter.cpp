@@ -26,6 +26,10 @@ namespace {
 // The game's own threads (the loop, the sound) come first.
 constexpr int kWorkerNice = 10;
 constexpr const char* kTempPrefix = "pictures.tmp-";
+// A large picture's painting holds many times its pixels while it runs and
+// shares its rows among threads of its own: one at a time keeps the
+// memory it takes low without slowing the set.
+constexpr std::size_t kLargePixels = 300000;
 
 // One scale's set: what is ready of it, and how much painting is left.
 struct Job {
@@ -67,6 +71,7 @@ struct ScaledSetPainter::Shared {
 
     // Held while a picture is handed over: a new ask or a stop waits for
     // it, so nothing of an older scale is handed over after either returns.
+    std::mutex large;  // held while a large picture is painted
     std::mutex handing;
     std::atomic<std::uint64_t> generation{0};
     bool closed = false;
@@ -154,7 +159,13 @@ void ScaledSetPainter::Shared::readCache(const std::shared_ptr<Job>& job) {
 
 void ScaledSetPainter::Shared::paint(const std::shared_ptr<Job>& job, std::size_t index) {
     const assets::Pic id = assets::scaledSet()[index];
+    const std::size_t pixels = static_cast<std::size_t>(assets::scaledWidth(id, job->scale)) *
+                               static_cast<std::size_t>(assets::scaledHeight(id, job->scale));
+    std::unique_lock<std::mutex> oneAtATime(large, std::defer_lock);
+    if (pixels > kLargePixels) oneAtATime.lock();
+    if (stale(*job)) return;
     ui::Bitmap b = options.paint(id, job->scale);
+    if (oneAtATime.owns_lock()) oneAtATime.unlock();
     const bool sized = b.width == assets::scaledWidth(id, job->scale) &&
                        b.height == assets::scaledHeight(id, job->scale) &&
                        b.pixels.size() == static_cast<std::size_t>(b.width) * static_cast<std::size_t>(b.height);

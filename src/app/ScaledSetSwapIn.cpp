@@ -73,8 +73,16 @@ void ScaledSetSwapIn::arrived(const ScaledPicture& p) {
     if (p.scale != asked_ || p.scale != app_.screenScale().s) return;
     const ui::Picture& original = scenePicture(pictures_, p.id);
     if (!original) return;
-    form_.scaledPictures().offer(*original, p.picture);
+    ui::ScaledPictures& store = form_.scaledPictures();
+    store.offer(*original, p.picture);
     ++offered_;
+    // The painted copy is drawn from now on: the 1x picture's pixels go
+    // when they can come back (unpacked again, should anything draw it at
+    // another size), its key colour kept first.
+    if (original->source && !original->pixels.empty()) {
+        store.keyColor(*original);
+        original->drop();
+    }
     redrawShowing(form_, original.get());
 }
 

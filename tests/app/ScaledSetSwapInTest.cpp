@@ -31,6 +31,10 @@ scene::Pictures flatPictures() {
     for (const assets::PictureInfo& info : assets::kPictures)
         if (info.id != Pic::Icon)
             app::scenePicture(p, info.id) = std::make_shared<const ui::Bitmap>(info.width, info.height, ui::rgb(1, 2, 3));
+    // The title's picture unpacks again on demand, as the game's does.
+    auto title = std::make_shared<ui::Bitmap>(1280, 768, ui::rgb(1, 2, 3));
+    title->source = [](std::vector<ui::Rgb>& px) { px.assign(1280 * 768, ui::rgb(1, 2, 3)); };
+    p.Img0 = title;
     return p;
 }
 
@@ -95,6 +99,9 @@ TEST_F(SwapIn, EachPictureIsOfferedForItsOwnOriginalAndWhatShowsItIsDrawnAgain) 
     }
     // The title's picture arrived: its component was drawn again.
     EXPECT_GE(frontEnd.presentedPixels() - shown, 1280LL * 768);
+    // Its 1x picture, which can unpack again, let go of its pixels.
+    EXPECT_TRUE(pictures.Img0->pixels.empty());
+    EXPECT_FALSE(pictures.b[0]->pixels.empty()) << "one that cannot unpack again keeps them";
 }
 
 TEST_F(SwapIn, ADragAsksForItsScaleOnlyOnceTheSizeHasRested200Ms) {
