@@ -4,10 +4,12 @@
 #include "app/ScaledSetPainter.h"
 
 #include <sys/resource.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <atomic>
+#include <cerrno>
 #include <exception>
 #include <optional>
 #include <system_error>
@@ -15,6 +17,7 @@
 
 #include "app/GameFolders.h"
 #include "files/DurableReplace.h"
+#include "files/Posix.h"
 #include "files/RegularFile.h"
 
 namespace app {
@@ -36,6 +39,7 @@ struct Job {
     std::uint64_t generation = 0;
     double scale = 1.0;
     std::vector<assets::PackedPicture> packed;  // by place in the set; no frame yet: not ready
+    std::vector<char> handed;  // by place in the set: read from the cache and handed over already
     std::size_t paintsLeft = 0;
     bool failed = false;  // a picture could not be painted: the set is not kept
 };
@@ -130,31 +134,63 @@ void ScaledSetPainter::Shared::queuePaints(const std::shared_ptr<Job>& job, cons
     work.notify_all();
 }
 
+namespace {
+
+// n bytes of the file from offset; false on an error or a file cut short.
+bool readAt(int fd, std::size_t offset, std::size_t n, std::string& out) {
+    out.resize(n);
+    std::size_t got = 0;
+    while (got < n) {
+        const ssize_t r = ::pread(fd, out.data() + got, n - got, static_cast<off_t>(offset + got));
+        if (r < 0 && errno == EINTR) continue;
+        if (r <= 0) return false;
+        got += static_cast<std::size_t>(r);
+    }
+    return true;
+}
+
+}  // namespace
+
 void ScaledSetPainter::Shared::readCache(const std::shared_ptr<Job>& job) {
+    // The header first, then one frame at a time: a picture is unpacked,
+    // checked and handed over before the next is read, so the file is never
+    // in memory whole.
     const assets::CacheKey k = key(job->scale);
-    std::optional<std::string> bytes;
+    files::Fd fd(-1);
     try {
-        // One byte more than a file of ours can take tells one too large.
-        bytes = files::readFileNoLink(file(job->scale).string(), assets::largestCacheFile(k) + 1);
+        if (const auto opened = files::openRegularNoLink(file(job->scale).string())) fd = files::Fd(*opened);
     } catch (const std::exception&) {
         // Not readable, not a regular file, a link: painted anew.
     }
-    auto read = bytes ? assets::readCacheFile(*bytes, k) : std::nullopt;
-    bytes.reset();
-    const std::vector<assets::Pic>& set = assets::scaledSet();
-    std::vector<std::size_t> missing;
-    for (std::size_t i = 0; i < set.size(); ++i) {
+    std::optional<std::vector<assets::CacheEntry>> entries;
+    struct stat info {};
+    std::string bytes;
+    if (fd.get() >= 0 && ::fstat(fd.get(), &info) == 0 && info.st_size >= 0 &&
+        readAt(fd.get(), 0, std::min(assets::cacheHeaderBytes(k), static_cast<std::size_t>(info.st_size)), bytes))
+        entries = assets::readCacheHeader(bytes, static_cast<std::size_t>(info.st_size), k);
+    bool whole = entries.has_value();
+    for (std::size_t i = 0; whole && i < entries->size(); ++i) {
         if (stale(*job)) return;
-        if (read) {
-            if (auto pixels = assets::unpackPixels((*read)[i])) {
-                job->packed[i] = (*read)[i];
-                hand(*job, (*read)[i], std::move(*pixels));
-                continue;
-            }
+        assets::PackedPicture p = (*entries)[i].picture;
+        if (!readAt(fd.get(), (*entries)[i].offset, (*entries)[i].bytes, bytes) || !assets::frameFits(bytes, p)) {
+            whole = false;
+            break;
         }
-        missing.push_back(i);
+        p.frame = std::make_shared<const std::string>(std::move(bytes));
+        auto pixels = assets::unpackPixels(p);
+        if (!pixels) {
+            whole = false;
+            break;
+        }
+        hand(*job, p, std::move(*pixels));
+        job->handed[i] = 1;
     }
-    if (!missing.empty()) queuePaints(job, missing);
+    if (whole) return;
+    // Missing, foreign or damaged: the whole set is painted anew (what was
+    // handed over already is not handed over again) and written whole.
+    std::vector<std::size_t> all(assets::scaledSet().size());
+    for (std::size_t i = 0; i < all.size(); ++i) all[i] = i;
+    queuePaints(job, all);
 }
 
 void ScaledSetPainter::Shared::paint(const std::shared_ptr<Job>& job, std::size_t index) {
@@ -173,7 +209,7 @@ void ScaledSetPainter::Shared::paint(const std::shared_ptr<Job>& job, std::size_
     std::optional<assets::PackedPicture> packed;
     if (sized) {
         packed = assets::packPicture(id, b);
-        hand(*job, *packed, std::move(b.pixels));
+        if (!job->handed[index]) hand(*job, *packed, std::move(b.pixels));
     }
     bool whole = false;
     {
@@ -289,6 +325,7 @@ void ScaledSetPainter::want(double s) {
     job->generation = sh.generation;
     job->scale = s;
     job->packed.resize(assets::scaledSet().size());
+    job->handed.resize(job->packed.size(), 0);
     if (!sh.options.cacheFolder.empty()) {
         sh.tasks.push_back({job, true, 0});
     } else {

@@ -5,6 +5,7 @@
 
 #include <zstd.h>
 
+#include <algorithm>
 #include <bit>
 #include <cstdio>
 #include <cstring>
@@ -163,9 +164,16 @@ std::size_t largestCacheFile(const CacheKey& key) {
     return n;
 }
 
-std::optional<std::vector<PackedPicture>> readCacheFile(std::string_view bytes, const CacheKey& key) {
-    if (bytes.size() > largestCacheFile(key)) return std::nullopt;
-    Reader r(bytes);
+std::size_t cacheHeaderBytes(const CacheKey& key) {
+    return kMagic.size() + 2 + key.version.size() + 2 + key.painters.size() + 8 + 4 +
+           scaledSet().size() * kEntryBytes + 8;
+}
+
+std::optional<std::vector<CacheEntry>> readCacheHeader(std::string_view header, std::size_t fileBytes,
+                                                       const CacheKey& key) {
+    if (fileBytes > largestCacheFile(key) || header.size() != cacheHeaderBytes(key) || fileBytes < header.size())
+        return std::nullopt;
+    Reader r(header);
     std::string_view magic, version, painters;
     std::uint64_t scaleBits = 0;
     std::uint32_t count = 0;
@@ -175,8 +183,8 @@ std::optional<std::vector<PackedPicture>> readCacheFile(std::string_view bytes, 
     if (!r.number(scaleBits) || scaleBits != std::bit_cast<std::uint64_t>(key.scale)) return std::nullopt;
     const std::vector<Pic>& set = scaledSet();
     if (!r.number(count) || count != set.size()) return std::nullopt;
-    std::vector<PackedPicture> pictures;
-    std::vector<std::size_t> frameBytes;
+    std::vector<CacheEntry> entries;
+    std::size_t offset = header.size();
     for (Pic id : set) {
         std::uint32_t fileId = 0, w = 0, h = 0, n = 0;
         std::uint64_t sum = 0;
@@ -184,26 +192,42 @@ std::optional<std::vector<PackedPicture>> readCacheFile(std::string_view bytes, 
         if (fileId != static_cast<std::uint32_t>(id)) return std::nullopt;
         const int sw = scaledWidth(id, key.scale), sh = scaledHeight(id, key.scale);
         if (w != static_cast<std::uint32_t>(sw) || h != static_cast<std::uint32_t>(sh)) return std::nullopt;
-        PackedPicture p;
-        p.id = id;
-        p.width = sw;
-        p.height = sh;
-        p.checksum = sum;
-        pictures.push_back(std::move(p));
-        frameBytes.push_back(n);
+        // Every frame lies inside the file, the last one ending with it.
+        if (n > fileBytes - offset) return std::nullopt;
+        CacheEntry e;
+        e.picture.id = id;
+        e.picture.width = sw;
+        e.picture.height = sh;
+        e.picture.checksum = sum;
+        e.offset = offset;
+        e.bytes = n;
+        offset += n;
+        entries.push_back(std::move(e));
     }
-    const std::size_t headerBytes = r.used(bytes);
+    const std::size_t used = r.used(header);
     std::uint64_t headerSum = 0;
-    if (!r.number(headerSum) || headerSum != byteChecksum(bytes.substr(0, headerBytes))) return std::nullopt;
-    for (std::size_t i = 0; i < pictures.size(); ++i) {
-        std::string_view frame;
-        if (!r.take(frameBytes[i], frame)) return std::nullopt;
-        const unsigned long long content = ZSTD_getFrameContentSize(frame.data(), frame.size());
-        if (content != pixelsOf(pictures[i].width, pictures[i].height) * sizeof(ui::Rgb)) return std::nullopt;
-        if (ZSTD_findFrameCompressedSize(frame.data(), frame.size()) != frame.size()) return std::nullopt;
-        pictures[i].frame = std::make_shared<const std::string>(frame);
+    if (!r.number(headerSum) || headerSum != byteChecksum(header.substr(0, used))) return std::nullopt;
+    if (offset != fileBytes) return std::nullopt;
+    return entries;
+}
+
+bool frameFits(std::string_view frame, const PackedPicture& p) {
+    const unsigned long long content = ZSTD_getFrameContentSize(frame.data(), frame.size());
+    if (content != pixelsOf(p.width, p.height) * sizeof(ui::Rgb)) return false;
+    return ZSTD_findFrameCompressedSize(frame.data(), frame.size()) == frame.size();
+}
+
+std::optional<std::vector<PackedPicture>> readCacheFile(std::string_view bytes, const CacheKey& key) {
+    if (bytes.size() > largestCacheFile(key)) return std::nullopt;
+    auto entries = readCacheHeader(bytes.substr(0, std::min(bytes.size(), cacheHeaderBytes(key))), bytes.size(), key);
+    if (!entries) return std::nullopt;
+    std::vector<PackedPicture> pictures;
+    for (CacheEntry& e : *entries) {
+        const std::string_view frame = bytes.substr(e.offset, e.bytes);
+        if (!frameFits(frame, e.picture)) return std::nullopt;
+        e.picture.frame = std::make_shared<const std::string>(frame);
+        pictures.push_back(std::move(e.picture));
     }
-    if (!r.rest().empty()) return std::nullopt;
     return pictures;
 }
 

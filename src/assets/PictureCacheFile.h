@@ -87,6 +87,21 @@ std::size_t largestCacheFile(const CacheKey& key);
 // (unpackPixels).
 std::optional<std::vector<PackedPicture>> readCacheFile(std::string_view bytes, const CacheKey& key);
 
+// The same read in two steps, so that a file need not be in memory whole:
+// its header (exactly cacheHeaderBytes long, for a file of fileBytes), and
+// where in the file each picture's frame lies, every one inside it and
+// the last ending with it; then each frame, once read, checked to say it
+// holds the picture's pixels and to end where it should (frameFits).
+struct CacheEntry {
+    PackedPicture picture;  // without its frame
+    std::size_t offset = 0;
+    std::size_t bytes = 0;
+};
+std::size_t cacheHeaderBytes(const CacheKey& key);
+std::optional<std::vector<CacheEntry>> readCacheHeader(std::string_view header, std::size_t fileBytes,
+                                                       const CacheKey& key);
+bool frameFits(std::string_view frame, const PackedPicture& p);
+
 // The file's name in the cache folder: the version, the painters and the scale.
 std::string cacheFileName(const CacheKey& key);
 

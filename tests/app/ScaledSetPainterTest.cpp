@@ -3,7 +3,7 @@
 
 // The set of pictures at a scale, made by the workers: painted once and
 // read from the cache after, a damaged or foreign cache file painted anew
-// (only what is damaged), a cache that cannot be written no failure but
+// and written whole, a cache that cannot be written no failure but
 // one warning, the work for a scale no longer wanted dropped, and a stop
 // that never waits behind a long painting.
 
@@ -186,7 +186,7 @@ TEST_F(ScaledSets, ADamagedFileIsPaintedAnewAndWrittenWhole) {
              std::string b = good;
              b[b.size() - 3] = static_cast<char>(b[b.size() - 3] ^ 0x40);
              return b;
-         }(), 1},
+         }(), static_cast<int>(kSetSize)},
         {"a byte flipped in the header", [&] {
              std::string b = good;
              b[12] = static_cast<char>(b[12] ^ 1);
