@@ -54,7 +54,7 @@ for how in actual margins-empty-cache margins-filled-cache; do
       t0=$(date +%s%N)
       (cd "$dir" && SDL_AUDIODRIVER=dummy exec ./nightdropper) &
       pid=$!
-      until cached; do sleep 0.005; done
+      for _ in $(seq 24000); do cached && break; sleep 0.005; done
       echo $(( ($(date +%s%N) - t0) / 1000000 )) >> "$dir/sets"
       kill "$pid"
       wait "$pid" 2>/dev/null || true
