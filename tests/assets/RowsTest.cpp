@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <stdexcept>
 #include <vector>
 
 #include "assets/PictureTable.h"
@@ -31,6 +32,20 @@ TEST(EachRow, CallsEveryRowOfTheRangeOnce) {
         EXPECT_EQ(outside.load(), 0) << r.y0 << " … " << r.y1;
         for (int y = r.y0; y < r.y1; ++y)
             EXPECT_EQ(calls[static_cast<std::size_t>(y - r.y0)].load(), 1) << "row " << y << " of " << r.y0 << " … " << r.y1;
+    }
+}
+
+TEST(EachRow, WhatARowThrowsOnAnyThreadIsThrownToTheCaller) {
+    // Rows 0 … 3 begin the shares of the calling thread and the helpers;
+    // the others lie deep inside a share. A throw on a helper must not end
+    // the program: a painter that runs out of memory gives up its picture.
+    for (const int failing : {0, 1, 2, 3, 500, 999}) {
+        EXPECT_THROW(paint::eachRow(0, 1000,
+                                    [&](int y) {
+                                        if (y == failing) throw std::runtime_error("out of paint");
+                                    }),
+                     std::runtime_error)
+            << "row " << failing;
     }
 }
 
