@@ -4,6 +4,7 @@
 #pragma once
 // Deterministic randomness for painting: the same seed paints the same picture.
 
+#include <cmath>
 #include <cstdint>
 
 namespace paint {
@@ -32,6 +33,8 @@ class Noise {
 public:
     explicit Noise(std::uint32_t seed) : seed_(seed) {}
 
+    // (value, fbm and ridged are defined below, in this header, so that the
+    // painters' per-pixel loops inline them.)
     float value(float x, float y) const;
     // Sum of octaves, each twice as fine and half as strong as the one before.
     float fbm(float x, float y, int octaves) const;
@@ -48,6 +51,59 @@ public:
 private:
     std::uint32_t seed_;
 };
+
+namespace noise_detail {
+
+inline float fade(float t) { return t * t * t * (t * (t * 6.0f - 15.0f) + 10.0f); }
+
+// The lattice cell below x and its corner, as std::floor gives it but
+// without the library call the compiler cannot inline for floats. The same
+// value for every x the noise is sampled at (well inside the range of
+// int32); only floor(-0) comes out +0, which changes no noise value.
+inline float cellBelow(float x, std::int32_t& i) {
+    i = static_cast<std::int32_t>(x);
+    if (static_cast<float>(i) > x) --i;
+    return static_cast<float>(i);
+}
+
+}  // namespace noise_detail
+
+inline float Noise::value(float x, float y) const {
+    std::int32_t ix = 0, iy = 0;
+    const float fx = noise_detail::cellBelow(x, ix), fy = noise_detail::cellBelow(y, iy);
+    const float tx = noise_detail::fade(x - fx), ty = noise_detail::fade(y - fy);
+    const float a = hash01(ix, iy, seed_), b = hash01(ix + 1, iy, seed_);
+    const float c = hash01(ix, iy + 1, seed_), d = hash01(ix + 1, iy + 1, seed_);
+    const float top = a + (b - a) * tx, bottom = c + (d - c) * tx;
+    return top + (bottom - top) * ty;
+}
+
+inline float Noise::fbm(float x, float y, int octaves) const {
+    float sum = 0, amp = 0.5f, norm = 0;
+    for (int i = 0; i < octaves; ++i) {
+        // Each octave is shifted so that the lattices do not line up.
+        sum += amp * Noise(seed_ + static_cast<std::uint32_t>(i) * 101u).value(x + 17.3f * static_cast<float>(i), y - 9.1f * static_cast<float>(i));
+        norm += amp;
+        amp *= 0.5f;
+        x *= 2.0f;
+        y *= 2.0f;
+    }
+    return sum / norm;
+}
+
+inline float Noise::ridged(float x, float y, int octaves) const {
+    float sum = 0, amp = 0.5f, norm = 0;
+    for (int i = 0; i < octaves; ++i) {
+        const float n = Noise(seed_ + static_cast<std::uint32_t>(i) * 131u).value(x, y);
+        const float r = 1.0f - std::abs(2.0f * n - 1.0f);
+        sum += amp * r * r;
+        norm += amp;
+        amp *= 0.5f;
+        x *= 2.0f;
+        y *= 2.0f;
+    }
+    return sum / norm;
+}
 
 // A small, fast sequence of random numbers (SplitMix64).
 class Rng {
