@@ -15,9 +15,10 @@ namespace paint {
 
 ui::Bitmap paintBackdrop(double s) {
     Graveyard g = paintGraveyard({.paintedSky = false, .scorePlaque = true, .boardTablet = true}, s);
-    Mask solid = Mask::like(g.open);
-    for (std::size_t i = 0; i < solid.values().size(); ++i) solid.values()[i] = 1.0f - g.open.values()[i];
-    return finishKeyed(g.img, solid, assets::kBlack);
+    // What is solid is what is not open: worked out in the open mask's own
+    // grid, which is not needed after.
+    for (float& v : g.open.values()) v = 1.0f - v;
+    return finishKeyed(g.img, g.open, assets::kBlack);
 }
 
 }  // namespace paint

@@ -79,11 +79,11 @@ void blur(Mask& m, int radius) { blurGrid(m, radius); }
 void blur(Image& img, int radius) { blurGrid(img, radius); }
 
 void bloom(Image& img, int radius, float strength) {
-    Image glow = img;
-    blurGrid(glow, radius);
-    auto& dst = img.values();
-    const auto& src = glow.values();
-    for (std::size_t i = 0; i < dst.size(); ++i) dst[i] = dst[i] + src[i] * strength;
+    eachChannelBlurred(img, radius, [&](float Color::*channel, const Mask& glow) {
+        auto& dst = img.values();
+        const auto& src = glow.values();
+        for (std::size_t i = 0; i < dst.size(); ++i) dst[i].*channel = dst[i].*channel + src[i] * strength;
+    });
 }
 
 }  // namespace paint

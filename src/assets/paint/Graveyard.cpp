@@ -164,8 +164,11 @@ void paintSky(Graveyard& g, const GraveyardStyle& style) {
 void paintSkyShapes(Graveyard& g) {
     const Noise top(5);
     const double s = g.img.exactScale();
-    Mask shapes = deadTree(kSceneWidth, kSceneHeight, s, {968, 236}, 250, 0.1f, 7);
-    const Mask left = deadTree(kSceneWidth, kSceneHeight, s, {44, 236}, 200, 0.35f, 19);
+    // Both trees and the bats in one mask: where they overlap the larger
+    // coverage counts.
+    Mask shapes = Mask::scaled(kSceneWidth, kSceneHeight, s);
+    addDeadTree(shapes, {968, 236}, 250, 0.1f, 7);
+    addDeadTree(shapes, {44, 236}, 200, 0.35f, 19);
     addBat(shapes, {1020, 70}, 34, 0.1f);
     addBat(shapes, {1168, 150}, 24, -0.15f);
     addBat(shapes, {1110, 40}, 18, 0.25f);
@@ -175,7 +178,7 @@ void paintSkyShapes(Graveyard& g) {
     for (int y = 0; y < std::min(g.img.toPixels(260), g.img.height()); ++y)
         for (int x = 0; x < g.img.width(); ++x) {
             if (g.img.scenePoint(x, y).y >= tops[static_cast<std::size_t>(x)]) continue;
-            const float a = std::max(shapes.at(x, y), left.at(x, y));
+            const float a = shapes.at(x, y);
             if (a <= 0) continue;
             blend(g.img, x, y, night, a);
             if (a >= 0.5f) g.open.at(x, y) = 0.0f;
@@ -310,13 +313,14 @@ Graveyard paintGraveyard(const GraveyardStyle& style, double s) {
     paintMist(g);
     if (style.boardTablet) paintBoardTablet(g);
     if (style.scorePlaque) paintScorePlaque(g);
-    // Candles left at the graves.
-    Mask lit = Mask::like(g.img);
-    paintCandle(g.img, &lit, {268, 708}, 22, 90);
-    paintCandle(g.img, &lit, {252, 714}, 14, 60);
-    paintCandle(g.img, &lit, {1030, 712}, 24, 95);
-    paintCandle(g.img, &lit, {1048, 716}, 15, 60);
-    settle(g, lit);
+    // Candles left at the graves. They mark the stones' mask: what it held
+    // is settled already and nothing has opened since, so settling it again
+    // closes only the candles.
+    paintCandle(g.img, &stone, {268, 708}, 22, 90);
+    paintCandle(g.img, &stone, {252, 714}, 14, 60);
+    paintCandle(g.img, &stone, {1030, 712}, 24, 95);
+    paintCandle(g.img, &stone, {1048, 716}, 15, 60);
+    settle(g, stone);
     struct Reach {
         Vec2 wrist;
         float size, angle;

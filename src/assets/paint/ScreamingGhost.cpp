@@ -104,17 +104,15 @@ ui::Bitmap paintScreamingGhost(double s) {
     }
     paintGhostFace(img, nullptr, face);
     // The scream leaves a smear, as if the ghost had lunged at the player.
-    // The smear's grid goes before the bloom makes a grid of its own.
-    {
-        Image smear = img;
-        blur(smear, 9);
-        const int lunge = img.toPixels(14);
+    // It is blurred a channel at a time, in a grid of a third of the size.
+    const int lunge = img.toPixels(14);
+    eachChannelBlurred(img, 9, [&](float Color::*channel, const Mask& smear) {
         for (int y = 0; y < img.height(); ++y)
             for (int x = 0; x < img.width(); ++x) {
-                const Color above = smear.at(x, std::max(0, y - lunge));
-                img.at(x, y) = img.at(x, y) + above * 0.15f;
+                const float above = smear.at(x, std::max(0, y - lunge));
+                img.at(x, y).*channel = img.at(x, y).*channel + above * 0.15f;
             }
-    }
+    });
     bloom(img, 50, 0.4f);
     return finish(img);
 }

@@ -38,11 +38,9 @@ void branch(Mask& m, Rng& rng, Vec2 from, float angle, float length, float radiu
 
 }  // namespace
 
-Mask deadTree(int w, int h, double s, Vec2 root, float height, float lean, std::uint32_t seed) {
-    Mask m = Mask::scaled(w, h, s);
+void addDeadTree(Mask& m, Vec2 root, float height, float lean, std::uint32_t seed) {
     Rng rng(seed);
     branch(m, rng, root, -kPi / 2 + lean, height * 0.38f, height * 0.045f, 7);
-    return m;
 }
 
 void addBat(Mask& m, Vec2 c, float span, float flap) {

@@ -13,9 +13,9 @@
 
 namespace paint {
 
-// Coverage of a dead, twisted tree growing up from root, in a mask of w x h
-// scene units painted at scale s.
-Mask deadTree(int w, int h, double s, Vec2 root, float height, float lean, std::uint32_t seed);
+// Adds the coverage of a dead, twisted tree growing up from root to the
+// mask (each pixel keeps the larger coverage, so shapes share one mask).
+void addDeadTree(Mask& m, Vec2 root, float height, float lean, std::uint32_t seed);
 
 // Adds a bat with its wings spread, span wide, to the mask.
 void addBat(Mask& m, Vec2 centre, float span, float flap);
