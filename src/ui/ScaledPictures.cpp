@@ -22,7 +22,13 @@ const Bitmap& ScaledPictures::at(const Bitmap& b, int w, int h, bool keyed) {
 
 Rgb ScaledPictures::keyColor(const Bitmap& b) {
     auto [it, made] = keys_.try_emplace(&b, 0);
-    if (made) it->second = b.keyColor();
+    if (made) {
+        // A picture that unpacks on demand and was not unpacked is unpacked
+        // for its key alone and lets go again: what is drawn is its copy.
+        const bool wasUnpacked = !b.pixels.empty();
+        it->second = b.keyColor();
+        if (!wasUnpacked) b.drop();
+    }
     return it->second;
 }
 

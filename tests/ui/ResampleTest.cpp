@@ -139,6 +139,31 @@ TEST(ScaledPictures, APictureThatUnpacksOnDemandIsNotKeptBesideItsCopy) {
     EXPECT_EQ(unpacked, 2);
 }
 
+// Asking for the key colour of a picture that unpacks on demand does not
+// leave its pixels unpacked beside its copy; one unpacked already (being
+// drawn at 1x) keeps them.
+TEST(ScaledPictures, AKeyColourAloneLeavesNoPixelsUnpacked) {
+    int unpacked = 0;
+    ui::Bitmap packed, drawn;
+    for (ui::Bitmap* b : {&packed, &drawn}) {
+        b->width = 40;
+        b->height = 30;
+        b->source = [&](std::vector<ui::Rgb>& px) {
+            ++unpacked;
+            px.assign(40 * 30, grey(10));
+            px[29 * 40] = grey(3);  // the key
+        };
+    }
+    drawn.ready();
+    ui::ScaledPictures store;
+    EXPECT_EQ(store.keyColor(packed), grey(3));
+    EXPECT_TRUE(packed.pixels.empty()) << "unpacked for its key only";
+    EXPECT_EQ(store.keyColor(drawn), grey(3));
+    EXPECT_EQ(drawn.pixels.size(), 40u * 30u) << "unpacked before: kept";
+    EXPECT_EQ(store.keyColor(packed), grey(3));
+    EXPECT_EQ(unpacked, 2) << "each key worked out once";
+}
+
 // A painted copy kept packed beside it (a source of its own) outlives a
 // drop: it lets go of its pixels and unpacks when next drawn, still the
 // painted copy and not a resample of the 1x picture.
