@@ -4,7 +4,9 @@
 #pragma once
 // Deterministic randomness for painting: the same seed paints the same picture.
 
+#include <array>
 #include <cmath>
+#include <cstddef>
 #include <cstdint>
 
 namespace paint {
@@ -40,6 +42,23 @@ public:
     float fbm(float x, float y, int octaves) const;
     // Like fbm, with creases where the noise crosses its middle (veins, cracks).
     float ridged(float x, float y, int octaves) const;
+
+    // The corner values of the lattice cell a noise was last sampled in.
+    // Neighbouring pixels mostly fall in the same cell, so a loop along a
+    // row keeps one per octave and the corners' hashes are worked out once
+    // per cell instead of once per pixel. The values are the same as
+    // without it, bit for bit.
+    struct Corners {
+        std::int32_t ix = 0, iy = 0;
+        bool known = false;
+        float a = 0, b = 0, c = 0, d = 0;
+    };
+    // value, fbm and ridged through the corners kept in near (one per octave).
+    float value(float x, float y, Corners& near) const;
+    template <std::size_t N>
+    float fbm(float x, float y, std::array<Corners, N>& near) const;
+    template <std::size_t N>
+    float ridged(float x, float y, std::array<Corners, N>& near) const;
     // Distance to the nearest of one random point per cell, with that point's id.
     struct Cell {
         float distance;  // to the nearest point, in cells
@@ -49,6 +68,16 @@ public:
     Cell cells(float x, float y) const;
 
 private:
+    Corners cornersOf(std::int32_t ix, std::int32_t iy) const {
+        return {ix, iy, true, hash01(ix, iy, seed_), hash01(ix + 1, iy, seed_), hash01(ix, iy + 1, seed_),
+                hash01(ix + 1, iy + 1, seed_)};
+    }
+    // The octaves of fbm and ridged, octave(i, noise, x, y) sampling one.
+    template <class Octave>
+    float fbmOf(float x, float y, int octaves, Octave&& octave) const;
+    template <class Octave>
+    float ridgedOf(float x, float y, int octaves, Octave&& octave) const;
+
     std::uint32_t seed_;
 };
 
@@ -66,23 +95,33 @@ inline float cellBelow(float x, std::int32_t& i) {
     return static_cast<float>(i);
 }
 
+inline float blendCorners(const Noise::Corners& k, float tx, float ty) {
+    const float top = k.a + (k.b - k.a) * tx, bottom = k.c + (k.d - k.c) * tx;
+    return top + (bottom - top) * ty;
+}
+
 }  // namespace noise_detail
 
 inline float Noise::value(float x, float y) const {
     std::int32_t ix = 0, iy = 0;
     const float fx = noise_detail::cellBelow(x, ix), fy = noise_detail::cellBelow(y, iy);
-    const float tx = noise_detail::fade(x - fx), ty = noise_detail::fade(y - fy);
-    const float a = hash01(ix, iy, seed_), b = hash01(ix + 1, iy, seed_);
-    const float c = hash01(ix, iy + 1, seed_), d = hash01(ix + 1, iy + 1, seed_);
-    const float top = a + (b - a) * tx, bottom = c + (d - c) * tx;
-    return top + (bottom - top) * ty;
+    return noise_detail::blendCorners(cornersOf(ix, iy), noise_detail::fade(x - fx), noise_detail::fade(y - fy));
 }
 
-inline float Noise::fbm(float x, float y, int octaves) const {
+inline float Noise::value(float x, float y, Corners& near) const {
+    std::int32_t ix = 0, iy = 0;
+    const float fx = noise_detail::cellBelow(x, ix), fy = noise_detail::cellBelow(y, iy);
+    if (!near.known || near.ix != ix || near.iy != iy) near = cornersOf(ix, iy);
+    return noise_detail::blendCorners(near, noise_detail::fade(x - fx), noise_detail::fade(y - fy));
+}
+
+template <class Octave>
+float Noise::fbmOf(float x, float y, int octaves, Octave&& octave) const {
     float sum = 0, amp = 0.5f, norm = 0;
     for (int i = 0; i < octaves; ++i) {
         // Each octave is shifted so that the lattices do not line up.
-        sum += amp * Noise(seed_ + static_cast<std::uint32_t>(i) * 101u).value(x + 17.3f * static_cast<float>(i), y - 9.1f * static_cast<float>(i));
+        sum += amp * octave(i, Noise(seed_ + static_cast<std::uint32_t>(i) * 101u), x + 17.3f * static_cast<float>(i),
+                            y - 9.1f * static_cast<float>(i));
         norm += amp;
         amp *= 0.5f;
         x *= 2.0f;
@@ -91,10 +130,11 @@ inline float Noise::fbm(float x, float y, int octaves) const {
     return sum / norm;
 }
 
-inline float Noise::ridged(float x, float y, int octaves) const {
+template <class Octave>
+float Noise::ridgedOf(float x, float y, int octaves, Octave&& octave) const {
     float sum = 0, amp = 0.5f, norm = 0;
     for (int i = 0; i < octaves; ++i) {
-        const float n = Noise(seed_ + static_cast<std::uint32_t>(i) * 131u).value(x, y);
+        const float n = octave(i, Noise(seed_ + static_cast<std::uint32_t>(i) * 131u), x, y);
         const float r = 1.0f - std::abs(2.0f * n - 1.0f);
         sum += amp * r * r;
         norm += amp;
@@ -103,6 +143,28 @@ inline float Noise::ridged(float x, float y, int octaves) const {
         y *= 2.0f;
     }
     return sum / norm;
+}
+
+inline float Noise::fbm(float x, float y, int octaves) const {
+    return fbmOf(x, y, octaves, [](int, const Noise& n, float u, float v) { return n.value(u, v); });
+}
+
+inline float Noise::ridged(float x, float y, int octaves) const {
+    return ridgedOf(x, y, octaves, [](int, const Noise& n, float u, float v) { return n.value(u, v); });
+}
+
+template <std::size_t N>
+float Noise::fbm(float x, float y, std::array<Corners, N>& near) const {
+    return fbmOf(x, y, static_cast<int>(N), [&](int i, const Noise& n, float u, float v) {
+        return n.value(u, v, near[static_cast<std::size_t>(i)]);
+    });
+}
+
+template <std::size_t N>
+float Noise::ridged(float x, float y, std::array<Corners, N>& near) const {
+    return ridgedOf(x, y, static_cast<int>(N), [&](int i, const Noise& n, float u, float v) {
+        return n.value(u, v, near[static_cast<std::size_t>(i)]);
+    });
 }
 
 // A small, fast sequence of random numbers (SplitMix64).
