@@ -74,24 +74,32 @@ void paintWall(Graveyard& g, const GraveyardStyle& style) {
         // The lattice cells each noise's octaves were last sampled in, along this row.
         std::array<Noise::Corners, 3> roughNear, streakNear, mossNear;
         std::array<Noise::Corners, 4> grainNear, crackNear;
+        // What is the same all along the row: its course of stones, their
+        // width and offset, the distance to the course's edges, how strong
+        // the streaks and the damp are at this height.
+        const float fy = g.img.scenePoint(0, y).y;
+        const float rowF = (fy - 150.0f) / kRow;
+        const int row = static_cast<int>(std::floor(rowF));
+        const float width = 84.0f + 30.0f * hash01(row, 0, 11);
+        const float shift = width * hash01(row, 1, 12);
+        const float dy = std::min(rowF - static_cast<float>(row), static_cast<float>(row + 1) - rowF) * kRow;
+        const float fromTop = (rowF - static_cast<float>(row)) * kRow;
+        const bool stonesFall = row >= 2 && row <= 9;
+        const float streakFade = fy < 480.0f ? 1.0f - smoothstep(200.0f, 480.0f, fy) : 0.0f;
+        const float dampFade = fy > 420.0f ? smoothstep(420.0f, 690.0f, fy) : 0.0f;
         for (int x = 0; x < g.img.width(); ++x) {
-            const auto [fx, fy] = g.img.scenePoint(x, y);
+            const float fx = g.img.scenePoint(x, y).x;
             if (fy < tops[static_cast<std::size_t>(x)]) {
                 g.open.at(x, y) = style.paintedSky ? 0.0f : 1.0f;
                 continue;
             }
-            const float rowF = (fy - 150.0f) / kRow;
-            const int row = static_cast<int>(std::floor(rowF));
-            const float width = 84.0f + 30.0f * hash01(row, 0, 11);
-            const float shift = width * hash01(row, 1, 12);
             const float colF = (fx + shift) / width;
-            const int col = static_cast<int>(std::floor(colF));
+            const int col = floorToInt(colF);
             const float dx = std::min(colF - static_cast<float>(col), static_cast<float>(col + 1) - colF) * width;
-            const float dy = std::min(rowF - static_cast<float>(row), static_cast<float>(row + 1) - rowF) * kRow;
             // Worn, uneven edges.
             const float edge = std::min(dx, dy) + 3.0f * (rough.fbm(fx / 9.0f, fy / 9.0f, roughNear) - 0.5f);
             // Here and there a stone has fallen out of the wall.
-            const bool fallen = row >= 2 && row <= 9 && hash01(col, row, 14) < 0.08f;
+            const bool fallen = stonesFall && hash01(col, row, 14) < 0.08f;
             if (edge < 1.8f || fallen) {
                 g.open.at(x, y) = 1.0f;
                 continue;
@@ -100,7 +108,6 @@ void paintWall(Graveyard& g, const GraveyardStyle& style) {
             const float tex = grain.fbm(fx / 16.0f, fy / 16.0f, grainNear);
             float v = (0.075f + 0.06f * tex) * tone;
             // Bevel: upper edges catch the moon, lower edges fall into shade.
-            const float fromTop = (rowF - static_cast<float>(row)) * kRow;
             if (edge < 6.0f) v *= (fromTop < kRow * 0.5f && dy <= dx) ? 1.45f : 0.65f;
             // Cracks wander across the stones; rain has left dark streaks below the top.
             const float crack = rough.ridged(fx / 150.0f + 40.0f, fy / 150.0f, crackNear);
@@ -109,12 +116,12 @@ void paintWall(Graveyard& g, const GraveyardStyle& style) {
             // above y = 480, the damp below y = 420.)
             if (fy < 480.0f) {
                 const float streak = grain.fbm(fx / 10.0f, fy / 240.0f + 20.0f, streakNear);
-                v *= 1.0f - 0.3f * smoothstep(0.55f, 0.75f, streak) * (1.0f - smoothstep(200.0f, 480.0f, fy));
+                v *= 1.0f - 0.3f * smoothstep(0.55f, 0.75f, streak) * streakFade;
             }
             Color c{v * 0.9f, v * 0.95f, v * 1.12f};
             // Moss and damp near the ground.
             if (fy > 420.0f) {
-                const float damp = smoothstep(420.0f, 690.0f, fy) * moss.fbm(fx / 40.0f, fy / 40.0f, mossNear);
+                const float damp = dampFade * moss.fbm(fx / 40.0f, fy / 40.0f, mossNear);
                 c = mix(c, Color{0.03f, 0.06f, 0.035f}, damp * 0.7f);
             }
             // Moonlight from the upper right.

@@ -95,6 +95,18 @@ inline float cellBelow(float x, std::int32_t& i) {
     return static_cast<float>(i);
 }
 
+}  // namespace noise_detail
+
+// static_cast<int>(std::floor(x)) for x well inside the range of int32,
+// inlined.
+inline std::int32_t floorToInt(float x) {
+    std::int32_t i = 0;
+    noise_detail::cellBelow(x, i);
+    return i;
+}
+
+namespace noise_detail {
+
 inline float blendCorners(const Noise::Corners& k, float tx, float ty) {
     const float top = k.a + (k.b - k.a) * tx, bottom = k.c + (k.d - k.c) * tx;
     return top + (bottom - top) * ty;
