@@ -137,11 +137,12 @@ void paintSky(Graveyard& g, const GraveyardStyle& style) {
     if (style.paintedSky) {
         const std::vector<float> tops = wallTops(g.img, top);
         eachRow(0, std::min(g.img.toPixels(320), g.img.height()), [&](int y) {
+            std::array<Noise::Corners, 5> cloudsNear;
             for (int x = 0; x < g.img.width(); ++x) {
                 const auto [fx, fy] = g.img.scenePoint(x, y);
                 if (fy >= tops[static_cast<std::size_t>(x)]) continue;
                 Color c = mix(hex(0x03040C), hex(0x0C1424), fy / 300.0f);
-                const float cl = clouds.fbm(fx / 220.0f, fy / 70.0f, 5);
+                const float cl = clouds.fbm(fx / 220.0f, fy / 70.0f, cloudsNear);
                 const float moonGlow = std::exp(-length(Vec2{fx, fy} - kMoon) / 160.0f);
                 c = c + hex(0x506080) * (moonGlow * 0.5f);
                 c = mix(c, hex(0x1A2234) * (0.6f + 1.6f * moonGlow), smoothstep(0.5f, 0.75f, cl));
@@ -205,6 +206,7 @@ void paintGround(Graveyard& g) {
         leans[static_cast<std::size_t>(x)] = 0.6f * (grass.value(fx / 40.0f, 7.0f) - 0.5f);
     }
     eachRow(g.img.toPixels(560), g.img.height(), [&](int y) {
+        std::array<Noise::Corners, 4> soilNear;
         for (int x = 0; x < g.img.width(); ++x) {
             const auto [fx, fy] = g.img.scenePoint(x, y);
             // Blades of grass stick up above the ground line, leaning this way and that.
@@ -213,7 +215,7 @@ void paintGround(Graveyard& g) {
             const float lean = leans[static_cast<std::size_t>(x)];
             const float blade = 20.0f * std::pow(grass.value((fx + above * lean) / 1.3f, 0.5f), 2.5f);
             if (above > blade) continue;
-            const float soil = n.fbm(fx / 30.0f, fy / 12.0f, 4);
+            const float soil = n.fbm(fx / 30.0f, fy / 12.0f, soilNear);
             g.img.at(x, y) = Color{0.025f, 0.03f, 0.02f} + Color{0.02f, 0.025f, 0.015f} * soil;
             g.open.at(x, y) = 0.0f;
         }
@@ -224,12 +226,13 @@ void paintGround(Graveyard& g) {
 void paintMist(Graveyard& g) {
     const Noise n(41);
     eachRow(g.img.toPixels(520), g.img.height(), [&](int y) {
+        std::array<Noise::Corners, 4> mistNear;
         for (int x = 0; x < g.img.width(); ++x) {
             if (g.open.at(x, y) >= 0.5f) continue;
             const auto [fx, fy] = cornerOf(g.img, x, y);
             const float band = smoothstep(540.0f, 660.0f, fy) * (1.0f - smoothstep(690.0f, 760.0f, fy));
             if (band == 0.0f) continue;  // no mist, and no need of its noise
-            const float m = smoothstep(0.4f, 0.8f, n.fbm(fx / 160.0f, fy / 40.0f, 4));
+            const float m = smoothstep(0.4f, 0.8f, n.fbm(fx / 160.0f, fy / 40.0f, mistNear));
             g.img.at(x, y) = mix(g.img.at(x, y), hex(0x5A6A80), band * m * 0.5f);
         }
     });

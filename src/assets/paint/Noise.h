@@ -120,7 +120,7 @@ inline float Noise::value(float x, float y) const {
     return noise_detail::blendCorners(cornersOf(ix, iy), noise_detail::fade(x - fx), noise_detail::fade(y - fy));
 }
 
-inline float Noise::value(float x, float y, Corners& near) const {
+[[gnu::always_inline]] inline float Noise::value(float x, float y, Corners& near) const {
     std::int32_t ix = 0, iy = 0;
     const float fx = noise_detail::cellBelow(x, ix), fy = noise_detail::cellBelow(y, iy);
     if (!near.known || near.ix != ix || near.iy != iy) near = cornersOf(ix, iy);
