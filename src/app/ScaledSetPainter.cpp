@@ -201,7 +201,6 @@ void ScaledSetPainter::Shared::paint(const std::shared_ptr<Job>& job, std::size_
     if (pixels > kLargePixels) oneAtATime.lock();
     if (stale(*job)) return;
     ui::Bitmap b = options.paint(id, job->scale);
-    if (oneAtATime.owns_lock()) oneAtATime.unlock();
     const bool sized = b.width == assets::scaledWidth(id, job->scale) &&
                        b.height == assets::scaledHeight(id, job->scale) &&
                        b.pixels.size() == static_cast<std::size_t>(b.width) * static_cast<std::size_t>(b.height);
@@ -211,6 +210,9 @@ void ScaledSetPainter::Shared::paint(const std::shared_ptr<Job>& job, std::size_
         packed = assets::packPicture(id, b);
         if (!job->handed[index]) hand(*job, *packed, std::move(b.pixels));
     }
+    // Packed and handed over before the next large one starts, so that its
+    // pixels and packing buffer are gone by then.
+    if (oneAtATime.owns_lock()) oneAtATime.unlock();
     bool whole = false;
     {
         const std::lock_guard<std::mutex> l(lock);
