@@ -70,7 +70,16 @@ void paintWeepingAngel(Image& img, Mask& solid, Vec2 base, float height, bool fa
     };
     auto sdf = [=](Vec2 p) {
         const Vec2 q = local(p);
-        return std::min(body(q), wing(q)) * s;
+        const float b = body(q);
+        // The wings are no nearer than the box around their outline (the
+        // feathers only bite into it): where the body is nearer than that
+        // box, it is the nearer shape and the wings need not be worked out.
+        // (The margin covers the rounding of the outline's distance.)
+        const float ax = std::abs(q.x);
+        const Vec2 outBox{std::max({20.0f - ax, ax - 78.0f, 0.0f}), std::max({-272.0f - q.y, q.y + 66.0f, 0.0f})};
+        const float toBox = length(outBox);
+        if (toBox > 0 && b < toBox - 0.01f) return b * s;
+        return std::min(b, wing(q)) * s;
     };
     auto stone = [&](int x, int y) {
         const Vec2 p = cornerOf(img, x, y);
