@@ -34,6 +34,8 @@ void paintGhostFace(Image& img, Mask* solid, const GhostFace& f) {
     const float farOut = 1.6f + 0.11f * std::abs(f.wisps);
     // Every pixel is worked out on its own: the rows can be painted side by side.
     eachRow(px.y0, px.y1, [&](int y) {
+        // The lattice cells the smoke and the skin were last sampled in, along the row.
+        std::array<Noise::Corners, 4> smokeNear, skinNear;
         for (int x = px.x0; x < px.x1; ++x) {
             const Vec2 p = img.scenePoint(x, y);
             const Vec2 q = rotate(p - f.centre, -f.tilt);
@@ -43,14 +45,14 @@ void paintGhostFace(Image& img, Mask* solid, const GhostFace& f) {
             const float rr = std::sqrt(nx * nx + n.y * n.y);
             if (rr > farOut) continue;
             const float angle = std::atan2(n.y, n.x);
-            const float fray = f.wisps * 0.22f * (smoke.fbm(std::cos(angle) * 2.5f + rr * 1.5f, std::sin(angle) * 2.5f + 4.0f, 4) - 0.5f);
+            const float fray = f.wisps * 0.22f * (smoke.fbm(std::cos(angle) * 2.5f + rr * 1.5f, std::sin(angle) * 2.5f + 4.0f, smokeNear) - 0.5f);
             const float edge = rr - 1.0f - fray;
             const float density = smoothstep(0.1f, -0.3f, edge);
             const float halo = 0.22f * std::exp(-std::max(edge, 0.0f) * 9.0f);
             if (density <= 0.001f && halo <= 0.004f) continue;
 
             // Light and shade of the face.
-            const float texture = 0.72f + 0.4f * skin.fbm(p.x / 22.0f, p.y / 22.0f, 4);
+            const float texture = 0.72f + 0.4f * skin.fbm(p.x / 22.0f, p.y / 22.0f, skinNear);
             float shape = 0.8f + 0.25f * std::exp(-((n.y + 0.5f) * (n.y + 0.5f)) / 0.06f) - 0.25f * std::max(0.0f, rr - 0.6f);
             float dark = 0, shadow = 0, glint = 0, tear = 0;
             const float mouthHalf = 0.05f + 0.3f * f.mouthOpen;

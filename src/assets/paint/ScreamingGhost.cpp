@@ -31,9 +31,10 @@ void paintFog(Image& img) {
     const Noise fog(808);
     eachRow(0, img.height(), [&](int y) {
         if (!(cornerOf(img, 0, y).y > 200.0f)) return;
+        std::array<Noise::Corners, 5> fogNear;  // the lattice cells last sampled along the row
         for (int x = 0; x < img.width(); ++x) {
             const Vec2 p = cornerOf(img, x, y);
-            const float f = fog.fbm(p.x / 260.0f, p.y / 90.0f, 5);
+            const float f = fog.fbm(p.x / 260.0f, p.y / 90.0f, fogNear);
             const float low = smoothstep(200.0f, 690.0f, p.y);
             img.at(x, y) = hex(0x182634) * (0.5f * low * smoothstep(0.35f, 0.8f, f));
         }
