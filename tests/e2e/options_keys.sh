@@ -98,9 +98,9 @@ cp "$settings" "$out/settings.ini"
 
 # The arrows do nothing in a game now: two and a half seconds of the down
 # arrow, twice the time a fast drop takes from the top to the floor (24
-# rows, 51 ms each), lock no piece: the floor's rubble and the two rows
-# above it, where any piece dropped would lie, show the same blocks as
-# before. Falling a row every 0.35 s meanwhile (slower on a busy machine,
+# rows, 51 ms each), lock no piece: the two rows above the floor's rubble,
+# where a piece dropped would lie, stay bare. (The rubble itself is not
+# compared: its wandering blocks move on their own.) Falling a row every 0.35 s meanwhile (slower on a busy machine,
 # never faster), the piece, seen at first above row 8, is still above them.
 # A score pop-up's scare may cover the board for a moment: both readings
 # are taken on a clear board (no cell partly covered, the piece and the
@@ -131,7 +131,7 @@ for _ in 1 2 3; do
   press F1
   nd_wait_for 5 game_began || { press Escape; continue; }
   keep arrows-start
-  floor_rows=("${rows[@]:floor_top - 2}")
+  floor_rows=("${rows[@]:floor_top - 2:2}")
   began=$(wall)
   while awk -v n="$(wall)" -v b="$began" 'BEGIN { exit !(n < b + 2.5) }'; do
     xdotool key --window "$wid" Down
@@ -139,7 +139,7 @@ for _ in 1 2 3; do
   done
   nd_wait_for 1.5 down_pressed || { keep arrows; press Escape; continue; }
   keep arrows
-  for ((r = floor_top - 2; r <= 27; r++)); do
+  for ((r = floor_top - 2; r < floor_top; r++)); do
     [ "${rows[r]}" = "${floor_rows[r - floor_top + 2]}" ] ||
       fail "the down arrow still drops: row $r was ${floor_rows[r - floor_top + 2]}, is ${rows[r]} (arrows.board.txt)"
   done
