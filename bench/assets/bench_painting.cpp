@@ -18,17 +18,9 @@
 
 #include "assets/PictureTable.h"
 #include "assets/paint/Catalog.h"
+#include "assets/tools/Ppm.h"
 
 namespace {
-
-void writePpm(const std::string& path, const ui::Bitmap& b) {
-    std::ofstream out(path, std::ios::binary);
-    out << "P6\n" << b.width << ' ' << b.height << "\n255\n";
-    for (ui::Rgb c : b.pixels) {
-        const char px[3] = {static_cast<char>(ui::red(c)), static_cast<char>(ui::green(c)), static_cast<char>(ui::blue(c))};
-        out.write(px, 3);
-    }
-}
 
 struct Took {
     double ms = 0, cpuMs = 0;
@@ -52,7 +44,7 @@ int main(int argc, char** argv) {
         for (const auto& info : assets::kPictures) {
             ui::Bitmap b;
             const Took took = paintMs(info.id, s, &b);
-            writePpm(std::string(argv[2]) + "/" + std::string(info.name) + ".ppm", b);
+            tools::writePpm(std::string(argv[2]) + "/" + std::string(info.name) + ".ppm", b);
             std::printf("%-16s %7.1f ms (%.1f ms of processor time)\n", std::string(info.name).c_str(), took.ms,
                         took.cpuMs);
         }

@@ -16,13 +16,10 @@
 #   picture_cache.sh GAME OUT
 set -euo pipefail
 source "$(dirname "$0")/../../scripts/lib/game-under-xvfb.sh"
+source "$(dirname "$0")/../../scripts/lib/screen-checks.sh"
 nd_under_xvfb 1920x1080 "$0" "$@"
 game="$(realpath "$1")"; out="$(realpath -m "$2")"
-rm -rf "$out"
-mkdir -p "$out"
-rundir="$(mktemp -d)"
-pid=""
-trap 'kill "${pid:-}" 2>/dev/null || true; rm -rf "$rundir"' EXIT
+nd_fresh_run
 cp "$game" "$rundir/nightdropper"
 [ -d "$(dirname "$game")/dat" ] && cp -r "$(dirname "$game")/dat" "$rundir/"
 export SDL_AUDIODRIVER=dummy XDG_CONFIG_HOME="$rundir/config"

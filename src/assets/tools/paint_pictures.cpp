@@ -18,17 +18,9 @@
 
 #include "assets/PictureTable.h"
 #include "assets/paint/Catalog.h"
+#include "assets/tools/Ppm.h"
 
 namespace {
-
-void writePpm(const std::string& path, const ui::Bitmap& b) {
-    std::ofstream out(path, std::ios::binary);
-    out << "P6\n" << b.width << ' ' << b.height << "\n255\n";
-    for (ui::Rgb c : b.pixels) {
-        const char px[3] = {static_cast<char>(ui::red(c)), static_cast<char>(ui::green(c)), static_cast<char>(ui::blue(c))};
-        out.write(px, 3);
-    }
-}
 
 // The painted picture must have the table's size and, if it is drawn
 // transparent, the table's key in its bottom-left corner.
@@ -64,7 +56,7 @@ int main(int argc, char** argv) {
             }
             out.write(reinterpret_cast<const char*>(b.pixels.data()),
                       static_cast<std::streamsize>(b.pixels.size() * sizeof(ui::Rgb)));
-            if (argc == 3) writePpm(std::string(argv[2]) + "/" + std::string(info.name) + ".ppm", b);
+            if (argc == 3) tools::writePpm(std::string(argv[2]) + "/" + std::string(info.name) + ".ppm", b);
         }
         out.close();
         if (!out) {
