@@ -15,10 +15,7 @@ namespace paint {
 
 ui::Bitmap paintBackdrop(double s) {
     Graveyard g = paintGraveyard({.paintedSky = false, .scorePlaque = true, .boardTablet = true}, s);
-    // What is solid is what is not open: worked out in the open mask's own
-    // grid, which is not needed after.
-    for (float& v : g.open.values()) v = 1.0f - v;
-    return finishKeyed(g.img, g.open, assets::kBlack);
+    return finishKeyedOpen(g.img, g.open, assets::kBlack);
 }
 
 }  // namespace paint

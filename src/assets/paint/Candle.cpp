@@ -11,7 +11,7 @@
 
 namespace paint {
 
-void paintCandle(Image& img, Mask* solid, Vec2 base, float height, float glowRadius) {
+void paintCandle(Image& img, Flags* open, Vec2 base, float height, float glowRadius) {
     const float w = height * 0.22f;
     const Vec2 flame = base - Vec2{0, height + w * 1.4f};
     // The glow first, so that the candle stands in it.
@@ -51,14 +51,9 @@ void paintCandle(Image& img, Mask* solid, Vec2 base, float height, float glowRad
         const float up = std::clamp((flame.y - corner(x, y).y) / (w * 2.2f), 0.0f, 1.0f);
         return mix(mix(hex(0xFF7A10), hex(0xFFF6C8), core), hex(0xFF4A08), up * 0.5f);
     });
-    if (solid) {
-        forEachCovered(img, waxBox, wax, [&](int x, int y, float c, float) {
-            if (c >= 0.5f) solid->at(x, y) = 1.0f;
-        });
-        forEachCovered(img, boxAround(flame, w * 1.2f, w * 2.6f), fire,
-                       [&](int x, int y, float c, float) {
-                           if (c >= 0.5f) solid->at(x, y) = 1.0f;
-                       });
+    if (open) {
+        clearCovered(*open, waxBox, wax);
+        clearCovered(*open, boxAround(flame, w * 1.2f, w * 2.6f), fire);
     }
 }
 

@@ -10,7 +10,8 @@
 namespace paint {
 
 // A candle standing on base, height pixels tall, with its flame and the glow
-// it throws around it. If solid is given, the candle's wax and flame are added to it.
-void paintCandle(Image& img, Mask* solid, Vec2 base, float height, float glowRadius);
+// it throws around it. If open is given, the flags of the pixels its wax
+// and flame cover at least half of are cleared in it.
+void paintCandle(Image& img, Flags* open, Vec2 base, float height, float glowRadius);
 
 }  // namespace paint

@@ -32,6 +32,16 @@ ui::Rgb offKey(ui::Rgb c, ui::Rgb key) {
     return r >= 128 ? ui::rgb(r - 1, g - 1, b - 1) : ui::rgb(r + 1, g + 1, b + 1);
 }
 
+// The key where shown(x, y) is false, the picture off the key elsewhere.
+ui::Bitmap keyedWhere(const Image& img, ui::Rgb key, auto&& shown) {
+    ui::Bitmap out(img.width(), img.height(), key);
+    eachRow(0, img.height(), [&](int y) {
+        for (int x = 0; x < img.width(); ++x)
+            if (shown(x, y)) out.at(x, y) = offKey(quantise(img.at(x, y), x, y), key);
+    }, rowsWorthAThread(img.width()));
+    return out;
+}
+
 }  // namespace
 
 ui::Bitmap finish(const Image& img) {
@@ -43,12 +53,11 @@ ui::Bitmap finish(const Image& img) {
 }
 
 ui::Bitmap finishKeyed(const Image& img, const Mask& solid, ui::Rgb key) {
-    ui::Bitmap out(img.width(), img.height(), key);
-    eachRow(0, img.height(), [&](int y) {
-        for (int x = 0; x < img.width(); ++x)
-            if (solid.at(x, y) >= 0.5f) out.at(x, y) = offKey(quantise(img.at(x, y), x, y), key);
-    }, rowsWorthAThread(img.width()));
-    return out;
+    return keyedWhere(img, key, [&](int x, int y) { return solid.at(x, y) >= 0.5f; });
+}
+
+ui::Bitmap finishKeyedOpen(const Image& img, const Flags& open, ui::Rgb key) {
+    return keyedWhere(img, key, [&](int x, int y) { return open.at(x, y) == 0; });
 }
 
 ui::Bitmap finishOnBlack(const Image& img, float cutoff) {

@@ -43,20 +43,6 @@ float groundLine(float x, const Noise& n) { return 694.0f + 14.0f * (n.fbm(x / 1
 // Inside of the black frame, with rounded corners.
 float frameDistance(Vec2 p) { return sdRoundBox(p, {kW / 2, kH / 2}, {kW / 2 - kFrame, kH / 2 - kFrame}, 36); }
 
-// Marks the shape as painted stone, not see-through.
-void solidify(Graveyard& g, Box bb, auto&& sdf) {
-    forEachCovered(g.open, bb, sdf, [&](int x, int y, float c, float) {
-        if (c >= 0.5f) g.open.at(x, y) = 0.0f;
-    });
-}
-
-// Whatever the mask covers is painted, not see-through.
-void settle(Graveyard& g, const Mask& painted) {
-    auto& open = g.open.values();
-    const auto& done = painted.values();
-    for (std::size_t i = 0; i < open.size(); ++i)
-        if (done[i] >= 0.5f) open[i] = 0.0f;
-}
 
 // The top of the wall above the middle of every column of pixels.
 std::vector<float> wallTops(const Image& img, const Noise& top) {
@@ -90,7 +76,7 @@ void paintWall(Graveyard& g, const GraveyardStyle& style) {
         for (int x = 0; x < g.img.width(); ++x) {
             const float fx = g.img.scenePoint(x, y).x;
             if (fy < tops[static_cast<std::size_t>(x)]) {
-                g.open.at(x, y) = style.paintedSky ? 0.0f : 1.0f;
+                g.open.at(x, y) = style.paintedSky ? 0 : 1;
                 continue;
             }
             const float colF = (fx + shift) / width;
@@ -101,7 +87,7 @@ void paintWall(Graveyard& g, const GraveyardStyle& style) {
             // Here and there a stone has fallen out of the wall.
             const bool fallen = stonesFall && hash01(col, row, 14) < 0.08f;
             if (edge < 1.8f || fallen) {
-                g.open.at(x, y) = 1.0f;
+                g.open.at(x, y) = 1;
                 continue;
             }
             const float tone = 0.8f + 0.4f * hash01(col, row, 13);
@@ -168,7 +154,7 @@ void paintSky(Graveyard& g, const GraveyardStyle& style) {
                    const float rim = smoothstep(0.0f, -kMoonRadius * 0.9f, d);
                    return hex(0xE8ECDC) * (0.6f + 0.35f * crater) * (0.7f + 0.3f * rim);
                });
-    solidify(g, boxAround(kMoon, kMoonRadius), [](Vec2 p) { return sdCircle(p, kMoon, kMoonRadius); });
+    clearCovered(g.open, boxAround(kMoon, kMoonRadius), [](Vec2 p) { return sdCircle(p, kMoon, kMoonRadius); });
 }
 
 // The dead tree behind the wall and the bats about the moon.
@@ -176,8 +162,10 @@ void paintSkyShapes(Graveyard& g) {
     const Noise top(5);
     const double s = g.img.exactScale();
     // Both trees and the bats in one mask: where they overlap the larger
-    // coverage counts.
-    Mask shapes = Mask::scaled(kSceneWidth, kSceneHeight, s);
+    // coverage counts. Only the sky above scene row 260 is painted from it,
+    // so the mask reaches no lower.
+    constexpr int kSkyRows = 260;
+    Mask shapes = Mask::scaled(kSceneWidth, kSkyRows, s);
     addDeadTree(shapes, {968, 236}, 250, 0.1f, 7);
     addDeadTree(shapes, {44, 236}, 200, 0.35f, 19);
     addBat(shapes, {1020, 70}, 34, 0.1f);
@@ -186,13 +174,13 @@ void paintSkyShapes(Graveyard& g) {
     addBat(shapes, {330, 70}, 22, 0.0f);
     const Color night{0.02f, 0.02f, 0.028f};
     const std::vector<float> tops = wallTops(g.img, top);
-    for (int y = 0; y < std::min(g.img.toPixels(260), g.img.height()); ++y)
+    for (int y = 0; y < std::min(g.img.toPixels(kSkyRows), g.img.height()); ++y)
         for (int x = 0; x < g.img.width(); ++x) {
             if (g.img.scenePoint(x, y).y >= tops[static_cast<std::size_t>(x)]) continue;
             const float a = shapes.at(x, y);
             if (a <= 0) continue;
             blend(g.img, x, y, night, a);
-            if (a >= 0.5f) g.open.at(x, y) = 0.0f;
+            if (a >= 0.5f) g.open.at(x, y) = 0;
         }
 }
 
@@ -217,7 +205,7 @@ void paintGround(Graveyard& g) {
             if (above > blade) continue;
             const float soil = n.fbm(fx / 30.0f, fy / 12.0f, soilNear);
             g.img.at(x, y) = Color{0.025f, 0.03f, 0.02f} + Color{0.02f, 0.025f, 0.015f} * soil;
-            g.open.at(x, y) = 0.0f;
+            g.open.at(x, y) = 0;
         }
     });
 }
@@ -228,7 +216,7 @@ void paintMist(Graveyard& g) {
     eachRow(g.img.toPixels(520), g.img.height(), [&](int y) {
         std::array<Noise::Corners, 4> mistNear;
         for (int x = 0; x < g.img.width(); ++x) {
-            if (g.open.at(x, y) >= 0.5f) continue;
+            if (g.open.at(x, y)) continue;
             const auto [fx, fy] = cornerOf(g.img, x, y);
             const float band = smoothstep(540.0f, 660.0f, fy) * (1.0f - smoothstep(690.0f, 760.0f, fy));
             if (band == 0.0f) continue;  // no mist, and no need of its noise
@@ -252,7 +240,7 @@ void standSlate(Graveyard& g, Box bb, auto&& sdf, Shadow shadowOf, int seed, flo
         const Vec2 p = cornerOf(g.img, x, y);
         return slate(p.x, p.y, seed, g.img.scale()) * brightness;
     }, kMoonlight);
-    solidify(g, bb, sdf);
+    clearCovered(g.open, bb, sdf);
 }
 
 // A word cut into a stone, pale enough to read on the dark slate.
@@ -288,7 +276,7 @@ void paintFrame(Graveyard& g) {
             const float d = frameDistance(g.img.scenePoint(x, y));
             if (d > -0.5f) {
                 g.img.at(x, y) = Color{};
-                g.open.at(x, y) = 1.0f;
+                g.open.at(x, y) = 1;
             } else {
                 // Darken towards the frame.
                 g.img.at(x, y) = g.img.at(x, y) * (0.45f + 0.55f * smoothstep(0.0f, 60.0f, -d));
@@ -300,11 +288,14 @@ void paintFrame(Graveyard& g) {
 }  // namespace
 
 Graveyard paintGraveyard(const GraveyardStyle& style, double s) {
-    Graveyard g{Image::scaled(kSceneWidth, kSceneHeight, s), Mask::scaled(kSceneWidth, kSceneHeight, s)};
+    Graveyard g{Image::scaled(kSceneWidth, kSceneHeight, s), Flags::scaled(kSceneWidth, kSceneHeight, s)};
     paintWall(g, style);
     paintSky(g, style);
     paintSkyShapes(g);
-    Mask stone = Mask::like(g.img);
+    // The ivy, the monuments, the candles and the hands each close the
+    // pixels they cover at least half of as they are painted: nothing opens
+    // a pixel again before the frame, so that is the same as gathering
+    // their coverage and closing it after.
     // Ivy hanging over the top of the wall.
     const Noise top(5);
     for (const auto& [x, len, seed] : {std::tuple{40.0f, 150.0f, 1u}, std::tuple{62.0f, 90.0f, 2u},
@@ -313,27 +304,23 @@ Graveyard paintGraveyard(const GraveyardStyle& style, double s) {
         // A clump of tendrils of different lengths.
         for (int t = 0; t < 3; ++t) {
             const float tx = x + static_cast<float>(t - 1) * 7.0f;
-            paintIvy(g.img, stone, {tx, wallTop(tx, top) + 2.0f}, len * (1.0f - 0.25f * static_cast<float>(t % 2)),
+            paintIvy(g.img, g.open, {tx, wallTop(tx, top) + 2.0f}, len * (1.0f - 0.25f * static_cast<float>(t % 2)),
                      seed * 10u + static_cast<std::uint32_t>(t));
         }
     }
-    paintCelticCross(g.img, stone, {345, 700}, 330, -0.05f, kMoonlight);
-    paintCelticCross(g.img, stone, {948, 700}, 300, 0.07f, kMoonlight);
-    paintWeepingAngel(g.img, stone, {196, 702}, 300, false, kMoonlight);
-    paintWeepingAngel(g.img, stone, {1132, 702}, 380, true, kMoonlight);
-    settle(g, stone);
+    paintCelticCross(g.img, g.open, {345, 700}, 330, -0.05f, kMoonlight);
+    paintCelticCross(g.img, g.open, {948, 700}, 300, 0.07f, kMoonlight);
+    paintWeepingAngel(g.img, g.open, {196, 702}, 300, false, kMoonlight);
+    paintWeepingAngel(g.img, g.open, {1132, 702}, 380, true, kMoonlight);
     paintGround(g);
     paintMist(g);
     if (style.boardTablet) paintBoardTablet(g);
     if (style.scorePlaque) paintScorePlaque(g);
-    // Candles left at the graves. They mark the stones' mask: what it held
-    // is settled already and nothing has opened since, so settling it again
-    // closes only the candles.
-    paintCandle(g.img, &stone, {268, 708}, 22, 90);
-    paintCandle(g.img, &stone, {252, 714}, 14, 60);
-    paintCandle(g.img, &stone, {1030, 712}, 24, 95);
-    paintCandle(g.img, &stone, {1048, 716}, 15, 60);
-    settle(g, stone);
+    // Candles left at the graves.
+    paintCandle(g.img, &g.open, {268, 708}, 22, 90);
+    paintCandle(g.img, &g.open, {252, 714}, 14, 60);
+    paintCandle(g.img, &g.open, {1030, 712}, 24, 95);
+    paintCandle(g.img, &g.open, {1048, 716}, 15, 60);
     struct Reach {
         Vec2 wrist;
         float size, angle;
@@ -345,7 +332,7 @@ Graveyard paintGraveyard(const GraveyardStyle& style, double s) {
                            {{1228, 696}, 58, -1.4f, true}};
     std::uint32_t seed = 1;
     for (const Reach& h : hands) {
-        paintReachingHand(g.img, stone, h.wrist, h.size, h.angle, h.left, kMoonlight, seed++);
+        paintReachingHand(g.img, g.open, h.wrist, h.size, h.angle, h.left, kMoonlight, seed++);
         // The earth the arm has broken through, heaped round it.
         const Vec2 mound{h.wrist.x - std::cos(h.angle) * h.size * 0.5f, h.wrist.y + h.size * 0.5f};
         const Noise clod(seed + 40);
@@ -359,7 +346,6 @@ Graveyard paintGraveyard(const GraveyardStyle& style, double s) {
             return Color{0.06f, 0.055f, 0.045f} * (0.6f + 0.8f * n) * (1.0f + 0.6f * up);
         });
     }
-    settle(g, stone);
     paintFrame(g);
     return g;
 }

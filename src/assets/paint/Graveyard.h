@@ -19,7 +19,7 @@ struct GraveyardStyle {
 
 struct Graveyard {
     Image img;
-    Mask open;  // 1 where the picture is meant to be true black: frame, sky, gaps
+    Flags open;  // 1 where the picture is meant to be true black: frame, sky, gaps; else 0
 };
 
 // The graveyard of 1280 x 768 scene units, painted at scale s.

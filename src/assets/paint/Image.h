@@ -6,6 +6,7 @@
 
 #include <cmath>
 #include <cstddef>
+#include <cstdint>
 #include <vector>
 
 #include "assets/paint/Color.h"
@@ -82,6 +83,9 @@ private:
 
 using Image = Grid<Color>;
 using Mask = Grid<float>;
+// One byte a pixel, for what each pixel only is or is not (0 or 1): which
+// pixels a picture leaves see-through, say. A third of a mask's memory.
+using Flags = Grid<std::uint8_t>;
 
 // Lays colour c over a pixel with opacity a (0 … 1).
 inline void blend(Image& img, int x, int y, Color c, float a) {

@@ -14,7 +14,7 @@ namespace paint {
 
 namespace {
 
-void leaf(Image& img, Mask& solid, Vec2 stem, float angle, float size, float shade) {
+void leaf(Image& img, Flags& open, Vec2 stem, float angle, float size, float shade) {
     // A pointed leaf: two circles' overlap, turned to hang from its stalk.
     const Vec2 dir{std::cos(angle), std::sin(angle)};
     const Vec2 c = stem + dir * size;
@@ -31,12 +31,12 @@ void leaf(Image& img, Mask& solid, Vec2 stem, float angle, float size, float sha
         if (d > -1.2f && p.y < c.y) col = col + Color{0.06f, 0.09f, 0.08f};
         return col;
     });
-    maskShape(solid, boxAround(c, size * 1.5f), sdf);
+    clearCovered(open, boxAround(c, size * 1.5f), sdf);
 }
 
 }  // namespace
 
-void paintIvy(Image& img, Mask& solid, Vec2 top, float length, std::uint32_t seed) {
+void paintIvy(Image& img, Flags& open, Vec2 top, float length, std::uint32_t seed) {
     Rng rng(seed);
     const Noise sway(seed + 1);
     Vec2 a = top;
@@ -49,10 +49,10 @@ void paintIvy(Image& img, Mask& solid, Vec2 top, float length, std::uint32_t see
         const float r = 1.3f * (1.0f - 0.5f * grown / length);
         fillShape(img, boxOf(std::array<Vec2, 2>{a, b}, r + 1), [&](Vec2 p) { return sdSegment(p, a, b, r); },
                   Color{0.06f, 0.05f, 0.03f});
-        maskShape(solid, boxOf(std::array<Vec2, 2>{a, b}, r + 1), [&](Vec2 p) { return sdSegment(p, a, b, r); });
+        clearCovered(open, boxOf(std::array<Vec2, 2>{a, b}, r + 1), [&](Vec2 p) { return sdSegment(p, a, b, r); });
         if (++n % 2 == 0) {
             const float sideAngle = (n % 4 == 0 ? 0.5f : 2.6f) + rng.uniform(-0.35f, 0.35f);
-            leaf(img, solid, b, sideAngle, rng.uniform(4.5f, 7.5f) * (1.0f - 0.4f * grown / length),
+            leaf(img, open, b, sideAngle, rng.uniform(4.5f, 7.5f) * (1.0f - 0.4f * grown / length),
                  rng.uniform(0.7f, 1.3f));
         }
         a = b;

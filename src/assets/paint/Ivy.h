@@ -12,7 +12,8 @@
 namespace paint {
 
 // A tendril of ivy hanging from top, about length pixels long, with leaves
-// on both sides. Its coverage is added to solid.
-void paintIvy(Image& img, Mask& solid, Vec2 top, float length, std::uint32_t seed);
+// on both sides. It clears the flags in open of the pixels it covers at
+// least half of.
+void paintIvy(Image& img, Flags& open, Vec2 top, float length, std::uint32_t seed);
 
 }  // namespace paint

@@ -40,10 +40,10 @@ inline Vec2 cornerOf(const Image& img, int x, int y) {
 
 // Paints the shape with base(x, y) (x, y the pixel; cornerOf(img, x, y) is
 // where it lies) and the lighting above, the shape and the light in scene
-// units. If solid (of the picture's scale) is given, the shape's coverage is
-// added to it.
-template <class Sdf, class Base>
-void litShape(Image& img, Box bb, Sdf&& sdf, Base&& base, const Lighting& light, Mask* solid = nullptr) {
+// units, then calls painted(x, y, cover) for every pixel it covered (from
+// several threads, each for its own pixels).
+template <class Sdf, class Base, class Painted>
+void litShapeThen(Image& img, Box bb, Sdf&& sdf, Base&& base, const Lighting& light, Painted&& painted) {
     forEachCoveredInRows(img, bb, sdf, [&](int x, int y, float cover, float d) {
         const Vec2 p = img.scenePoint(x, y);
         const Vec2 n = normalOf(sdf, p);
@@ -53,7 +53,25 @@ void litShape(Image& img, Box bb, Sdf&& sdf, Base&& base, const Lighting& light,
         if (facing > 0) c = c + light.rim * (light.rimStrength * facing * std::exp(-inside / light.rimWidth));
         if (facing < 0) c = c * (1.0f + light.shadowStrength * facing * std::exp(-inside / light.shadowWidth));
         blend(img, x, y, c, cover);
+        painted(x, y, cover);
+    });
+}
+
+// The same; if solid (of the picture's scale) is given, the shape's
+// coverage is added to it.
+template <class Sdf, class Base>
+void litShape(Image& img, Box bb, Sdf&& sdf, Base&& base, const Lighting& light, Mask* solid = nullptr) {
+    litShapeThen(img, bb, sdf, base, light, [solid](int x, int y, float cover) {
         if (solid) solid->at(x, y) = std::max(solid->at(x, y), cover);
+    });
+}
+
+// The same, clearing the flag in open (of the picture's scale) of every
+// pixel the shape covers at least half of.
+template <class Sdf, class Base>
+void litShape(Image& img, Box bb, Sdf&& sdf, Base&& base, const Lighting& light, Flags& open) {
+    litShapeThen(img, bb, sdf, base, light, [&open](int x, int y, float cover) {
+        if (cover >= 0.5f) open.at(x, y) = 0;
     });
 }
 

@@ -27,7 +27,7 @@ Color statueStone(Vec2 p, float pixelsPerUnit) {
 
 }  // namespace
 
-void paintCelticCross(Image& img, Mask& solid, Vec2 base, float height, float lean, const Lighting& light) {
+void paintCelticCross(Image& img, Flags& open, Vec2 base, float height, float lean, const Lighting& light) {
     const float arm = height * 0.28f;
     auto sdf = [=](Vec2 p) {
         const Vec2 q = rotate(p - base, -lean);
@@ -38,11 +38,11 @@ void paintCelticCross(Image& img, Mask& solid, Vec2 base, float height, float le
         return std::min({shaft, bar, ring, step});
     };
     const Box bb = boxAround(base - Vec2{0, height * 0.5f}, height * 0.6f);
-    litShape(img, bb, sdf, [&](int x, int y) { return statueStone(cornerOf(img, x, y), img.scale()); }, light, &solid);
+    litShape(img, bb, sdf, [&](int x, int y) { return statueStone(cornerOf(img, x, y), img.scale()); }, light, open);
 }
 
 // A weeping angel on a plinth: hooded, face hidden in its hands, wings folded.
-void paintWeepingAngel(Image& img, Mask& solid, Vec2 base, float height, bool facingLeft, const Lighting& light) {
+void paintWeepingAngel(Image& img, Flags& open, Vec2 base, float height, bool facingLeft, const Lighting& light) {
     const float s = height / 300.0f;
     const float f = facingLeft ? -1.0f : 1.0f;
     auto local = [=](Vec2 p) {
@@ -106,7 +106,7 @@ void paintWeepingAngel(Image& img, Mask& solid, Vec2 base, float height, bool fa
         return c;
     };
     const Box bb = boxAround(base - Vec2{0, height * 0.5f}, height * 0.3f, height * 0.5f);
-    litShape(img, bb, sdf, stone, light, &solid);
+    litShape(img, bb, sdf, stone, light, open);
     // Something looks out from under the hood.
     for (int side = -1; side <= 1; side += 2) {
         const Vec2 eye = base + Vec2{f * (static_cast<float>(side) * 5.5f - 1.0f), -217.0f} * s;
@@ -121,7 +121,7 @@ void paintWeepingAngel(Image& img, Mask& solid, Vec2 base, float height, bool fa
 }
 
 // A dead hand reaching up out of the earth.
-void paintReachingHand(Image& img, Mask& solid, Vec2 wrist, float size, float angle, bool left, const Lighting& light,
+void paintReachingHand(Image& img, Flags& open, Vec2 wrist, float size, float angle, bool left, const Lighting& light,
                        std::uint32_t seed) {
     GhostHand pose;
     pose.wrist = wrist;
@@ -140,7 +140,7 @@ void paintReachingHand(Image& img, Mask& solid, Vec2 wrist, float size, float an
     };
     const Box bb{static_cast<int>(shape.lo().x) - 2, static_cast<int>(shape.lo().y) - 2,
                  static_cast<int>(shape.hi().x) + 2, static_cast<int>(shape.hi().y) + 2};
-    litShape(img, bb, shape, flesh, light, &solid);
+    litShape(img, bb, shape, flesh, light, open);
 }
 
 }  // namespace paint

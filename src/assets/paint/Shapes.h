@@ -198,6 +198,14 @@ void shadeShape(Image& img, Box bb, Sdf&& sdf, Shader&& shader, float opacity = 
                    soft);
 }
 
+// Clears the flag of every pixel the shape covers at least half of.
+template <class Sdf>
+void clearCovered(Flags& f, Box bb, Sdf&& sdf) {
+    forEachCovered(f, bb, sdf, [&](int x, int y, float cover, float) {
+        if (cover >= 0.5f) f.at(x, y) = 0;
+    });
+}
+
 // Adds the shape to a mask (the larger coverage wins).
 template <class Sdf>
 void maskShape(Mask& m, Box bb, Sdf&& sdf, float soft = 1.0f) {

@@ -105,6 +105,7 @@ void paintName(Image& img) {
 
 ui::Bitmap paintTitle(double s) {
     Graveyard g = paintGraveyard({.paintedSky = true, .scorePlaque = false, .boardTablet = false}, s);
+    g.open = {};  // the title is drawn whole, with nothing see-through
     Image& img = g.img;
     // A great slab standing behind the menu.
     auto slab = [](Vec2 p) {

@@ -1,0 +1,89 @@
+// SPDX-FileCopyrightText: 2026 The Nightdropper developers
+// SPDX-License-Identifier: MIT
+
+// How much memory painting each picture takes at a scale: the most the
+// painter's heap held at once while it painted (its grids, masks and the
+// finished picture), counted exactly by this program's own operator new,
+// beside the picture's own size and the painting's time.
+//
+//   painting_memory [SCALE ...] [-- NAME ...]   default scales 1.2 1.6, every picture
+//
+// One picture at a time, so each peak is that painter's alone (a painter may
+// use several threads of its own; their allocations count too).
+
+#include <malloc.h>
+
+#include <algorithm>
+#include <atomic>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <ctime>
+#include <new>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "assets/PictureTable.h"
+#include "assets/paint/Catalog.h"
+
+namespace {
+
+std::atomic<std::size_t> live{0};
+std::atomic<std::size_t> peak{0};
+
+void* take(std::size_t n) {
+    void* p = std::malloc(n ? n : 1);
+    if (!p) throw std::bad_alloc();
+    const std::size_t now = live.fetch_add(malloc_usable_size(p), std::memory_order_relaxed) + malloc_usable_size(p);
+    std::size_t was = peak.load(std::memory_order_relaxed);
+    while (now > was && !peak.compare_exchange_weak(was, now, std::memory_order_relaxed)) {
+    }
+    return p;
+}
+
+void give(void* p) noexcept {
+    if (!p) return;
+    live.fetch_sub(malloc_usable_size(p), std::memory_order_relaxed);
+    std::free(p);
+}
+
+double mb(std::size_t bytes) { return static_cast<double>(bytes) / (1024.0 * 1024.0); }
+
+}  // namespace
+
+void* operator new(std::size_t n) { return take(n); }
+void* operator new[](std::size_t n) { return take(n); }
+void operator delete(void* p) noexcept { give(p); }
+void operator delete[](void* p) noexcept { give(p); }
+void operator delete(void* p, std::size_t) noexcept { give(p); }
+void operator delete[](void* p, std::size_t) noexcept { give(p); }
+
+int main(int argc, char** argv) {
+    std::vector<double> scales;
+    std::vector<std::string_view> names;
+    bool naming = false;
+    for (int i = 1; i < argc; ++i) {
+        const std::string_view a = argv[i];
+        if (a == "--") naming = true;
+        else if (naming) names.push_back(a);
+        else scales.push_back(std::atof(argv[i]));
+    }
+    if (scales.empty()) scales = {1.2, 1.6};
+    std::printf("%-16s %6s %12s %12s %10s %10s\n", "picture", "scale", "peak MB", "picture MB", "ms", "cpu ms");
+    for (const double s : scales)
+        for (const auto& info : assets::kPictures) {
+            if (!names.empty() && std::find(names.begin(), names.end(), info.name) == names.end()) continue;
+            const std::size_t before = live.load();
+            peak.store(before);
+            const std::clock_t cpu = std::clock();
+            const auto start = std::chrono::steady_clock::now();
+            const ui::Bitmap b = paint::paintPicture(info.id, s);
+            const double ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+            const double cpuMs = 1000.0 * static_cast<double>(std::clock() - cpu) / CLOCKS_PER_SEC;
+            const std::size_t own = b.pixels.size() * sizeof(ui::Rgb);
+            std::printf("%-16s %6.2f %12.2f %12.2f %10.1f %10.1f\n", std::string(info.name).c_str(), s,
+                        mb(peak.load() - before), mb(own), ms, cpuMs);
+        }
+    return 0;
+}
