@@ -39,13 +39,13 @@ Image boardTablet(double s) {
 
 namespace {
 
-// The face painted alone and blurred, as large as grid.
+// The face painted alone and blurred, at the scale of grid or, above the
+// tablet's own size, at that size (to be spread over grid).
 Image blurredFace(const GhostFace& face, const Image& grid) {
     Image haze = Image::scaled(grid.sceneWidth(), grid.sceneHeight(), std::min(grid.exactScale(), 1.0));
     paintGhostFace(haze, nullptr, face);
     blur(haze, 30);
-    if (grid.exactScale() <= 1.0) return haze;
-    return spreadOver(haze, grid);
+    return haze;
 }
 
 }  // namespace
@@ -72,8 +72,15 @@ ui::Bitmap paintFaceBackdrop(double s) {
     // The haze is the face blurred over 30 units, with no detail finer than
     // that, so above the tablet's own size it is painted at that size and
     // spread smoothly over the larger grid.
-    const Image haze = blurredFace(face, calm);
-    for (std::size_t i = 0; i < img.values().size(); ++i) img.values()[i] = img.values()[i] + haze.values()[i] * 0.35f;
+    {
+        const Image haze = blurredFace(face, calm);
+        if (calm.exactScale() <= 1.0) {
+            for (std::size_t i = 0; i < img.values().size(); ++i)
+                img.values()[i] = img.values()[i] + haze.values()[i] * 0.35f;
+        } else {
+            spreadEach(haze, img, [&img](int x, int y, Color c) { img.at(x, y) = img.at(x, y) + c * 0.35f; });
+        }
+    }
     paintGhostFace(img, nullptr, face);
     // Towards the edges the face fades out completely, so the stone there is
     // the very same as on the calm tablet. The distance to the border is
