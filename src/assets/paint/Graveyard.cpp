@@ -234,12 +234,9 @@ struct Shadow {
 
 // A moonlit slate stone of the given outline standing against the wall: its
 // soft shadow first, then the lit stone, made solid.
-void standSlate(Graveyard& g, Box bb, auto&& sdf, Shadow shadowOf, int seed, float brightness) {
+void standSlate(Graveyard& g, Box bb, auto&& sdf, Shadow shadowOf, std::uint32_t seed, float brightness) {
     castShadow(g.img, bb, sdf, shadowOf.blur, shadowOf.dx, shadowOf.dy, 0.8f);
-    litShape(g.img, bb, sdf, [&g, seed, brightness](int x, int y) {
-        const Vec2 p = cornerOf(g.img, x, y);
-        return slate(p.x, p.y, seed, g.img.scale()) * brightness;
-    }, kMoonlight);
+    litShape(g.img, bb, sdf, slateOf(g.img, seed, brightness), kMoonlight);
     clearCovered(g.open, bb, sdf);
 }
 

@@ -41,19 +41,25 @@ inline Vec2 cornerOf(const Image& img, int x, int y) {
 // Paints the shape with base(x, y) (x, y the pixel; cornerOf(img, x, y) is
 // where it lies) and the lighting above, the shape and the light in scene
 // units, then calls painted(x, y, cover) for every pixel it covered (from
-// several threads, each for its own pixels).
+// several threads, each for its own pixels). Each row of pixels is painted
+// with a copy of base of its own, made before the row, so a base may keep
+// what it worked out along the row (its noises' lattice cells) in itself.
 template <class Sdf, class Base, class Painted>
 void litShapeThen(Image& img, Box bb, Sdf&& sdf, Base&& base, const Lighting& light, Painted&& painted) {
-    forEachCoveredInRows(img, bb, sdf, [&](int x, int y, float cover, float d) {
-        const Vec2 p = img.scenePoint(x, y);
-        const Vec2 n = normalOf(sdf, p);
-        const float facing = dot(n, light.toLight);
-        const float inside = std::max(-d, 0.0f);
-        Color c = base(x, y);
-        if (facing > 0) c = c + light.rim * (light.rimStrength * facing * std::exp(-inside / light.rimWidth));
-        if (facing < 0) c = c * (1.0f + light.shadowStrength * facing * std::exp(-inside / light.shadowWidth));
-        blend(img, x, y, c, cover);
-        painted(x, y, cover);
+    const Box px = pixelsOf(img, bb);
+    eachRow(px.y0, px.y1, [&](int row) {
+        auto rowBase = base;
+        forEachCoveredInRow(img, px, row, sdf, [&](int x, int y, float cover, float d) {
+            const Vec2 p = img.scenePoint(x, y);
+            const Vec2 n = normalOf(sdf, p);
+            const float facing = dot(n, light.toLight);
+            const float inside = std::max(-d, 0.0f);
+            Color c = rowBase(x, y);
+            if (facing > 0) c = c + light.rim * (light.rimStrength * facing * std::exp(-inside / light.rimWidth));
+            if (facing < 0) c = c * (1.0f + light.shadowStrength * facing * std::exp(-inside / light.shadowWidth));
+            blend(img, x, y, c, cover);
+            painted(x, y, cover);
+        });
     });
 }
 

@@ -19,9 +19,10 @@ namespace paint {
 namespace {
 
 // Stone texture for the statues and crosses at scene point p of a picture
-// painted at pixelsPerUnit: lighter than the wall.
-Color statueStone(Vec2 p, float pixelsPerUnit) {
-    const Color s = slate(p.x, p.y, 404, pixelsPerUnit);
+// painted at pixelsPerUnit: lighter than the wall. (near keeps the slate's
+// cells along a row of pixels.)
+Color statueStone(Vec2 p, float pixelsPerUnit, SlateNear& near) {
+    const Color s = slate(p.x, p.y, 404, pixelsPerUnit, near);
     return s * 2.1f + Color{0.02f, 0.02f, 0.025f};
 }
 
@@ -38,7 +39,9 @@ void paintCelticCross(Image& img, Flags& open, Vec2 base, float height, float le
         return std::min({shaft, bar, ring, step});
     };
     const Box bb = boxAround(base - Vec2{0, height * 0.5f}, height * 0.6f);
-    litShape(img, bb, sdf, [&](int x, int y) { return statueStone(cornerOf(img, x, y), img.scale()); }, light, open);
+    litShape(img, bb, sdf, [&img, near = SlateNear{}](int x, int y) mutable {
+        return statueStone(cornerOf(img, x, y), img.scale(), near);
+    }, light, open);
 }
 
 // A weeping angel on a plinth: hooded, face hidden in its hands, wings folded.
@@ -81,10 +84,10 @@ void paintWeepingAngel(Image& img, Flags& open, Vec2 base, float height, bool fa
         if (toBox > 0 && b < toBox - 0.01f) return b * s;
         return std::min(b, wing(q)) * s;
     };
-    auto stone = [&](int x, int y) {
+    auto stone = [&, near = SlateNear{}](int x, int y) mutable {
         const Vec2 p = cornerOf(img, x, y);
         const Vec2 q = local(p);
-        Color c = statueStone(p, img.scale());
+        Color c = statueStone(p, img.scale(), near);
         // Lit from above; the wings behind the body lie in its shadow.
         c = c * (0.8f + 0.35f * smoothstep(-40.0f, -260.0f, q.y));
         if (body(q) > 0) {

@@ -26,10 +26,7 @@ ui::Bitmap paintNextPlaque(double s) {
     auto sdf = [cx](Vec2 p) {
         return std::min(sdRoundBox(p, {cx, 112}, {cx - 4, 82}, 4), sdEllipse(p, {cx, 46}, {cx - 4, 28}));
     };
-    litShape(img, wholeOf(info.width, info.height), sdf, [&img](int x, int y) {
-        const Vec2 p = cornerOf(img, x, y);
-        return slate(p.x, p.y, 311, img.scale()) * 0.8f;
-    }, Lighting{}, &solid);
+    litShape(img, wholeOf(info.width, info.height), sdf, slateOf(img, 311, 0.8f), Lighting{}, &solid);
     const Mask word = trimmedLettering(Face::Engraved, 26, "Next", s);
     engrave(img, word, static_cast<int>(cx) - word.sceneWidth() / 2, 30, 0.8f, grey(0.16f));
     return finishKeyed(img, solid, assets::kBlack);

@@ -17,36 +17,27 @@ namespace paint {
 namespace {
 
 // The slate's colour from its mottle, veins and grain.
-Color slateOf(float m, float v, float g) {
+Color slateColour(float m, float v, float g) {
     const float base = 0.085f + 0.05f * (m - 0.5f) + 0.012f * (g - 0.5f) + 0.03f * std::pow(v, 6.0f);
     return Color{base * 0.92f, base * 0.97f, base * 1.12f};
 }
 
-// The lattice cells the slate's noises were last sampled in, along a row
-// of pixels.
-struct SlateNear {
-    std::array<Noise::Corners, 4> mottle;
-    std::array<Noise::Corners, 3> veins;
-    Noise::Corners grain;
-};
+}  // namespace
 
-// slate, through the cells kept in near.
 Color slate(float x, float y, std::uint32_t seed, float pixelsPerUnit, SlateNear& near) {
     const Noise mottle(seed), veins(seed + 1), grain(seed + 2);
     const float m = mottle.fbm(x / 70.0f, y / 70.0f, near.mottle);
     const float v = veins.ridged(x / 160.0f + 3.0f, y / 90.0f, near.veins);
     const float g = grain.value(x * pixelsPerUnit * 0.7f, y * pixelsPerUnit * 0.7f, near.grain);
-    return slateOf(m, v, g);
+    return slateColour(m, v, g);
 }
-
-}  // namespace
 
 Color slate(float x, float y, std::uint32_t seed, float pixelsPerUnit) {
     const Noise mottle(seed), veins(seed + 1), grain(seed + 2);
     const float m = mottle.fbm(x / 70.0f, y / 70.0f, 4);
     const float v = veins.ridged(x / 160.0f + 3.0f, y / 90.0f, 3);
     const float g = grain.value(x * pixelsPerUnit * 0.7f, y * pixelsPerUnit * 0.7f);
-    return slateOf(m, v, g);
+    return slateColour(m, v, g);
 }
 
 namespace {

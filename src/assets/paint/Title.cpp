@@ -34,14 +34,6 @@ Mask fitted(Face face, int size, std::string_view text, int maxWidth, double s) 
     return s == 1.0 ? m : lettering(face, size, text, s);
 }
 
-// Slate of the given seed and brightness at pixel (x, y).
-auto slateOf(const Image& img, int seed, float brightness) {
-    return [&img, seed, brightness](int x, int y) {
-        const Vec2 p = cornerOf(img, x, y);
-        return slate(p.x, p.y, seed, img.scale()) * brightness;
-    };
-}
-
 void paintEntry(Image& img, const MenuEntry& e) {
     const Vec2 c{static_cast<float>(e.x) + static_cast<float>(e.w) / 2, static_cast<float>(e.y) + static_cast<float>(e.h) / 2};
     const Vec2 half{static_cast<float>(e.w) / 2 - 3, static_cast<float>(e.h) / 2 - 3};
