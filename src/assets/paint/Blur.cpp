@@ -4,6 +4,7 @@
 #include "assets/paint/Blur.h"
 
 #include <algorithm>
+#include <memory>
 #include <vector>
 
 #include "assets/paint/Rows.h"
@@ -13,21 +14,29 @@ namespace paint {
 namespace {
 
 // One box blur along each row, edges repeated. The rows are blurred side
-// by side (Rows.h).
+// by side (Rows.h). Each row is copied out first with its edge pixels
+// repeated r + 1 times on either side, so the running sum walks along it
+// without a test at every step, adding and taking off the very values it
+// would with the edges clamped.
 template <class T>
 void rowPass(Grid<T>& g, int r) {
     const int n = g.width();
     const float inv = 1.0f / static_cast<float>(2 * r + 1);
+    const auto reach = static_cast<std::size_t>(r) + 1;
     eachRow(0, g.height(), [&](int l) {
-        std::vector<T> line(static_cast<std::size_t>(n));
-        auto get = [&](int i) -> const T& { return g.at(i < 0 ? 0 : (i >= n ? n - 1 : i), l); };
+        T* row = &g.at(0, l);
+        std::vector<T> padded;
+        padded.reserve(static_cast<std::size_t>(n) + 2 * reach);
+        padded.insert(padded.end(), reach, row[0]);
+        padded.insert(padded.end(), row, row + n);
+        padded.insert(padded.end(), reach, row[n - 1]);
+        const T* get = padded.data() + reach;  // get[i] for -r - 1 <= i <= n + r
         T sum{};
-        for (int i = -r; i <= r; ++i) sum = sum + get(i);
+        for (int i = -r; i <= r; ++i) sum = sum + get[i];
         for (int i = 0; i < n; ++i) {
-            line[static_cast<std::size_t>(i)] = sum * inv;
-            sum = sum + get(i + r + 1) - get(i - r);
+            row[i] = sum * inv;
+            sum = sum + get[i + r + 1] - get[i - r];
         }
-        for (int i = 0; i < n; ++i) g.at(i, l) = line[static_cast<std::size_t>(i)];
     }, rowsWorthAThread(n));
 }
 
@@ -42,7 +51,8 @@ void columnPass(Grid<T>& g, int r) {
     const float inv = 1.0f / static_cast<float>(2 * r + 1);
     eachRow(0, (w + kBand - 1) / kBand, [&](int band) {
         const int x0 = band * kBand, count = std::min(kBand, w - x0);
-        std::vector<T> out(static_cast<std::size_t>(count) * static_cast<std::size_t>(n));
+        // Every value of out is written before it is read: it needs no clearing.
+        const auto out = std::make_unique_for_overwrite<T[]>(static_cast<std::size_t>(count) * static_cast<std::size_t>(n));
         T sum[kBand]{};
         auto row = [&](int i) { return i < 0 ? 0 : (i >= n ? n - 1 : i); };
         for (int i = -r; i <= r; ++i)
