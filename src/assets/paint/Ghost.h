@@ -49,6 +49,9 @@ public:
     float operator()(Vec2 p) const;
     // Distance to the claws alone (the last joint of each finger).
     float claws(Vec2 p) const;
+    // The distance to the whole hand, with the distance to its claws alone
+    // (worked out on the way) in claws.
+    float withClaws(Vec2 p, float& claws) const;
     Vec2 lo() const { return lo_; }
     Vec2 hi() const { return hi_; }
 

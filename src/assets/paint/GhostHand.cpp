@@ -84,14 +84,20 @@ float HandShape::claws(Vec2 p) const {
     return d;
 }
 
-float HandShape::operator()(Vec2 p) const {
+float HandShape::withClaws(Vec2 p, float& clawDistance) const {
     float d = sdEllipse(p, palm_, palmRadius_, palmAngle_);
     const float k = palmRadius_.y * 0.25f;
     for (int i = 0; i < count_; ++i) {
         const Bone& b = bones_[i];
         d = opSmoothUnion(d, sdTaper(p, b.a, b.b, b.ra, b.rb), k);
     }
-    return std::min(d, claws(p));
+    clawDistance = claws(p);
+    return std::min(d, clawDistance);
+}
+
+float HandShape::operator()(Vec2 p) const {
+    float clawDistance = 0;
+    return withClaws(p, clawDistance);
 }
 
 void paintGhostHand(Image& img, Mask* solid, const GhostHand& hand, Color light, float opacity, std::uint32_t seed) {
@@ -103,21 +109,26 @@ void paintGhostHand(Image& img, Mask* solid, const GhostHand& hand, Color light,
     const Box px = pixelsOf(img, {static_cast<int>(shape.lo().x - pad), static_cast<int>(shape.lo().y - pad),
                                   static_cast<int>(shape.hi().x + pad), static_cast<int>(shape.hi().y + pad)});
     eachRow(px.y0, px.y1, [&](int y) {
+        // The lattice cells the smoke was last sampled in, along the row.
+        Noise::Corners fadeNear;
+        std::array<Noise::Corners, 4> textureNear;
         for (int x = px.x0; x < px.x1; ++x) {
             const Vec2 p = img.scenePoint(x, y);
-            const float d = shape(p);
+            float claws = 0;
+            const float d = shape.withClaws(p, claws);
             const float density = smoothstep(0.015f * s, -0.03f * s, d);
             const float halo = 0.1f * std::exp(-std::max(d, 0.0f) / (0.03f * s));
             // The forearm melts into smoke away from the wrist.
             const float along = dot(p - hand.wrist, dir) / s;
-            const float fade = smoothstep(-hand.arm, -0.1f, along + 0.3f * (smoke.value(p.x / 30, p.y / 30) - 0.5f));
+            const float fade =
+                smoothstep(-hand.arm, -0.1f, along + 0.3f * (smoke.value(p.x / 30, p.y / 30, fadeNear) - 0.5f));
             const float a = (density + halo * (1.0f - density)) * fade;
             if (a <= 0.003f) continue;
-            const float texture = 0.55f + 0.7f * smoke.fbm(p.x / 18.0f, p.y / 18.0f, 4);
+            const float texture = 0.55f + 0.7f * smoke.fbm(p.x / 18.0f, p.y / 18.0f, textureNear);
             // Brighter along the outline, as ghosts are.
             const float rim = 1.0f + 0.5f * std::exp(d / (0.03f * s));
             Color c = light * (texture * rim * 0.8f);
-            if (shape.claws(p) < 0) c = mix(c, hex(0xE8DCA8), 0.6f);
+            if (claws < 0) c = mix(c, hex(0xE8DCA8), 0.6f);
             Color& px = img.at(x, y);
             px = mix(px, c, std::min(1.0f, a * opacity));
             if (solid && a * opacity > 0.02f) solid->at(x, y) = 1.0f;

@@ -136,9 +136,9 @@ void paintReachingHand(Image& img, Flags& open, Vec2 wrist, float size, float an
     pose.arm = 0.55f;  // down into the heap of earth it broke through
     const HandShape shape(pose);
     const Noise rot(seed);
-    auto flesh = [&](int x, int y) {
+    auto flesh = [&, rotNear = std::array<Noise::Corners, 3>{}](int x, int y) mutable {
         const Vec2 p = cornerOf(img, x, y);
-        const float n = rot.fbm(p.x / 6.0f, p.y / 6.0f, 3);
+        const float n = rot.fbm(p.x / 6.0f, p.y / 6.0f, rotNear);
         return mix(hex(0x4A5240), hex(0x7A7C62), n) * 0.8f;
     };
     const Box bb{static_cast<int>(shape.lo().x) - 2, static_cast<int>(shape.lo().y) - 2,

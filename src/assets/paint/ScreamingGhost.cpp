@@ -50,17 +50,20 @@ void paintArm(Image& img, Vec2 shoulder, Vec2 elbow, Vec2 wrist, float radius, C
         return opSmoothUnion(sdTaper(p, wrist, elbow, radius * 0.9f, radius), sdTaper(p, elbow, shoulder, radius, radius * 1.25f),
                              radius * 0.5f);
     };
-    const Box bb = boxOf(std::array<Vec2, 3>{shoulder, elbow, wrist}, radius * 2);
-    forEachCoveredInRows(
-        img, bb, sdf,
-        [&](int x, int y, float c, float d) {
-            const Vec2 p = cornerOf(img, x, y);
-            const float tex = 0.5f + 0.7f * smoke.fbm(p.x / 20.0f, p.y / 20.0f, 4);
-            const float rim = 1.0f + 0.6f * std::exp(d / 6.0f);
-            const float fade = smoothstep(0.05f, 0.55f, length(p - shoulder) / reach);
-            blend(img, x, y, light * (tex * rim * 0.75f), c * fade * 0.85f);
-        },
-        6.0f);
+    const Box px = pixelsOf(img, boxOf(std::array<Vec2, 3>{shoulder, elbow, wrist}, radius * 2));
+    eachRow(px.y0, px.y1, [&](int row) {
+        std::array<Noise::Corners, 4> smokeNear;  // the lattice cells last sampled along the row
+        forEachCoveredInRow(
+            img, px, row, sdf,
+            [&](int x, int y, float c, float d) {
+                const Vec2 p = cornerOf(img, x, y);
+                const float tex = 0.5f + 0.7f * smoke.fbm(p.x / 20.0f, p.y / 20.0f, smokeNear);
+                const float rim = 1.0f + 0.6f * std::exp(d / 6.0f);
+                const float fade = smoothstep(0.05f, 0.55f, length(p - shoulder) / reach);
+                blend(img, x, y, light * (tex * rim * 0.75f), c * fade * 0.85f);
+            },
+            6.0f);
+    });
 }
 
 }  // namespace
