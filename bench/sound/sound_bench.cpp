@@ -85,6 +85,36 @@ void benchMixer() {
                 static_cast<double>(top), sink == 12345.0f ? "!" : "");
 }
 
+// The title menu's sound as the game plays it: its music and the three
+// background loops of the ambience, from the game's library, mixed and
+// through the master stage period by period (what the audio thread does
+// while the game waits on its title menu).
+void benchTitleMenu(const char* libraryFile) {
+    sound::SoundLib lib;
+    lib.LoadFromFile(libraryFile);
+    auto owned = std::make_unique<sound::NullAudioDevice>();
+    sound::NullAudioDevice& device = *owned;
+    sound::GameAudio audio(std::move(owned));
+    audio.SetSoundLibrary(&lib);
+    using scene::Cue;
+    const Cue playing[] = {Cue::TitleMusic, Cue::WindLoop, Cue::DroneLoop, Cue::HowlLoop};
+    std::vector<float> out(sound::kPeriodFrames * 2);
+    constexpr int kPeriods = 8000;  // 93 s of sound
+    float sink = 0;
+    Clock::duration spent{};
+    for (int p = 0; p < kPeriods; ++p) {
+        for (Cue c : playing) audio.play(c);  // each starts again once it has ended
+        const auto start = Clock::now();
+        device.pull(out);
+        spent += Clock::now() - start;
+        sink += out[static_cast<std::size_t>(p) % out.size()];
+    }
+    const double perPeriodUs = std::chrono::duration<double, std::micro>(spent).count() / kPeriods;
+    std::printf("title menu's sound (its music and three ambience loops, mixed, master stage): %.2f us per period"
+                " = %.3f %% of one core in real time%s\n",
+                perPeriodUs, 100.0 * perPeriodUs / (kPeriodMs * 1000.0), sink == 12345.0f ? "!" : "");
+}
+
 // Requests land at random points of the period being played; the mixer
 // only runs at period boundaries, so the wait is up to one period.
 void benchLatencyInPeriods(const char* libraryFile) {
@@ -201,6 +231,7 @@ int main(int argc, char** argv) {
     const char* libraryFile = argc > 1 ? argv[1] : ND_GAME_SOUND_LIBRARY;
     try {
         benchMixer();
+        benchTitleMenu(libraryFile);
         benchLatencyInPeriods(libraryFile);
         benchLatencyOnDevice(libraryFile);
         benchBufferBuild(libraryFile);

@@ -25,8 +25,10 @@ static_assert(MasterStage::kLookAheadFrames * 1000 <= 2 * static_cast<std::size_
 
 }  // namespace
 
-MasterStage::MasterStage()
-    : held_{}, release_(static_cast<float>(std::exp(-1.0 / (kReleaseSeconds * kOutputRate)))) {
+MasterStage::MasterStage(Detection detection)
+    : held_{},
+      release_(static_cast<float>(std::exp(-1.0 / (kReleaseSeconds * kOutputRate)))),
+      skipQuiet_(detection == Detection::WhereNeeded) {
     // A windowed sinc (Kaiser-like cosine window) through 12 neighbours,
     // normalised per phase so a constant passes at its own level.
     const auto half = static_cast<double>(kDetectorHalf);
@@ -44,6 +46,17 @@ MasterStage::MasterStage()
         }
         for (std::size_t j = 0; j < w.size(); ++j) phases_[p][j] = static_cast<float>(w[j] / sum);
     }
+    // An interpolated point is at most the sum of its weights' sizes times
+    // the largest neighbour; the sample itself has weight 1. The float sums
+    // of the detector stray from the exact ones by far less than the 1e-4
+    // kept in hand.
+    double reach = 1.0;
+    for (const auto& w : phases_) {
+        double sum = 0.0;
+        for (float x : w) sum += std::fabs(static_cast<double>(x));
+        reach = std::max(reach, sum);
+    }
+    quietLevel_ = static_cast<float>(static_cast<double>(kCeiling) / reach * (1.0 - 1e-4));
     reset();
 }
 
@@ -55,6 +68,7 @@ void MasterStage::reset() noexcept {
     neededBelow_ = 0;
     heldBelow_ = 0;
     envelope_ = 1.0f;
+    quietFrames_ = 0;
 }
 
 void MasterStage::setGain(float gain) noexcept {
@@ -136,6 +150,23 @@ void MasterStage::limit(float& left, float& right) noexcept {
     }
 }
 
+void MasterStage::pass(float& left, float& right) noexcept {
+    // What limit does when the detected peak is under the ceiling and
+    // nothing is held: every gain it keeps stays 1, and the frame that
+    // leaves is the one kLookAheadFrames older, untouched.
+    constexpr std::size_t n = 2 * kDetectorHalf;
+    history_[0][historyAt_] = history_[0][historyAt_ + n] = left;
+    history_[1][historyAt_] = history_[1][historyAt_ + n] = right;
+    historyAt_ = historyAt_ + 1 == n ? 0 : historyAt_ + 1;
+    neededAt_ = neededAt_ + 1 == needed_.size() ? 0 : neededAt_ + 1;
+    heldAt_ = heldAt_ + 1 == held_.size() ? 0 : heldAt_ + 1;
+    float& outLeft = delay_[2 * delayAt_];
+    float& outRight = delay_[2 * delayAt_ + 1];
+    std::swap(outLeft, left);
+    std::swap(outRight, right);
+    delayAt_ = delayAt_ + 1 == kLookAheadFrames ? 0 : delayAt_ + 1;
+}
+
 void MasterStage::process(std::span<float> frames) noexcept {
     const std::size_t n = frames.size() / 2;
     ++periods_;
@@ -156,7 +187,13 @@ void MasterStage::process(std::span<float> frames) noexcept {
             left *= current_;
             right *= current_;
         }
-        limit(left, right);
+        const bool quiet = std::fabs(left) <= quietLevel_ && std::fabs(right) <= quietLevel_;
+        quietFrames_ = quiet ? std::min(quietFrames_ + 1, 2 * kDetectorHalf) : 0;
+        if (skipQuiet_ && quietFrames_ == 2 * kDetectorHalf && neededBelow_ == 0 && heldBelow_ == 0 && envelope_ == 1.0f) {
+            pass(left, right);
+        } else {
+            limit(left, right);
+        }
         limited = limited || heldBelow_ > 0;
         frames[2 * i] = left;
         frames[2 * i + 1] = right;

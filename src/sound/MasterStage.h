@@ -31,7 +31,15 @@ public:
     // steps and the mute take effect at once without a click.
     static constexpr int kRampFrames = 441;
 
-    MasterStage();
+    // Where the peak detector runs. Its sums are the stage's main cost, and
+    // a frame whose 2 * kDetectorHalf neighbours are all too quiet for any
+    // interpolation of them to reach the ceiling cannot need it while the
+    // limiter rests; those frames only pass through the delay (bit for
+    // bit what the detector would have let through). EveryFrame runs it on
+    // every frame, the plain form the other must equal.
+    enum class Detection { WhereNeeded, EveryFrame };
+
+    explicit MasterStage(Detection detection = Detection::WhereNeeded);
 
     // The linear gain the stage moves to (0 for silence).
     void setGain(float gain) noexcept;
@@ -54,6 +62,8 @@ private:
     // The limiter on one frame that entered after the master gain; returns
     // the frame that leaves, kLookAheadFrames older.
     void limit(float& left, float& right) noexcept;
+    // The same for a frame the detector can skip (see Detection).
+    void pass(float& left, float& right) noexcept;
     // The highest of both channels between the newest-but-kDetectorHalf
     // sample and the one after it, interpolated at four points a sample.
     [[nodiscard]] float truePeakNow() const noexcept;
@@ -86,6 +96,13 @@ private:
     std::size_t heldBelow_ = 0;
     float envelope_ = 1.0f;
     float release_;
+
+    // No interpolated point of input samples all at most this far from 0
+    // can be above the ceiling (with a margin for float rounding).
+    float quietLevel_ = 0.0f;
+    bool skipQuiet_ = true;
+    // Frames in a row, the newest included, that were at most quietLevel_.
+    std::size_t quietFrames_ = 0;
 
     std::uint64_t periods_ = 0;
     std::uint64_t limitedPeriods_ = 0;

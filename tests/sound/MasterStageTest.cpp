@@ -198,6 +198,68 @@ TEST(MasterStage, AfterALoudPassageQuietSignalsComeBackUnchanged) {
                            dry.begin() + static_cast<std::ptrdiff_t>(from)));
 }
 
+// The detector skips frames among quiet neighbours while the limiter rests;
+// what leaves is bit for bit what the detector on every frame gives, at
+// the edge of quiet, through limiting and its release, and across gain
+// ramps and the mute.
+TEST(MasterStage, SkippingTheDetectorWhereQuietChangesNoSample) {
+    // A quiet bed with isolated clicks of the given height every 997 frames.
+    const auto clicks = [](float bed, float click) {
+        auto v = sines(20000, bed);
+        for (std::size_t i = 300; i < 20000; i += 997) v[2 * i + (i / 997) % 2] = (i / 997) % 3 == 0 ? -click : click;
+        return v;
+    };
+    const auto joined = [](std::vector<std::vector<float>> parts) {
+        std::vector<float> v;
+        for (std::size_t k = 0; k < parts.size(); ++k) {
+            for (std::size_t i = 0; i < parts[k].size(); ++i) v.push_back(parts[k][i]);
+        }
+        return v;
+    };
+    std::vector<float> noise(2 * 30000);
+    std::uint32_t seed = 7;
+    for (float& x : noise) {
+        seed = seed * 1664525u + 1013904223u;
+        x = (static_cast<float>(seed >> 8) / 16777216.0f - 0.5f) * ((seed >> 4) % 64 == 0 ? 2.0f : 1.1f);
+    }
+    struct Case {
+        const char* name;
+        std::vector<float> signal;
+        std::vector<std::pair<std::size_t, float>> gains;  // (period, gain) set before that period
+    };
+    const std::vector<Case> cases{
+        {"a quiet tone", sines(20000, 0.3f), {}},
+        {"tones about the quiet level", joined({sines(8000, 0.6f), sines(8000, 0.7f), sines(8000, 0.86f)}), {}},
+        {"clicks up to the ceiling", clicks(0.2f, 0.87f), {}},
+        {"clicks past it", clicks(0.2f, 1.5f), {}},
+        {"loud, then quiet, then loud", joined({sines(3000, 3.0f), sines(30000, 0.4f), sines(3000, 1.2f)}), {}},
+        {"noise with spikes", noise, {}},
+        {"gain steps", joined({sines(20000, 0.8f), sines(20000, 1.6f)}), {{5, 0.5f}, {20, 1.5f}, {40, 0.8f}, {60, 2.0f}}},
+        {"the mute and back", sines(40000, 0.9f), {{10, 0.0f}, {30, 1.0f}, {50, 0.0f}, {52, 1.0f}}},
+    };
+    for (const Case& c : cases) {
+        MasterStage skipping;
+        MasterStage every(MasterStage::Detection::EveryFrame);
+        auto a = c.signal;
+        auto b = c.signal;
+        std::size_t period = 0;
+        for (std::size_t at = 0; at < a.size(); at += 2 * 512, ++period) {
+            for (const auto& [when, gain] : c.gains) {
+                if (when == period) {
+                    skipping.setGain(gain);
+                    every.setGain(gain);
+                }
+            }
+            const std::size_t n = std::min<std::size_t>(2 * 512, a.size() - at);
+            skipping.process(std::span(a).subspan(at, n));
+            every.process(std::span(b).subspan(at, n));
+        }
+        ASSERT_EQ(a.size(), b.size());
+        for (std::size_t i = 0; i < a.size(); ++i) ASSERT_EQ(a[i], b[i]) << c.name << " at sample " << i;
+        EXPECT_EQ(skipping.limitedPeriods(), every.limitedPeriods()) << c.name;
+    }
+}
+
 TEST(MasterStage, LetsGoWithinItsRelease) {
     // A single loud burst, then a steady tone under the ceiling: the gain
     // is back above -0.1 dB within 350 ms of the burst's end.
