@@ -44,6 +44,26 @@ float groundLine(float x, const Noise& n) { return 694.0f + 14.0f * (n.fbm(x / 1
 float frameDistance(Vec2 p) { return sdRoundBox(p, {kW / 2, kH / 2}, {kW / 2 - kFrame, kH / 2 - kFrame}, 36); }
 
 
+// The pixels x0 … x1 - 1 of a row that the frame leaves to be seen. The
+// frame is painted over everything else at the end, so the painting under
+// it would never show: the wall, the sky, the ground and the mist pass
+// those pixels over. (Each row is trimmed from both ends only as far as the
+// frame reaches, by the very test the frame paints with.)
+struct Shown {
+    int x0, x1;
+};
+std::vector<Shown> shownRows(const Image& img) {
+    std::vector<Shown> rows(static_cast<std::size_t>(img.height()));
+    auto framed = [&](int x, int y) { return frameDistance(img.scenePoint(x, y)) > -0.5f; };
+    for (int y = 0; y < img.height(); ++y) {
+        int x0 = 0, x1 = img.width();
+        while (x0 < x1 && framed(x0, y)) ++x0;
+        while (x1 > x0 && framed(x1 - 1, y)) --x1;
+        rows[static_cast<std::size_t>(y)] = {x0, x1};
+    }
+    return rows;
+}
+
 // The top of the wall above the middle of every column of pixels.
 std::vector<float> wallTops(const Image& img, const Noise& top) {
     std::vector<float> tops(static_cast<std::size_t>(img.width()));
@@ -52,7 +72,7 @@ std::vector<float> wallTops(const Image& img, const Noise& top) {
 }
 
 // The wall of stone blocks, with black gaps between them.
-void paintWall(Graveyard& g, const GraveyardStyle& style) {
+void paintWall(Graveyard& g, const GraveyardStyle& style, const std::vector<Shown>& shown) {
     const Noise top(5), rough(6), grain(7), moss(8);
     constexpr float kRow = 46.0f;
     const std::vector<float> tops = wallTops(g.img, top);
@@ -73,7 +93,8 @@ void paintWall(Graveyard& g, const GraveyardStyle& style) {
         const bool stonesFall = row >= 2 && row <= 9;
         const float streakFade = fy < 480.0f ? 1.0f - smoothstep(200.0f, 480.0f, fy) : 0.0f;
         const float dampFade = fy > 420.0f ? smoothstep(420.0f, 690.0f, fy) : 0.0f;
-        for (int x = 0; x < g.img.width(); ++x) {
+        const Shown seen = shown[static_cast<std::size_t>(y)];
+        for (int x = seen.x0; x < seen.x1; ++x) {
             const float fx = g.img.scenePoint(x, y).x;
             if (fy < tops[static_cast<std::size_t>(x)]) {
                 g.open.at(x, y) = style.paintedSky ? 0 : 1;
@@ -117,14 +138,15 @@ void paintWall(Graveyard& g, const GraveyardStyle& style) {
     });
 }
 
-void paintSky(Graveyard& g, const GraveyardStyle& style) {
+void paintSky(Graveyard& g, const GraveyardStyle& style, const std::vector<Shown>& shown) {
     const Noise clouds(21), top(5);
     Rng stars(22);
     if (style.paintedSky) {
         const std::vector<float> tops = wallTops(g.img, top);
         eachRow(0, std::min(g.img.toPixels(320), g.img.height()), [&](int y) {
             std::array<Noise::Corners, 5> cloudsNear;
-            for (int x = 0; x < g.img.width(); ++x) {
+            const Shown seen = shown[static_cast<std::size_t>(y)];
+            for (int x = seen.x0; x < seen.x1; ++x) {
                 const auto [fx, fy] = g.img.scenePoint(x, y);
                 if (fy >= tops[static_cast<std::size_t>(x)]) continue;
                 Color c = mix(hex(0x03040C), hex(0x0C1424), fy / 300.0f);
@@ -184,7 +206,7 @@ void paintSkyShapes(Graveyard& g) {
         }
 }
 
-void paintGround(Graveyard& g) {
+void paintGround(Graveyard& g, const std::vector<Shown>& shown) {
     const Noise n(31), grass(32);
     // The ground line and the grass's lean over the middle of every column.
     std::vector<float> ground(static_cast<std::size_t>(g.img.width())), leans(ground.size());
@@ -195,7 +217,8 @@ void paintGround(Graveyard& g) {
     }
     eachRow(g.img.toPixels(560), g.img.height(), [&](int y) {
         std::array<Noise::Corners, 4> soilNear;
-        for (int x = 0; x < g.img.width(); ++x) {
+        const Shown seen = shown[static_cast<std::size_t>(y)];
+        for (int x = seen.x0; x < seen.x1; ++x) {
             const auto [fx, fy] = g.img.scenePoint(x, y);
             // Blades of grass stick up above the ground line, leaning this way and that.
             const float above = ground[static_cast<std::size_t>(x)] - fy;
@@ -211,11 +234,12 @@ void paintGround(Graveyard& g) {
 }
 
 // Mist drifting along the foot of the wall.
-void paintMist(Graveyard& g) {
+void paintMist(Graveyard& g, const std::vector<Shown>& shown) {
     const Noise n(41);
     eachRow(g.img.toPixels(520), g.img.height(), [&](int y) {
         std::array<Noise::Corners, 4> mistNear;
-        for (int x = 0; x < g.img.width(); ++x) {
+        const Shown seen = shown[static_cast<std::size_t>(y)];
+        for (int x = seen.x0; x < seen.x1; ++x) {
             if (g.open.at(x, y)) continue;
             const auto [fx, fy] = cornerOf(g.img, x, y);
             const float band = smoothstep(540.0f, 660.0f, fy) * (1.0f - smoothstep(690.0f, 760.0f, fy));
@@ -286,8 +310,9 @@ void paintFrame(Graveyard& g) {
 
 Graveyard paintGraveyard(const GraveyardStyle& style, double s) {
     Graveyard g{Image::scaled(kSceneWidth, kSceneHeight, s), Flags::scaled(kSceneWidth, kSceneHeight, s)};
-    paintWall(g, style);
-    paintSky(g, style);
+    const std::vector<Shown> shown = shownRows(g.img);
+    paintWall(g, style, shown);
+    paintSky(g, style, shown);
     paintSkyShapes(g);
     // The ivy, the monuments, the candles and the hands each close the
     // pixels they cover at least half of as they are painted: nothing opens
@@ -309,8 +334,8 @@ Graveyard paintGraveyard(const GraveyardStyle& style, double s) {
     paintCelticCross(g.img, g.open, {948, 700}, 300, 0.07f, kMoonlight);
     paintWeepingAngel(g.img, g.open, {196, 702}, 300, false, kMoonlight);
     paintWeepingAngel(g.img, g.open, {1132, 702}, 380, true, kMoonlight);
-    paintGround(g);
-    paintMist(g);
+    paintGround(g, shown);
+    paintMist(g, shown);
     if (style.boardTablet) paintBoardTablet(g);
     if (style.scorePlaque) paintScorePlaque(g);
     // Candles left at the graves.
