@@ -4,7 +4,6 @@
 #include "assets/paint/Finish.h"
 
 #include <algorithm>
-#include <cmath>
 
 #include "assets/paint/Noise.h"
 #include "assets/paint/Rows.h"
@@ -17,7 +16,10 @@ int channel(float v, float dither) {
     const float s = v * 255.0f + dither;
     if (!(s > 0.0f)) return 0;  // also NaN
     if (s >= 255.0f) return 255;
-    return static_cast<int>(std::lround(s));
+    // std::lround(s) for 0 < s < 255, without the library call: in double,
+    // s + 0.5 is exact, and cutting off its fraction rounds halves up as
+    // lround does.
+    return static_cast<int>(static_cast<double>(s) + 0.5);
 }
 
 ui::Rgb quantise(Color c, int x, int y) {

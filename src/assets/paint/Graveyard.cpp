@@ -94,6 +94,11 @@ void paintWall(Graveyard& g, const GraveyardStyle& style, const std::vector<Show
         const float streakFade = fy < 480.0f ? 1.0f - smoothstep(200.0f, 480.0f, fy) : 0.0f;
         const float dampFade = fy > 420.0f ? smoothstep(420.0f, 690.0f, fy) : 0.0f;
         const Shown seen = shown[static_cast<std::size_t>(y)];
+        // The stone the last pixel lay in, its tone and whether it has
+        // fallen: the same for the hundred or so pixels across a stone.
+        int stone = 0;
+        bool known = false, fallen = false;
+        float tone = 0;
         for (int x = seen.x0; x < seen.x1; ++x) {
             const float fx = g.img.scenePoint(x, y).x;
             if (fy < tops[static_cast<std::size_t>(x)]) {
@@ -103,15 +108,19 @@ void paintWall(Graveyard& g, const GraveyardStyle& style, const std::vector<Show
             const float colF = (fx + shift) / width;
             const int col = floorToInt(colF);
             const float dx = std::min(colF - static_cast<float>(col), static_cast<float>(col + 1) - colF) * width;
+            if (!known || col != stone) {
+                stone = col;
+                known = true;
+                // Here and there a stone has fallen out of the wall.
+                fallen = stonesFall && hash01(col, row, 14) < 0.08f;
+                tone = 0.8f + 0.4f * hash01(col, row, 13);
+            }
             // Worn, uneven edges.
             const float edge = std::min(dx, dy) + 3.0f * (rough.fbm(fx / 9.0f, fy / 9.0f, roughNear) - 0.5f);
-            // Here and there a stone has fallen out of the wall.
-            const bool fallen = stonesFall && hash01(col, row, 14) < 0.08f;
             if (edge < 1.8f || fallen) {
                 g.open.at(x, y) = 1;
                 continue;
             }
-            const float tone = 0.8f + 0.4f * hash01(col, row, 13);
             const float tex = grain.fbm(fx / 16.0f, fy / 16.0f, grainNear);
             float v = (0.075f + 0.06f * tex) * tone;
             // Bevel: upper edges catch the moon, lower edges fall into shade.
