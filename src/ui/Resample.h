@@ -17,7 +17,10 @@
 
 namespace ui {
 
-Bitmap resample(const Bitmap& src, int w, int h);
-Bitmap resampleKeyed(const Bitmap& src, int w, int h, Rgb key);
+// A large picture is filtered in bands of rows on a few threads at once
+// (threads 0: as many as its size is worth, at most four and the cores;
+// otherwise that many); the picture is the same however many there are.
+Bitmap resample(const Bitmap& src, int w, int h, int threads = 0);
+Bitmap resampleKeyed(const Bitmap& src, int w, int h, Rgb key, int threads = 0);
 
 }  // namespace ui

@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdint>
 #include <memory>
 
 #include "ui/Resample.h"
@@ -89,6 +90,35 @@ TEST(Resample, AKeyedPictureHasNeitherAHaloNorHoles) {
     EXPECT_NEAR(ui::green(half.at(0, 0)), 100, 1);
 }
 
+// A large picture is filtered in bands of rows on several threads: every
+// band starts its own rows afresh, so the split must not show. Each way of
+// splitting (one row a band, uneven bands, more bands than make sense)
+// gives the one-thread picture bit for bit, growing and shrinking, with a
+// key colour and without, and so does the split a large picture gets by
+// itself.
+TEST(Resample, APictureSplitIntoBandsIsTheSameAsInOnePiece) {
+    const ui::Rgb key = ui::rgb(255, 0, 255);
+    ui::Bitmap noisy(61, 37);
+    std::uint32_t seed = 12345;
+    for (ui::Rgb& c : noisy.pixels) {
+        seed = seed * 1664525u + 1013904223u;
+        c = (seed >> 28) == 0 ? key : (seed >> 8) & 0xffffffu;
+    }
+    struct Case {
+        int w, h, threads;
+    };
+    for (const Case& c : {Case{150, 91, 2}, {150, 91, 3}, {150, 91, 4}, {40, 23, 7}, {23, 9, 9}, {97, 20, 5},
+                          {61, 70, 3}, {5, 3, 16}}) {
+        SCOPED_TRACE(testing::Message() << c.w << " x " << c.h << " on " << c.threads << " threads");
+        EXPECT_EQ(ui::resample(noisy, c.w, c.h, c.threads).pixels, ui::resample(noisy, c.w, c.h, 1).pixels);
+        EXPECT_EQ(ui::resampleKeyed(noisy, c.w, c.h, key, c.threads).pixels,
+                  ui::resampleKeyed(noisy, c.w, c.h, key, 1).pixels);
+    }
+    // Large enough to be split unasked (a title picture for a large screen).
+    EXPECT_EQ(ui::resample(noisy, 1600, 900).pixels, ui::resample(noisy, 1600, 900, 1).pixels);
+    EXPECT_EQ(ui::resampleKeyed(noisy, 1200, 1000, key).pixels, ui::resampleKeyed(noisy, 1200, 1000, key, 1).pixels);
+}
+
 // The store hands out one resample per picture and size until the scale
 // changes or the picture's pixels are dropped; a copy painted at a size
 // takes the resample's place; a picture drawn at its own size is itself.
@@ -115,6 +145,59 @@ TEST(ScaledPictures, MakesEachCopyOnceAndLetsItGo) {
     store.drop(cell);
     EXPECT_FALSE(store.painted(cell, 29, 29));
     EXPECT_EQ(store.bytes(), 0u);
+}
+
+// A copy made beforehand on a thread of its own (for the first frame) is
+// the one at() hands out, the same as one made there, and only once; the
+// picture's own pixels stay until it is done, whatever comes first: the
+// copy drawn, the picture dropped, a painted copy offered, the scale
+// changed.
+TEST(ScaledPictures, ACopyMadeBeforehandIsTheOneDrawn) {
+    ui::Bitmap noisy(64, 40);
+    for (std::size_t i = 0; i < noisy.pixels.size(); ++i) noisy.pixels[i] = static_cast<ui::Rgb>(i * 2654435761u) & 0xffffffu;
+    const ui::Rgb key = noisy.keyColor();
+    const ui::Bitmap plain = ui::resample(noisy, 90, 56), keyed = ui::resampleKeyed(noisy, 90, 56, key);
+
+    enum class Then { Drawn, Dropped, Offered, Rescaled };
+    for (Then then : {Then::Drawn, Then::Dropped, Then::Offered, Then::Rescaled}) {
+        SCOPED_TRACE(static_cast<int>(then));
+        ui::Bitmap b = noisy;
+        b.source = [&](std::vector<ui::Rgb>& px) { px = noisy.pixels; };
+        ui::ScaledPictures store;
+        store.prepare(b, 90, 56);
+        store.prepare(b, 90, 56, true);
+        store.prepare(b, 90, 56);  // already under way
+        store.prepare(b, 64, 40);  // its own size: nothing to make
+        EXPECT_TRUE(store.holds(b, 90, 56));
+        EXPECT_FALSE(store.holds(b, 91, 56));
+        switch (then) {
+        case Then::Drawn:
+            EXPECT_EQ(store.at(b, 90, 56).pixels, plain.pixels);
+            EXPECT_EQ(store.at(b, 90, 56, true).pixels, keyed.pixels);
+            EXPECT_EQ(store.bytes(), 2u * 90u * 56u * 4u) << "each made once";
+            EXPECT_TRUE(b.pixels.empty()) << "its own pixels let go once drawn from its copies";
+            break;
+        case Then::Dropped:
+            store.drop(b);
+            b.drop();
+            EXPECT_FALSE(store.holds(b, 90, 56));
+            EXPECT_EQ(store.bytes(), 0u);
+            EXPECT_EQ(store.at(b, 90, 56).pixels, plain.pixels) << "made anew";
+            break;
+        case Then::Offered: {
+            auto painted = std::make_shared<const ui::Bitmap>(90, 56, grey(7));
+            store.offer(b, painted);
+            EXPECT_EQ(&store.at(b, 90, 56), painted.get());
+            EXPECT_EQ(&store.at(b, 90, 56, true), painted.get());
+            break;
+        }
+        case Then::Rescaled:
+            store.keepOnly(2.0);
+            EXPECT_FALSE(store.holds(b, 90, 56));
+            EXPECT_EQ(store.bytes(), 0u);
+            break;
+        }
+    }
 }
 
 // A picture that unpacks on demand is unpacked to be resampled and let go
