@@ -80,6 +80,7 @@ int runGame(scene::Random& random, const std::string& libraryFile) {
         GameSound audio(libraryFile);
         const scene::Pictures gamePictures = pictures.get();
         TMainForm mainForm(application, audio, random, gamePictures, Settings::load(Settings::defaultPath()));
+        mainForm.prepareFirstFrame();
         mainForm.paintPicturesAtScale(gamePictures, scaledPictures());
         application.run(mainForm.form());
         mainForm.picturesAtScale()->stop();

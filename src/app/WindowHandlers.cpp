@@ -69,6 +69,14 @@ void TMainForm::placeWindow() {
         form_.maximize();
 }
 
+void TMainForm::prepareFirstFrame() {
+    // A window on the desktop takes its size only once it is placed.
+    if (settings_.get(kModeKey) == kWindowed) return;
+    const std::optional<ui::Rect> screen = app_.screenBounds();
+    if (!screen) return;
+    s_.Img0->prepareScaled(ui::ScreenScale::fit(screen->w, screen->h, form_.scaleRule).s);
+}
+
 void TMainForm::showWindowed() {
     // This run's last window, else the one kept from an earlier run, else
     // the front end's first choice (the scene at the screen's scale).

@@ -57,6 +57,7 @@ public:
     void setPictureScale(PictureScale p);
     WindowPlacement windowPlacement() const { return frontEnd_.placement(); }
     ScreenScale screenScale() const { return frontEnd_.screenScale(); }
+    std::optional<Rect> screenBounds() const { return frontEnd_.screenBounds(); }
 
     // Runs task on the loop's thread at the loop's next round, waking its
     // wait. Any thread may post, while the application exists; tasks run

@@ -83,6 +83,9 @@ public:
     // rectangle (logical) at the new scale.
     virtual Rect setPictureScale(PictureScale p) = 0;
     virtual WindowPlacement placement() const = 0;
+    // The screen a fullscreen window would cover (screen pixels), once the
+    // display is open; nothing when it cannot be told.
+    virtual std::optional<Rect> screenBounds() const = 0;
     // The scale the scene is shown at now, and where.
     virtual ScreenScale screenScale() const = 0;
     // The next event, or nothing when timeoutMs passed first (-1: no limit).

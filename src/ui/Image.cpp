@@ -46,8 +46,16 @@ void Image::setOpacity(int alpha) {
 
 void Image::dropPixels() const {
     if (!picture_) return;
-    picture_->drop();
+    // Its copies first: one still being made reads the picture's pixels.
     if (Form* f = form()) f->scaledPictures().drop(*picture_);
+    picture_->drop();
+}
+
+void Image::prepareScaled(double s) const {
+    if (!picture_ || picture_->empty() || stretch_ || s == 1.0) return;
+    if (Form* f = form())
+        f->scaledPictures().prepare(*picture_, scaledLength(picture_->width, s), scaledLength(picture_->height, s),
+                                    transparent_);
 }
 
 void Image::paint(PaintContext& ctx, const Rect& area, const Rect& clip) const {

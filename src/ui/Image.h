@@ -33,6 +33,12 @@ public:
     int opacity() const { return opacity_; }
     void setOpacity(int alpha);
 
+    // Starts making the copy of the picture this component draws at scale
+    // s (ScaledPictures::prepare), for a first frame at that scale. A
+    // stretched picture takes its box's size, known once laid out: not
+    // prepared.
+    void prepareScaled(double s) const;
+
     void paint(PaintContext& ctx, const Rect& area, const Rect& clip) const override;
     bool opaque() const override;
 

@@ -11,6 +11,7 @@
 // Used by the thread that paints only. Pictures are known by their
 // address: the scene's pictures live as long as the window.
 
+#include <future>
 #include <map>
 #include <tuple>
 
@@ -26,6 +27,10 @@ public:
     // `keyed`: b is drawn transparent, and its key colour keeps a crisp
     // edge in the resample (see resampleKeyed).
     const Bitmap& at(const Bitmap& b, int w, int h, bool keyed = false);
+    // Starts resampling b to w x h on a thread of its own, for at() to hand
+    // out (waiting for it if need be): a large picture the first frame
+    // shows is made while the window opens. b's pixels stay until then.
+    void prepare(const Bitmap& b, int w, int h, bool keyed = false);
     // The colour b leaves out when drawn transparent (its bottom-left
     // pixel), kept from the first time it is asked for, so that drawing a
     // scaled copy never needs b's own pixels again.
@@ -35,6 +40,8 @@ public:
     void offer(const Bitmap& of, Picture painted);
     // True when a copy painted at w x h was offered for `of`.
     bool painted(const Bitmap& of, int w, int h) const;
+    // True when a copy of `of` at w x h is there or being made (prepare).
+    bool holds(const Bitmap& of, int w, int h) const;
     // Lets go of every copy of another size than its picture takes at
     // scale s (use when the scale changed).
     void keepOnly(double s);
@@ -51,7 +58,12 @@ private:
     using Key = std::tuple<const Bitmap*, int, int>;
     using ResampledKey = std::tuple<const Bitmap*, int, int, bool>;
     std::map<Key, Picture> painted_;
+    // Waits for the copies of `of` being made (of every picture: nullptr)
+    // and keeps them with the others.
+    void finishMaking(const Bitmap* of);
+
     std::map<ResampledKey, Bitmap> resampled_;
+    std::map<ResampledKey, std::future<Bitmap>> making_;
     std::map<const Bitmap*, Rgb> keys_;
 };
 

@@ -12,6 +12,7 @@
 #include <tuple>
 #include <utility>
 
+#include "ui/Bands.h"
 #include "ui/Keys.h"
 #include "ui/WindowLimits.h"
 #include "ui/WindowManagerCheck.h"
@@ -118,7 +119,13 @@ void SdlFrontEnd::show() {
     SDL_RaiseWindow(window_);
 }
 
-int SdlFrontEnd::displayIndex() const { return std::max(0, SDL_GetWindowDisplayIndex(window_)); }
+int SdlFrontEnd::displayIndex() const { return window_ ? std::max(0, SDL_GetWindowDisplayIndex(window_)) : 0; }
+
+std::optional<Rect> SdlFrontEnd::screenBounds() const {
+    SDL_Rect r{0, 0, 0, 0};
+    if (SDL_GetDisplayBounds(displayIndex(), &r) != 0 || r.w <= 0 || r.h <= 0) return std::nullopt;
+    return Rect{r.x, r.y, r.w, r.h};
+}
 
 Rect SdlFrontEnd::sized(int w, int h) {
     const ScreenScale next = ScreenScale::fit(w, h, settings_.scale);
@@ -420,6 +427,14 @@ Canvas& SdlFrontEnd::frame(bool& lost) {
     // full repaint.
     const bool rescaled = std::exchange(rescaled_, false);
     const bool fresh = (s && s->userdata != this) || rescaled;
+    if (s && s->userdata != this && s->pixels) {
+        // A new buffer is all painted at once, each of its pages written
+        // for the first time: they are supplied beforehand by a few
+        // threads together, a third of the time one thread takes at a
+        // large size.
+        populate(s->pixels, static_cast<std::size_t>(s->h) * static_cast<std::size_t>(s->pitch),
+                 bandsWorth(static_cast<std::size_t>(s->w) * static_cast<std::size_t>(s->h)));
+    }
     if (s) s->userdata = this;
     Canvas* before = current_;
     // The buffer SDL hands out may still be the one of the size before,

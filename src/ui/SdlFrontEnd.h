@@ -40,6 +40,7 @@ public:
     Rect setPictureScale(PictureScale p) override;
     WindowPlacement placement() const override { return placement_; }
     ScreenScale screenScale() const override { return scale_; }
+    std::optional<Rect> screenBounds() const override;
     std::optional<Event> waitEvent(long long timeoutMs) override;
     Canvas& frame(bool& lost) override;
     const Canvas& lastFrame() const override { return *current_; }

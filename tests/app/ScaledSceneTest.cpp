@@ -15,6 +15,8 @@
 #include "scene/Fonts.h"
 #include "ui/Compositor.h"
 #include "ui/Resample.h"
+#include "ui/ScreenScale.h"
+#include "ui/ScaledSize.h"
 
 namespace {
 
@@ -117,6 +119,42 @@ TEST(ScaledScene, AtScaleOneTheWindowIsTheSceneComposedAtItsOwnSize) {
         win.advance(1500);
         same("in a game");
     }
+}
+
+// Fullscreen, the title picture is resampled for the screen's scale before
+// the window opens, at the size the first frame draws it; that frame is
+// the one made without it, pixel for pixel. A window to be placed on the
+// desktop has no size yet: nothing is made beforehand.
+TEST(ScaledScene, TheFirstFramesPictureMadeBeforehandChangesNothing) {
+    for (const auto& [w, h] : {std::pair{1920, 1080}, {2560, 1440}}) {
+        SCOPED_TRACE(testing::Message() << w << " x " << h);
+        GameWindow plain(w, h, true, picture("margins"));
+        GameWindow ahead(w, h, false, picture("margins"));
+        const ui::Bitmap& title = *ahead.s().Img0->picture();
+        const double s = ui::ScreenScale::fit(w, h, ahead.form().scaleRule).s;
+        ASSERT_GT(s, 1.0);
+        ahead.main->prepareFirstFrame();
+        EXPECT_TRUE(ahead.form().scaledPictures().holds(title, ui::scaledLength(title.width, s),
+                                                         ui::scaledLength(title.height, s)));
+        ahead.app.start(ahead.form());
+        ASSERT_EQ(ahead.frontEnd.scale().s, s);
+        const ui::Canvas& a = ahead.app.framebuffer();
+        const ui::Canvas& b = plain.app.framebuffer();
+        ASSERT_EQ(a.width(), b.width());
+        ASSERT_EQ(a.height(), b.height());
+        long long differ = 0;
+        for (int y = 0; y < a.height(); ++y)
+            for (int x = 0; x < a.width(); ++x) differ += a.pixel(x, y) != b.pixel(x, y);
+        EXPECT_EQ(differ, 0);
+    }
+    app::Settings windowed = picture("margins");
+    windowed.set("window", "windowed");
+    GameWindow win(1920, 1080, false, windowed);
+    win.main->prepareFirstFrame();
+    const ui::Bitmap& title = *win.s().Img0->picture();
+    const double s = ui::ScreenScale::fit(1920, 1080, win.form().scaleRule).s;
+    EXPECT_FALSE(win.form().scaledPictures().holds(title, ui::scaledLength(title.width, s),
+                                                   ui::scaledLength(title.height, s)));
 }
 
 // A label of the scene at a scale: its text in the window is as tall as
