@@ -15,13 +15,16 @@ void paintControl(const Control& c, int ox, int oy, PaintContext& ctx, const Rec
     if (cl.empty()) return;
 
     // Whatever lies beneath the topmost opaque child cannot show where that
-    // child is: paint its rectangle from that child up, and the strips
+    // child covers: paint that part from the child up, and the strips
     // around it on their own.
     const auto& order = c.paintOrder();
     for (std::size_t i = order.size(); i-- > 0;) {
         const Control& k = *order[i];
-        if (!k.visible() || !k.opaque()) continue;
-        const Rect kr = intersect(cl, ctx.pixels({ox + k.left(), oy + k.top(), k.width(), k.height()}));
+        if (!k.visible()) continue;
+        const Rect covered = k.opaqueArea();
+        if (covered.empty()) continue;
+        const Rect kr =
+            intersect(cl, ctx.pixels({ox + k.left() + covered.x, oy + k.top() + covered.y, covered.w, covered.h}));
         if (kr.empty()) continue;
         if (kr == cl) {
             for (std::size_t j = i; j < order.size(); ++j) {

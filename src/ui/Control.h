@@ -100,6 +100,10 @@ public:
     virtual void paint(PaintContext& ctx, const Rect& area, const Rect& clip) const;
     // True when paint covers every pixel of the control's rectangle.
     virtual bool opaque() const { return false; }
+    // The part of the control's rectangle, in its own units from its
+    // top-left corner, whose every pixel paint covers: the whole of an
+    // opaque control, none of most others.
+    virtual Rect opaqueArea() const { return opaque() ? Rect{0, 0, width(), height()} : Rect{}; }
     // The cursor a child window shows when it keeps the default one.
     virtual Cursor classCursor() const { return Cursor::Arrow; }
 

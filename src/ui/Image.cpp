@@ -3,6 +3,8 @@
 
 #include "ui/Image.h"
 
+#include <algorithm>
+
 #include "ui/Canvas.h"
 #include "ui/Form.h"
 #include "ui/ScaledSize.h"
@@ -97,6 +99,16 @@ void Image::paint(PaintContext& ctx, const Rect& area, const Rect& clip) const {
 bool Image::opaque() const {
     return picture_ && !picture_->empty() && !transparent_ && opacity_ == 255 && width() > 0 && height() > 0 &&
            (stretch_ || (picture_->width >= width() && picture_->height >= height()));
+}
+
+Rect Image::opaqueArea() const {
+    if (opaque()) return {0, 0, width(), height()};
+    // A solid picture smaller than its box covers the box from its corner
+    // as far as it reaches (at a scale, ceil(w * s) pixels from the box's
+    // first one, which covers every rounding of its own rectangle).
+    if (!picture_ || picture_->empty() || transparent_ || opacity_ < 255 || stretch_ || width() <= 0 || height() <= 0)
+        return {};
+    return {0, 0, std::min(width(), picture_->width), std::min(height(), picture_->height)};
 }
 
 }  // namespace ui

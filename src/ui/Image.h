@@ -41,6 +41,7 @@ public:
 
     void paint(PaintContext& ctx, const Rect& area, const Rect& clip) const override;
     bool opaque() const override;
+    Rect opaqueArea() const override;
 
 private:
     void fitPicture();

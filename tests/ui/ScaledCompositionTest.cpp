@@ -14,6 +14,7 @@
 #include "ui/Form.h"
 #include "ui/Image.h"
 #include "ui/Panel.h"
+#include "ui/ScaledSize.h"
 
 namespace {
 
@@ -95,6 +96,65 @@ TEST(ScaledComposition, APartRepaintedIsTheWholeRepainted) {
             win->cells[4]->setBounds(87, 15, 20, 20);
             win->cells[5]->hide();
         }
+        part.app.paint();
+        whole.form.damage({0, 0, whole.form.width(), whole.form.height()});
+        whole.app.paint();
+        for (int y = 0; y < h; ++y)
+            for (int x = 0; x < w; ++x) ASSERT_EQ(part.frame().pixel(x, y), whole.frame().pixel(x, y)) << x << ", " << y;
+    }
+}
+
+// A panel with a picture smaller than the panel in its corner, and a second
+// picture over both: the panel's colour shows wherever the first picture
+// does not reach, at 1x and at other scales, repainted whole or in part.
+struct PictureInAPanel : Headless {
+    static constexpr ui::Rgb PanelColour = ui::rgb(0, 0, 200), Lower = ui::rgb(200, 10, 10), Upper = ui::rgb(10, 200, 10);
+    ui::Form form{"Form", clock, app.text()};
+    ui::Panel* panel = nullptr;
+    ui::Image* lower = nullptr;
+    ui::Image* upper = nullptr;
+
+    PictureInAPanel(int w, int h) : Headless(w, h) {
+        form.storedBounds = {0, 0, w, h};
+        form.scaleRule = {ui::PictureScale::Fill, 128, 64, 0, 0};
+        form.setColor(Backdrop);
+        panel = &form.add<ui::Panel>("panel");
+        panel->setBounds(10, 6, 100, 50);
+        panel->setColor(PanelColour);
+        lower = &panel->add<ui::Image>("lower");
+        lower->setAlign(ui::Align::Client);
+        lower->setPicture(std::make_shared<const ui::Bitmap>(61, 37, Lower));
+        upper = &panel->add<ui::Image>("upper");
+        upper->setBounds(50, 20, 30, 25);
+        upper->setPicture(std::make_shared<const ui::Bitmap>(30, 25, Upper));
+        app.start(form);
+        form.maximize();
+        app.paint();
+    }
+    const ui::Canvas& frame() const { return app.framebuffer(); }
+    // What every pixel of the panel shows: the upper picture fills its own
+    // box; the lower one is drawn ceil(w * s) pixels wide from its box's
+    // first pixel (its box is the panel's), cut at that box.
+    ui::Rgb expected(int x, int y) const {
+        const ui::ScreenScale& sc = frontEnd.scale();
+        const ui::Rect box = sc.toPixels({10, 6, 100, 50});
+        const ui::Rect drawn{box.x, box.y, ui::scaledLength(61, sc.s), ui::scaledLength(37, sc.s)};
+        if (sc.toPixels({10 + upper->left(), 6 + upper->top(), 30, 25}).contains(x, y)) return Upper;
+        if (ui::intersect(drawn, box).contains(x, y)) return Lower;
+        return PanelColour;
+    }
+};
+
+TEST(ScaledComposition, APictureSmallerThanItsBoxCoversOnlyItself) {
+    for (const auto& [w, h] : {std::pair{128, 64}, {180, 90}, {240, 120}, {190, 90}}) {
+        SCOPED_TRACE(testing::Message() << w << " x " << h);
+        PictureInAPanel part(w, h), whole(w, h);
+        const ui::Rect box = part.frontEnd.scale().toPixels({10, 6, 100, 50});
+        for (int y = box.y; y < box.bottom(); ++y)
+            for (int x = box.x; x < box.right(); ++x) ASSERT_EQ(part.frame().pixel(x, y), part.expected(x, y)) << x << ", " << y;
+        // The upper picture moves over the lower one's edge: repainted where
+        // it was and is, the window shows what a whole repaint gives.
+        for (PictureInAPanel* win : {&part, &whole}) win->upper->setBounds(55, 30, 30, 25);
         part.app.paint();
         whole.form.damage({0, 0, whole.form.width(), whole.form.height()});
         whole.app.paint();
