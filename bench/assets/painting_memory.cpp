@@ -24,40 +24,15 @@
 #include <string_view>
 #include <vector>
 
+#include "../support/HeapCount.h"
 #include "assets/PictureTable.h"
 #include "assets/paint/Catalog.h"
 
 namespace {
 
-std::atomic<std::size_t> live{0};
-std::atomic<std::size_t> peak{0};
-
-void* take(std::size_t n) {
-    void* p = std::malloc(n ? n : 1);
-    if (!p) throw std::bad_alloc();
-    const std::size_t now = live.fetch_add(malloc_usable_size(p), std::memory_order_relaxed) + malloc_usable_size(p);
-    std::size_t was = peak.load(std::memory_order_relaxed);
-    while (now > was && !peak.compare_exchange_weak(was, now, std::memory_order_relaxed)) {
-    }
-    return p;
-}
-
-void give(void* p) noexcept {
-    if (!p) return;
-    live.fetch_sub(malloc_usable_size(p), std::memory_order_relaxed);
-    std::free(p);
-}
-
 double mb(std::size_t bytes) { return static_cast<double>(bytes) / (1024.0 * 1024.0); }
 
 }  // namespace
-
-void* operator new(std::size_t n) { return take(n); }
-void* operator new[](std::size_t n) { return take(n); }
-void operator delete(void* p) noexcept { give(p); }
-void operator delete[](void* p) noexcept { give(p); }
-void operator delete(void* p, std::size_t) noexcept { give(p); }
-void operator delete[](void* p, std::size_t) noexcept { give(p); }
 
 int main(int argc, char** argv) {
     std::vector<double> scales;
@@ -74,8 +49,8 @@ int main(int argc, char** argv) {
     for (const double s : scales)
         for (const auto& info : assets::kPictures) {
             if (!names.empty() && std::find(names.begin(), names.end(), info.name) == names.end()) continue;
-            const std::size_t before = live.load();
-            peak.store(before);
+            const std::size_t before = heapLive();
+            resetHeapPeak();
             const std::clock_t cpu = std::clock();
             const auto start = std::chrono::steady_clock::now();
             const ui::Bitmap b = paint::paintPicture(info.id, s);
@@ -83,7 +58,7 @@ int main(int argc, char** argv) {
             const double cpuMs = 1000.0 * static_cast<double>(std::clock() - cpu) / CLOCKS_PER_SEC;
             const std::size_t own = b.pixels.size() * sizeof(ui::Rgb);
             std::printf("%-16s %6.2f %12.2f %12.2f %10.1f %10.1f\n", std::string(info.name).c_str(), s,
-                        mb(peak.load() - before), mb(own), ms, cpuMs);
+                        mb(heapPeak() - before), mb(own), ms, cpuMs);
         }
     return 0;
 }

@@ -10,18 +10,14 @@
 #include <cstdlib>
 #include <exception>
 #include <future>
-#include <thread>
 
-#include "app/CommandLine.h"
 #include "app/Fonts.h"
 #include "app/ForkedChildren.h"
+#include "app/GameScaledSet.h"
 #include "app/GameSound.h"
 #include "app/MainForm.h"
 #include "app/ScenePictures.h"
-#include "app/GameFolders.h"
 #include "app/Settings.h"
-#include "assets/PainterKey.h"
-#include "assets/paint/Catalog.h"
 #include "ui/SdlFrontEnd.h"
 
 namespace app {
@@ -33,28 +29,6 @@ namespace {
 // ends just after.
 void quitSdl() {
     if (!SDL_WasInit(SDL_INIT_VIDEO)) SDL_Quit();
-}
-
-// Pictures painted at the window's scale, kept in the player's cache.
-ScaledSetOptions scaledPictures() {
-    using assets::Pic;
-    ScaledSetOptions o;
-    o.cacheFolder = cacheFolder();
-    o.version = versionNumber();
-    o.painters = std::string(assets::painterKey());
-    o.workers = scaledSetWorkers(std::thread::hardware_concurrency());
-    o.paint = [](Pic id, double s) { return paint::paintPicture(id, s); };
-    // As the 1x ones: the large pictures the title menu does not show
-    // unpack when first drawn, and those and the title's picture can let
-    // go of their pixels while hidden.
-    o.keptPacked = {Pic::Imageback,  Pic::Imageback2, Pic::imggameback, Pic::Imagehighscore, Pic::Imagehstor,
-                    Pic::imghorror1, Pic::Imghorror2, Pic::imghorror3,  Pic::imghorror4,     Pic::imghorror5};
-    o.droppable = {Pic::Img0};
-    o.warn = [folder = o.cacheFolder](const std::string& why) {
-        std::fprintf(stderr, "Nightdropper: cannot keep the pictures painted at this scale in %s (%s); they are painted anew at each start\n",
-                     folder.c_str(), why.c_str());
-    };
-    return o;
 }
 
 }  // namespace
@@ -81,7 +55,7 @@ int runGame(scene::Random& random, const std::string& libraryFile) {
         const scene::Pictures gamePictures = pictures.get();
         TMainForm mainForm(application, audio, random, gamePictures, Settings::load(Settings::defaultPath()));
         mainForm.prepareFirstFrame();
-        mainForm.paintPicturesAtScale(gamePictures, scaledPictures());
+        mainForm.paintPicturesAtScale(gamePictures, gameScaledSetOptions());
         application.run(mainForm.form());
         mainForm.picturesAtScale()->stop();
         paintingLeft = mainForm.picturesAtScale()->abandoned();

@@ -29,10 +29,6 @@ namespace {
 // The game's own threads (the loop, the sound) come first.
 constexpr int kWorkerNice = 10;
 constexpr const char* kTempPrefix = "pictures.tmp-";
-// A large picture's painting holds many times its pixels while it runs and
-// shares its rows among threads of its own: one at a time keeps the
-// memory it takes low without slowing the set.
-constexpr std::size_t kLargePixels = 300000;
 
 // One scale's set: what is ready of it, and how much painting is left.
 struct Job {
@@ -42,12 +38,14 @@ struct Job {
     std::vector<char> handed;  // by place in the set: read from the cache and handed over already
     std::size_t paintsLeft = 0;
     bool failed = false;  // a picture could not be painted: the set is not kept
+    std::size_t budget = 0;  // the most its paintings under way may hold together; 0: no bound
 };
 
 struct Task {
     std::shared_ptr<Job> job;
     bool read = false;  // read the cache file, else paint one picture
     std::size_t index = 0;
+    std::size_t bytes = 0;  // what its painting holds at most
 };
 
 bool in(const std::vector<assets::Pic>& list, assets::Pic id) {
@@ -70,12 +68,12 @@ struct ScaledSetPainter::Shared {
     bool stopping = false;
     int running = 0;
     int busy = 0;  // workers on a task
+    std::size_t held = 0;  // the bytes of the paintings under way
     bool warned = false;
     int written = 0;
 
     // Held while a picture is handed over: a new ask or a stop waits for
     // it, so nothing of an older scale is handed over after either returns.
-    std::mutex large;  // held while a large picture is painted
     std::mutex handing;
     std::atomic<std::uint64_t> generation{0};
     bool closed = false;
@@ -85,13 +83,23 @@ struct ScaledSetPainter::Shared {
     bool stale(const Job& job) const { return job.generation != generation.load(); }
 
     void run();
+    std::deque<Task>::iterator startable();
     void readCache(const std::shared_ptr<Job>& job);
     void paint(const std::shared_ptr<Job>& job, std::size_t index);
     void hand(const Job& job, const assets::PackedPicture& packed, std::vector<ui::Rgb> pixels);
     void keep(const Job& job);
     void pruneFolder(double s);
-    void queuePaints(const std::shared_ptr<Job>& job, const std::vector<std::size_t>& indices);
+    void queuePaints(const std::shared_ptr<Job>& job);
+    void queuePaintsLocked(const std::shared_ptr<Job>& job);
 };
+
+std::deque<Task>::iterator ScaledSetPainter::Shared::startable() {
+    // The first in the queue whose painting fits beside those under way;
+    // with nothing under way, the first, whatever it holds.
+    return std::find_if(tasks.begin(), tasks.end(), [&](const Task& t) {
+        return held == 0 || t.job->budget == 0 || held + t.bytes <= t.job->budget;
+    });
+}
 
 void ScaledSetPainter::Shared::run() {
     ::setpriority(PRIO_PROCESS, static_cast<id_t>(::gettid()), kWorkerNice);
@@ -99,10 +107,12 @@ void ScaledSetPainter::Shared::run() {
         Task t;
         {
             std::unique_lock<std::mutex> l(lock);
-            work.wait(l, [&] { return stopping || !tasks.empty(); });
+            auto next = tasks.end();
+            work.wait(l, [&] { return stopping || (next = startable()) != tasks.end(); });
             if (stopping) break;
-            t = std::move(tasks.front());
-            tasks.pop_front();
+            t = std::move(*next);
+            tasks.erase(next);
+            held += t.bytes;
             ++busy;
         }
         try {
@@ -119,18 +129,36 @@ void ScaledSetPainter::Shared::run() {
             t.job->failed = true;
         }
         const std::lock_guard<std::mutex> l(lock);
+        held -= t.bytes;
         --busy;
+        // What it held may make room for a painting that did not fit.
+        if (t.bytes > 0) work.notify_all();
     }
     const std::lock_guard<std::mutex> l(lock);
     --running;
     exited.notify_all();
 }
 
-void ScaledSetPainter::Shared::queuePaints(const std::shared_ptr<Job>& job, const std::vector<std::size_t>& indices) {
+void ScaledSetPainter::Shared::queuePaints(const std::shared_ptr<Job>& job) {
     const std::lock_guard<std::mutex> l(lock);
     if (stale(*job) || stopping) return;
-    job->paintsLeft = indices.size();
-    for (std::size_t i : indices) tasks.push_back({job, false, i});
+    queuePaintsLocked(job);
+}
+
+void ScaledSetPainter::Shared::queuePaintsLocked(const std::shared_ptr<Job>& job) {
+    // The set's first picture first, as it is on the screen; then the
+    // longest paintings, so that none of them starts late and ends the set
+    // long after the rest, while the short ones fill in beside them.
+    const std::vector<assets::Pic>& set = assets::scaledSet();
+    std::vector<PaintingCost> costs(set.size());
+    if (options.cost)
+        for (std::size_t i = 0; i < set.size(); ++i) costs[i] = options.cost(set[i], job->scale);
+    std::vector<std::size_t> order(set.size());
+    for (std::size_t i = 0; i < order.size(); ++i) order[i] = i;
+    std::stable_sort(order.begin() + 1, order.end(),
+                     [&](std::size_t a, std::size_t b) { return costs[a].work > costs[b].work; });
+    job->paintsLeft = order.size();
+    for (std::size_t i : order) tasks.push_back({job, false, i, costs[i].bytes});
     work.notify_all();
 }
 
@@ -188,18 +216,11 @@ void ScaledSetPainter::Shared::readCache(const std::shared_ptr<Job>& job) {
     if (whole) return;
     // Missing, foreign or damaged: the whole set is painted anew (what was
     // handed over already is not handed over again) and written whole.
-    std::vector<std::size_t> all(assets::scaledSet().size());
-    for (std::size_t i = 0; i < all.size(); ++i) all[i] = i;
-    queuePaints(job, all);
+    queuePaints(job);
 }
 
 void ScaledSetPainter::Shared::paint(const std::shared_ptr<Job>& job, std::size_t index) {
     const assets::Pic id = assets::scaledSet()[index];
-    const std::size_t pixels = static_cast<std::size_t>(assets::scaledWidth(id, job->scale)) *
-                               static_cast<std::size_t>(assets::scaledHeight(id, job->scale));
-    std::unique_lock<std::mutex> oneAtATime(large, std::defer_lock);
-    if (pixels > kLargePixels) oneAtATime.lock();
-    if (stale(*job)) return;
     ui::Bitmap b = options.paint(id, job->scale);
     const bool sized = b.width == assets::scaledWidth(id, job->scale) &&
                        b.height == assets::scaledHeight(id, job->scale) &&
@@ -210,9 +231,6 @@ void ScaledSetPainter::Shared::paint(const std::shared_ptr<Job>& job, std::size_
         packed = assets::packPicture(id, b);
         if (!job->handed[index]) hand(*job, *packed, std::move(b.pixels));
     }
-    // Packed and handed over before the next large one starts, so that its
-    // pixels and packing buffer are gone by then.
-    if (oneAtATime.owns_lock()) oneAtATime.unlock();
     bool whole = false;
     {
         const std::lock_guard<std::mutex> l(lock);
@@ -326,13 +344,13 @@ void ScaledSetPainter::want(double s) {
     auto job = std::make_shared<Job>();
     job->generation = sh.generation;
     job->scale = s;
+    job->budget = static_cast<std::size_t>(static_cast<double>(sh.options.memoryBudget) * s * s);
     job->packed.resize(assets::scaledSet().size());
     job->handed.resize(job->packed.size(), 0);
     if (!sh.options.cacheFolder.empty()) {
         sh.tasks.push_back({job, true, 0});
     } else {
-        job->paintsLeft = job->packed.size();
-        for (std::size_t i = 0; i < job->packed.size(); ++i) sh.tasks.push_back({job, false, i});
+        sh.queuePaintsLocked(job);
     }
     sh.work.notify_all();
 }

@@ -13,6 +13,13 @@
 // the work for the one before, and nothing of it is handed over after the
 // ask returns. Stopping waits a moment for the workers; one still inside a
 // long painting then is left to finish on its own (see abandoned()).
+//
+// A set is painted in the order that ends it soonest: the first picture of
+// the set (the title menu's, on the screen) first, then the longest
+// paintings, the short ones filling in beside them. A painting starts only
+// when the memory it holds fits in what the paintings under way leave of
+// the budget (ScaledSetOptions::memoryBudget), so that the memory the set
+// takes stays bounded however many workers paint it.
 
 #include <condition_variable>
 #include <cstddef>
@@ -25,6 +32,7 @@
 #include <thread>
 #include <vector>
 
+#include "app/PaintingCost.h"
 #include "assets/PictureCacheFile.h"
 #include "ui/Bitmap.h"
 
@@ -40,6 +48,14 @@ struct ScaledSetOptions {
     unsigned workers = 1;
     // Paints a picture at a scale (paint::paintPicture).
     std::function<ui::Bitmap(assets::Pic, double)> paint;
+    // What painting a picture at a scale costs (paintingCost); without it
+    // every painting costs nothing.
+    std::function<PaintingCost(assets::Pic, double)> cost;
+    // The most memory the paintings under way may hold together, by their
+    // costs, for a set at scale 1: a set at s gets s squared times as much,
+    // as its paintings grow with their pixels. 0: no bound. A painting
+    // costing more than the bound still runs, alone.
+    std::size_t memoryBudget = 0;
     // Large pictures seldom shown: handed over packed, unpacking when first
     // drawn and able to let go of their pixels again (ui::Bitmap::source).
     std::vector<assets::Pic> keptPacked;

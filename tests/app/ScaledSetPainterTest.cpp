@@ -4,8 +4,9 @@
 // The set of pictures at a scale, made by the workers: painted once and
 // read from the cache after, a damaged or foreign cache file painted anew
 // and written whole, a cache that cannot be written no failure but
-// one warning, the work for a scale no longer wanted dropped, and a stop
-// that never waits behind a long painting.
+// one warning, the work for a scale no longer wanted dropped, a stop
+// that never waits behind a long painting, the paintings' order, and the
+// memory of the paintings under way kept within the budget.
 
 #include <gtest/gtest.h>
 #include <sys/stat.h>
@@ -36,22 +37,44 @@ const std::size_t kSetSize = assets::scaledSet().size();
 ui::Rgb colourOf(Pic id, double s) { return ui::rgb(static_cast<int>(id) * 8, static_cast<int>(s * 100), 77); }
 
 // A painter that paints each picture one flat colour of its own and counts
-// what it painted; a painting can be held at a gate.
+// what it painted; a painting can be held at a gate. Given what each
+// painting holds (bytesOf), it keeps what the paintings under way hold
+// together, and whether a painting ever started beside others when they
+// held more than the budget.
 struct FakePainter {
     std::mutex lock;
     std::condition_variable changed;
     std::map<double, int> painted;  // pictures painted, by scale
+    std::vector<Pic> order;         // as they started
     std::optional<double> gateScale;
     bool gateOpen = true;
     int waiting = 0;
+    std::map<Pic, std::size_t> bytesOf;
+    std::size_t budget = 0;
+    std::chrono::milliseconds takes{0};
+    std::size_t held = 0;
+    std::size_t heldMost = 0;
+    int underWay = 0;
+    int overBudget = 0;  // starts that left more than the budget under way beside others
 
     ui::Bitmap paint(Pic id, double s) {
         std::unique_lock<std::mutex> l(lock);
+        order.push_back(id);
+        held += bytesOf[id];
+        heldMost = std::max(heldMost, held);
+        if (++underWay > 1 && held > budget) ++overBudget;
         if (gateScale == s) {
             ++waiting;
             changed.notify_all();
             changed.wait(l, [&] { return gateOpen; });
         }
+        if (takes.count() > 0) {
+            l.unlock();
+            std::this_thread::sleep_for(takes);
+            l.lock();
+        }
+        held -= bytesOf[id];
+        --underWay;
         ++painted[s];
         return ui::Bitmap(assets::scaledWidth(id, s), assets::scaledHeight(id, s), colourOf(id, s));
     }
@@ -298,6 +321,95 @@ TEST_F(ScaledSets, StoppingNeverWaitsBehindALongPainting) {
     painter.reset();
     for (int i = 0; i < 5000 && !watch.expired(); ++i) std::this_thread::sleep_for(1ms);
     EXPECT_TRUE(watch.expired());
+}
+
+// The paintings' costs for the budget's tests: the three large pictures
+// hold 10 units each, the rest 3, painted at a scale whose square is exact.
+constexpr double kBudgetScale = 0.5;
+constexpr std::size_t kLarge = 10000;
+constexpr std::size_t kSmall = 3000;
+
+struct Budgets : ScaledSets {
+    app::ScaledSetOptions budgeted(std::size_t budget, unsigned workers) {
+        for (Pic id : assets::scaledSet()) painter->bytesOf[id] = kSmall;
+        for (Pic id : {Pic::Img0, Pic::Imageback, Pic::Imagehstor}) painter->bytesOf[id] = kLarge;
+        painter->budget = budget;
+        painter->takes = 5ms;
+        app::ScaledSetOptions o = options();
+        o.workers = workers;
+        o.cost = [p = painter](Pic id, double) { return app::PaintingCost{p->bytesOf.at(id), 1.0}; };
+        o.memoryBudget = budget == 0 ? 0 : static_cast<std::size_t>(static_cast<double>(budget) / (kBudgetScale * kBudgetScale));
+        return o;
+    }
+};
+
+TEST_F(Budgets, ThePaintingsUnderWayNeverHoldMoreThanTheBudgetAndOneLargerStillRunsAlone) {
+    const struct {
+        const char* what;
+        std::size_t budget;
+        std::size_t most;  // held at once, at most
+        bool sideBySide;   // room for two paintings at once
+    } cases[] = {
+        {"room for a large one and three small ones", kLarge + 3 * kSmall, kLarge + 3 * kSmall, true},
+        {"room for a large one alone", kLarge, kLarge, true},
+        {"less than a large one or two small ones: each runs alone", kLarge / 2, kLarge, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        painter = std::make_shared<FakePainter>();
+        fs::remove_all(cache);
+        expectWholeSet(start(kBudgetScale, budgeted(c.budget, 4)), kBudgetScale);
+        const std::lock_guard<std::mutex> l(painter->lock);
+        EXPECT_EQ(painter->overBudget, 0);
+        EXPECT_LE(painter->heldMost, c.most);
+        if (c.sideBySide) {
+            EXPECT_GT(painter->heldMost, kSmall) << "some paintings ran side by side";
+        }
+    }
+    // Without a budget the same set runs more side by side than any of them
+    // allowed (so the cases above show the bound, not the painter's pace).
+    painter = std::make_shared<FakePainter>();
+    fs::remove_all(cache);
+    expectWholeSet(start(kBudgetScale, budgeted(0, 4)), kBudgetScale);
+    EXPECT_GT(painter->heldMost, kLarge + 3 * kSmall);
+}
+
+TEST_F(Budgets, ADroppedScalesPaintingHoldsItsShareUntilItEnds) {
+    // The large picture of the first scale is held at the gate; the next
+    // scale's paintings, each as large as the room left, wait for it.
+    painter->hold(kScale);
+    app::ScaledSetOptions o = budgeted(kLarge, 4);
+    Received got;
+    app::ScaledSetPainter p(std::move(o), [&](app::ScaledPicture pic) { got.add(std::move(pic)); });
+    p.want(kScale);
+    painter->waitUntilHeld();
+    p.want(kBudgetScale);
+    std::this_thread::sleep_for(50ms);
+    EXPECT_EQ(painter->count(kBudgetScale), 0) << "nothing of the new scale beside the one under way";
+    painter->release();
+    ASSERT_TRUE(got.waitFor(kBudgetScale, kSetSize));
+    settle(p);
+    const std::lock_guard<std::mutex> l(painter->lock);
+    EXPECT_EQ(painter->overBudget, 0);
+}
+
+TEST_F(ScaledSets, TheSetsFirstPictureIsPaintedFirstThenTheLongestPaintings) {
+    // One worker and no cache: the paintings start in the order planned.
+    const std::map<Pic, double> work{{Pic::Imagehstor, 5}, {Pic::imghorror3, 4}, {Pic::b3, 3}, {Pic::Imagenext, 3}};
+    app::ScaledSetOptions o = options();
+    o.cacheFolder.clear();
+    o.workers = 1;
+    o.cost = [&](Pic id, double) { return app::PaintingCost{0, work.contains(id) ? work.at(id) : 0.0}; };
+    Received got;
+    app::ScaledSetPainter p(std::move(o), [&](app::ScaledPicture pic) { got.add(std::move(pic)); });
+    p.want(kScale);
+    ASSERT_TRUE(got.waitFor(kScale, kSetSize));
+    settle(p);
+    const std::lock_guard<std::mutex> l(painter->lock);
+    ASSERT_EQ(painter->order.size(), kSetSize);
+    // The title's picture whatever it costs; equal costs in the set's order.
+    const std::vector<Pic> first(painter->order.begin(), painter->order.begin() + 6);
+    EXPECT_EQ(first, (std::vector<Pic>{Pic::Img0, Pic::Imagehstor, Pic::imghorror3, Pic::b3, Pic::Imagenext, Pic::b0}));
 }
 
 TEST(ScaledSetWorkers, OneCoreIsLeftToTheGameAndAtMostFourPaint) {

@@ -1,0 +1,47 @@
+// SPDX-FileCopyrightText: 2026 The Nightdropper developers
+// SPDX-License-Identifier: MIT
+
+#include "app/GameScaledSet.h"
+
+#include <cstdio>
+#include <thread>
+
+#include "app/CommandLine.h"
+#include "app/GameFolders.h"
+#include "assets/PainterKey.h"
+#include "assets/paint/Catalog.h"
+
+namespace app {
+
+// About the largest painting and one of the ghosts beside it (the
+// graveyard holds some 18 MB at scale 1, a ghost 2 to 6): the set then takes
+// no more memory than the largest painting needs by itself and a little,
+// while the cores that painting leaves idle paint the smaller pictures.
+// Two of the large ones at once would end the set sooner but take half as
+// much memory again.
+std::size_t gameSetMemoryBudget() { return std::size_t{20} << 20; }
+
+ScaledSetOptions gameScaledSetOptions() {
+    using assets::Pic;
+    ScaledSetOptions o;
+    o.cacheFolder = cacheFolder();
+    o.version = versionNumber();
+    o.painters = std::string(assets::painterKey());
+    o.workers = scaledSetWorkers(std::thread::hardware_concurrency());
+    o.paint = [](Pic id, double s) { return paint::paintPicture(id, s); };
+    o.cost = paintingCost;
+    o.memoryBudget = gameSetMemoryBudget();
+    // As the 1x ones: the large pictures the title menu does not show
+    // unpack when first drawn, and those and the title's picture can let
+    // go of their pixels while hidden.
+    o.keptPacked = {Pic::Imageback,  Pic::Imageback2, Pic::imggameback, Pic::Imagehighscore, Pic::Imagehstor,
+                    Pic::imghorror1, Pic::Imghorror2, Pic::imghorror3,  Pic::imghorror4,     Pic::imghorror5};
+    o.droppable = {Pic::Img0};
+    o.warn = [folder = o.cacheFolder](const std::string& why) {
+        std::fprintf(stderr, "Nightdropper: cannot keep the pictures painted at this scale in %s (%s); they are painted anew at each start\n",
+                     folder.c_str(), why.c_str());
+    };
+    return o;
+}
+
+}  // namespace app

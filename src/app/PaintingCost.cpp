@@ -1,0 +1,50 @@
+// SPDX-FileCopyrightText: 2026 The Nightdropper developers
+// SPDX-License-Identifier: MIT
+
+#include "app/PaintingCost.h"
+
+#include <cmath>
+
+#include "assets/PictureCacheFile.h"
+
+namespace app {
+
+namespace {
+
+struct PerPixel {
+    double bytes;  // heap held at most, per pixel of the picture painted
+    double ns;     // processor time per pixel
+};
+
+// Measured at 1.2 and 1.6 (the larger of the two, and a little over):
+// the heavy backdrops hold float grids of the whole picture, the ghosts'
+// fog and glow several; the blocks and small pieces hold little more than
+// themselves.
+PerPixel perPixel(assets::Pic id) {
+    using assets::Pic;
+    switch (id) {
+    case Pic::Imageback: return {18, 620};
+    case Pic::Img0: return {17, 660};
+    case Pic::Imageback2: return {36, 820};
+    case Pic::imggameback: return {17, 230};
+    case Pic::Imagehighscore: return {19, 240};
+    case Pic::Imagehstor: return {17, 520};
+    case Pic::imghorror1: return {36, 630};
+    case Pic::Imghorror2: return {18, 400};
+    case Pic::imghorror3: return {36, 700};
+    case Pic::imghorror4: return {22, 620};
+    case Pic::imghorror5: return {25, 540};
+    default: return {16, 200};
+    }
+}
+
+}  // namespace
+
+PaintingCost paintingCost(assets::Pic id, double s) {
+    const double pixels =
+        static_cast<double>(assets::scaledWidth(id, s)) * static_cast<double>(assets::scaledHeight(id, s));
+    const PerPixel p = perPixel(id);
+    return {static_cast<std::size_t>(std::ceil(pixels * p.bytes)), pixels * p.ns / 1e6};
+}
+
+}  // namespace app
