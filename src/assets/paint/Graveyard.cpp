@@ -115,9 +115,14 @@ void paintWall(Graveyard& g, const GraveyardStyle& style, const std::vector<Show
                 fallen = stonesFall && hash01(col, row, 14) < 0.08f;
                 tone = 0.8f + 0.4f * hash01(col, row, 13);
             }
+            // A fallen stone leaves a hole, whatever its edges would have been.
+            if (fallen) {
+                g.open.at(x, y) = 1;
+                continue;
+            }
             // Worn, uneven edges.
             const float edge = std::min(dx, dy) + 3.0f * (rough.fbm(fx / 9.0f, fy / 9.0f, roughNear) - 0.5f);
-            if (edge < 1.8f || fallen) {
+            if (edge < 1.8f) {
                 g.open.at(x, y) = 1;
                 continue;
             }
