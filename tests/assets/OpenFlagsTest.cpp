@@ -54,7 +54,7 @@ TEST(OpenFlags, KeyTheOpenPixelsAsTheSolidMaskKeysTheRest) {
             solid.at(x, y) = 1.0f - static_cast<float>(open.at(x, y));
         }
     for (const ui::Rgb key : {ui::rgb(0, 0, 0), ui::rgb(255, 255, 255)}) {
-        const ui::Bitmap flagged = paint::finishKeyedOpen(img, open, key);
+        const ui::Bitmap flagged = paint::finishKeyedOpen(img, Flags(open), key);
         const ui::Bitmap masked = paint::finishKeyed(img, solid, key);
         for (int y = 0; y < 4; ++y)
             for (int x = 0; x < 5; ++x) {

@@ -6,6 +6,8 @@
 // between the stones) are where the lightning and the scare faces beneath
 // show through.
 
+#include <utility>
+
 #include "assets/PictureTable.h"
 #include "assets/paint/Finish.h"
 #include "assets/paint/Graveyard.h"
@@ -15,7 +17,7 @@ namespace paint {
 
 ui::Bitmap paintBackdrop(double s) {
     Graveyard g = paintGraveyard({.paintedSky = false, .scorePlaque = true, .boardTablet = true}, s);
-    return finishKeyedOpen(g.img, g.open, assets::kBlack);
+    return finishKeyedOpen(g.img, std::move(g.open), assets::kBlack);
 }
 
 }  // namespace paint

@@ -4,6 +4,7 @@
 #include "assets/paint/Finish.h"
 
 #include <algorithm>
+#include <vector>
 
 #include "assets/paint/Noise.h"
 #include "assets/paint/Rows.h"
@@ -58,8 +59,14 @@ ui::Bitmap finishKeyed(const Image& img, const Mask& solid, ui::Rgb key) {
     return keyedWhere(img, key, [&](int x, int y) { return solid.at(x, y) >= 0.5f; });
 }
 
-ui::Bitmap finishKeyedOpen(const Image& img, const Flags& open, ui::Rgb key) {
-    return keyedWhere(img, key, [&](int x, int y) { return open.at(x, y) == 0; });
+ui::Bitmap finishKeyedOpen(const Image& img, Flags&& open, ui::Rgb key) {
+    std::vector<bool> shut(open.values().size());
+    for (std::size_t i = 0; i < shut.size(); ++i) shut[i] = open.values()[i] == 0;
+    open = Flags{};
+    const auto w = static_cast<std::size_t>(img.width());
+    return keyedWhere(img, key, [&](int x, int y) {
+        return shut[static_cast<std::size_t>(y) * w + static_cast<std::size_t>(x)];
+    });
 }
 
 ui::Bitmap finishOnBlack(const Image& img, float cutoff) {

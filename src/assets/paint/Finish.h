@@ -18,8 +18,10 @@ ui::Bitmap finish(const Image& img);
 // the key is moved one step off it, so it stays visible.
 ui::Bitmap finishKeyed(const Image& img, const Mask& solid, ui::Rgb key);
 
-// The same, with the key wherever open is set and the picture wherever it is not.
-ui::Bitmap finishKeyedOpen(const Image& img, const Flags& open, ui::Rgb key);
+// The same, with the key wherever open is set and the picture wherever it is
+// not. The flags are taken: they are let go, kept at one bit a pixel, before
+// the bitmap is made.
+ui::Bitmap finishKeyedOpen(const Image& img, Flags&& open, ui::Rgb key);
 
 // For a picture on black drawn transparent with black as its key: pixels
 // darker than cutoff (0 … 1, largest channel) become black and are left out,
