@@ -44,6 +44,34 @@ void Canvas::fillAround(const Rect& inner, Rgb color) {
     fill({in.right(), in.y, width_ - in.right(), in.h}, color, bounds());
 }
 
+namespace {
+
+// One row of a keyed picture: every pixel but the key colour's. Eight
+// pixels at a time in vector registers, each the picture's or the canvas's
+// by a mask, instead of one branch a pixel: the large keyed pictures (the
+// ghosts, the scream) go through here at every repaint. On x86-64 it is
+// built for the processors with wider vector registers too, picked once
+// when the program loads; both give the same pixels.
+using Pixels8 = Rgb __attribute__((vector_size(8 * sizeof(Rgb))));
+#if defined(__x86_64__) && defined(__GNUC__)
+__attribute__((target_clones("avx2", "default")))
+#endif
+void keyedRow(Rgb* dst, const Rgb* src, int n, Rgb key) {
+    int i = 0;
+    for (; i + 8 <= n; i += 8) {
+        Pixels8 s, d;
+        std::memcpy(&s, src + i, sizeof s);
+        std::memcpy(&d, dst + i, sizeof d);
+        const Pixels8 shown = reinterpret_cast<Pixels8>(s != key);  // all ones where not the key
+        d = (s & shown) | (d & ~shown);
+        std::memcpy(dst + i, &d, sizeof d);
+    }
+    for (; i < n; ++i)
+        if (src[i] != key) dst[i] = src[i];
+}
+
+}  // namespace
+
 void Canvas::blit(const Bitmap& b, int x, int y, const Rect& clip, bool keyed, Rgb key) {
     const Rect a = intersect(intersect(Rect{x, y, b.width, b.height}, clip), bounds());
     if (a.empty()) return;
@@ -55,8 +83,7 @@ void Canvas::blit(const Bitmap& b, int x, int y, const Rect& clip, bool keyed, R
         if (!keyed) {
             std::memcpy(dst, src, static_cast<std::size_t>(a.w) * sizeof(Rgb));
         } else {
-            for (int i = 0; i < a.w; ++i)
-                if (src[i] != key) dst[i] = src[i];
+            keyedRow(dst, src, a.w, key);
         }
     }
 }

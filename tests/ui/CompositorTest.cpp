@@ -3,7 +3,11 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
+#include <utility>
+
 #include "Fixture.h"
+#include "ui/Canvas.h"
 #include "ui/Image.h"
 #include "ui/Panel.h"
 
@@ -139,6 +143,36 @@ TEST(Compositor, NegativeSizeDrawsNothing) {
     i.setHeight(-5);
     EXPECT_EQ(w.pixel(0, 0), Green);
     EXPECT_EQ(i.width(), -5);
+}
+
+// A keyed picture of any width, cut by the clip anywhere along its rows,
+// leaves out exactly its key's pixels and nothing outside the clip changes.
+TEST(Compositor, KeyedPicturesLeaveOutTheirKeyAtEveryWidthAndCut) {
+    constexpr ui::Rgb Key = ui::rgb(1, 2, 3);
+    std::uint32_t seed = 99;
+    const auto next = [&seed] {
+        seed = seed * 1664525u + 1013904223u;
+        return seed >> 8;
+    };
+    for (int w = 1; w <= 40; ++w) {
+        ui::Bitmap picture(w, 3);
+        for (ui::Rgb& p : picture.pixels) p = next() % 3 == 0 ? Key : next() & 0xffffff;
+        for (const auto& [cx, cw] : {std::pair{0, 64}, {5, 3}, {6, 17}, {13, 64}}) {
+            ui::Canvas canvas(64, 5);
+            for (int y = 0; y < 5; ++y)
+                for (int x = 0; x < 64; ++x) canvas.fill({x, y, 1, 1}, ui::rgb(x, y, 200), canvas.bounds());
+            const ui::Rect clip{cx, 0, cw, 5};
+            canvas.blit(picture, 4, 1, clip, true, Key);
+            for (int y = 0; y < 5; ++y) {
+                for (int x = 0; x < 64; ++x) {
+                    ui::Rgb want = ui::rgb(x, y, 200);
+                    const bool inside = x >= 4 && x < 4 + w && y >= 1 && y < 4 && clip.contains(x, y);
+                    if (inside && picture.at(x - 4, y - 1) != Key) want = picture.at(x - 4, y - 1);
+                    ASSERT_EQ(canvas.pixel(x, y), want) << "width " << w << ", clip from " << cx << ", at " << x << ", " << y;
+                }
+            }
+        }
+    }
 }
 
 TEST(Compositor, OnlyWhatChangedIsPaintedAgain) {
