@@ -12,10 +12,12 @@
 #include <cerrno>
 #include <exception>
 #include <optional>
+#include <string>
 #include <system_error>
 #include <utility>
 
 #include "app/GameFolders.h"
+#include "app/PackedFrameSource.h"
 #include "files/DurableReplace.h"
 #include "files/Posix.h"
 #include "files/RegularFile.h"
@@ -36,6 +38,9 @@ struct Job {
     double scale = 1.0;
     std::vector<assets::PackedPicture> packed;  // by place in the set; no frame yet: not ready
     std::vector<char> handed;  // by place in the set: read from the cache and handed over already
+    // By place in the set: where the pictures handed over able to unpack
+    // again take their frames from, while those are in memory.
+    std::vector<std::shared_ptr<PackedFrameSource>> inMemory;
     std::size_t paintsLeft = 0;
     bool failed = false;  // a picture could not be painted: the set is not kept
     std::size_t budget = 0;  // the most its paintings under way may hold together; 0: no bound
@@ -86,8 +91,10 @@ struct ScaledSetPainter::Shared {
     std::deque<Task>::iterator startable();
     void readCache(const std::shared_ptr<Job>& job);
     void paint(const std::shared_ptr<Job>& job, std::size_t index);
-    void hand(const Job& job, const assets::PackedPicture& packed, std::vector<ui::Rgb> pixels);
+    void hand(Job& job, const assets::PackedPicture& packed, std::vector<ui::Rgb> pixels,
+              std::shared_ptr<PackedFrameSource> fromFile = nullptr);
     void keep(const Job& job);
+    void framesFromFile(const Job& job);
     void pruneFolder(double s);
     void queuePaints(const std::shared_ptr<Job>& job);
     void queuePaintsLocked(const std::shared_ptr<Job>& job);
@@ -164,53 +171,63 @@ void ScaledSetPainter::Shared::queuePaintsLocked(const std::shared_ptr<Job>& job
 
 namespace {
 
-// n bytes of the file from offset; false on an error or a file cut short.
-bool readAt(int fd, std::size_t offset, std::size_t n, std::string& out) {
-    out.resize(n);
-    std::size_t got = 0;
-    while (got < n) {
-        const ssize_t r = ::pread(fd, out.data() + got, n - got, static_cast<off_t>(offset + got));
-        if (r < 0 && errno == EINTR) continue;
-        if (r <= 0) return false;
-        got += static_cast<std::size_t>(r);
+// A cache file, open, and where its frames lie: when it is a regular file
+// (no link) and its header is whole and made for key.
+struct OpenCacheFile {
+    std::shared_ptr<const files::Fd> fd;
+    std::vector<assets::CacheEntry> entries;
+};
+
+std::optional<OpenCacheFile> openCacheFile(const fs::path& path, const assets::CacheKey& key) {
+    OpenCacheFile f;
+    try {
+        if (const auto opened = files::openRegularNoLink(path.string())) f.fd = std::make_shared<const files::Fd>(*opened);
+    } catch (const std::exception&) {
+        // Not readable, not a regular file, a link.
     }
-    return true;
+    struct stat info {};
+    std::string header;
+    if (!f.fd || ::fstat(f.fd->get(), &info) != 0 || info.st_size < 0 ||
+        !files::readAllAt(f.fd->get(), 0, std::min(assets::cacheHeaderBytes(key), static_cast<std::size_t>(info.st_size)),
+                          header))
+        return std::nullopt;
+    auto entries = assets::readCacheHeader(header, static_cast<std::size_t>(info.st_size), key);
+    if (!entries) return std::nullopt;
+    f.entries = std::move(*entries);
+    return f;
 }
 
 }  // namespace
 
 void ScaledSetPainter::Shared::readCache(const std::shared_ptr<Job>& job) {
-    // The header first, then one frame at a time: a picture is unpacked,
-    // checked and handed over before the next is read, so the file is never
-    // in memory whole.
-    const assets::CacheKey k = key(job->scale);
-    files::Fd fd(-1);
-    try {
-        if (const auto opened = files::openRegularNoLink(file(job->scale).string())) fd = files::Fd(*opened);
-    } catch (const std::exception&) {
-        // Not readable, not a regular file, a link: painted anew.
-    }
-    std::optional<std::vector<assets::CacheEntry>> entries;
-    struct stat info {};
+    // The header first, then one frame at a time: a picture is checked and
+    // handed over before the next is read, so the file is never in memory
+    // whole. Those kept packed are checked a small piece at a time and read
+    // from the file again when drawn; the file stays open for them.
+    const std::optional<OpenCacheFile> opened = openCacheFile(file(job->scale), key(job->scale));
     std::string bytes;
-    if (fd.get() >= 0 && ::fstat(fd.get(), &info) == 0 && info.st_size >= 0 &&
-        readAt(fd.get(), 0, std::min(assets::cacheHeaderBytes(k), static_cast<std::size_t>(info.st_size)), bytes))
-        entries = assets::readCacheHeader(bytes, static_cast<std::size_t>(info.st_size), k);
-    bool whole = entries.has_value();
-    for (std::size_t i = 0; whole && i < entries->size(); ++i) {
+    bool whole = opened.has_value();
+    for (std::size_t i = 0; whole && i < opened->entries.size(); ++i) {
         if (stale(*job)) return;
-        assets::PackedPicture p = (*entries)[i].picture;
-        if (!readAt(fd.get(), (*entries)[i].offset, (*entries)[i].bytes, bytes) || !assets::frameFits(bytes, p)) {
+        const assets::CacheEntry& e = opened->entries[i];
+        assets::PackedPicture p = e.picture;
+        if (!files::readAllAt(opened->fd->get(), e.offset, e.bytes, bytes) || !assets::frameFits(bytes, p)) {
             whole = false;
             break;
         }
-        p.frame = std::make_shared<const std::string>(std::move(bytes));
-        auto pixels = assets::unpackPixels(p);
-        if (!pixels) {
-            whole = false;
-            break;
+        auto fromFile = std::make_shared<PackedFrameSource>(p, opened->fd, e.offset, e.bytes);
+        std::vector<ui::Rgb> pixels;
+        if (in(options.keptPacked, p.id)) {
+            whole = assets::frameHoldsPicture(bytes, p);
+        } else {
+            p.frame = std::make_shared<const std::string>(std::move(bytes));
+            auto unpacked = assets::unpackPixels(p);
+            whole = unpacked.has_value();
+            if (unpacked) pixels = std::move(*unpacked);
+            p.frame.reset();
         }
-        hand(*job, p, std::move(*pixels));
+        if (!whole) break;
+        hand(*job, p, std::move(pixels), std::move(fromFile));
         job->handed[i] = 1;
     }
     if (whole) return;
@@ -243,21 +260,24 @@ void ScaledSetPainter::Shared::paint(const std::shared_ptr<Job>& job, std::size_
     if (whole && !stale(*job)) keep(*job);
 }
 
-void ScaledSetPainter::Shared::hand(const Job& job, const assets::PackedPicture& packed, std::vector<ui::Rgb> pixels) {
+void ScaledSetPainter::Shared::hand(Job& job, const assets::PackedPicture& packed, std::vector<ui::Rgb> pixels,
+                                    std::shared_ptr<PackedFrameSource> fromFile) {
     auto b = std::make_shared<ui::Bitmap>();
     b->width = packed.width;
     b->height = packed.height;
     const bool packedNow = in(options.keptPacked, packed.id);
     if (packedNow || in(options.droppable, packed.id)) {
-        b->source = [packed](std::vector<ui::Rgb>& into) {
-            auto unpacked = assets::unpackPixels(packed);
-            // Checked when it was handed over; should memory fail it now,
-            // the picture is at least of its size.
-            if (unpacked)
-                into = std::move(*unpacked);
-            else
-                into.assign(static_cast<std::size_t>(packed.width) * static_cast<std::size_t>(packed.height), 0);
-        };
+        // Unpacks when drawn: from the cache file it was read from, else
+        // from its frame in memory until the set is written (framesFromFile).
+        std::shared_ptr<PackedFrameSource> from = std::move(fromFile);
+        if (!from) {
+            from = std::make_shared<PackedFrameSource>(packed);
+            const auto at = std::find(assets::scaledSet().begin(), assets::scaledSet().end(), packed.id);
+            const std::lock_guard<std::mutex> l(lock);
+            if (at != assets::scaledSet().end())
+                job.inMemory[static_cast<std::size_t>(at - assets::scaledSet().begin())] = from;
+        }
+        b->source = PackedFrameSource::bitmapSource(std::move(from));
     }
     if (!packedNow) b->pixels = std::move(pixels);
     pixels = {};
@@ -269,10 +289,13 @@ void ScaledSetPainter::Shared::hand(const Job& job, const assets::PackedPicture&
 void ScaledSetPainter::Shared::keep(const Job& job) {
     if (options.cacheFolder.empty()) return;
     try {
-        const std::string bytes = assets::cacheFileBytes(key(job.scale), job.packed);
-        if (const std::error_code ec = makePrivateFolders(options.cacheFolder))
-            throw std::system_error(ec, options.cacheFolder.string());
-        files::replacePrivateFile(file(job.scale).string(), bytes, kTempPrefix);
+        {
+            const std::string bytes = assets::cacheFileBytes(key(job.scale), job.packed);
+            if (const std::error_code ec = makePrivateFolders(options.cacheFolder))
+                throw std::system_error(ec, options.cacheFolder.string());
+            files::replacePrivateFile(file(job.scale).string(), bytes, kTempPrefix);
+        }
+        framesFromFile(job);
         pruneFolder(job.scale);
         const std::lock_guard<std::mutex> l(lock);
         ++written;
@@ -284,6 +307,24 @@ void ScaledSetPainter::Shared::keep(const Job& job) {
         const std::lock_guard<std::mutex> l(handing);
         if (!closed && options.warn) options.warn(e.what());
     }
+}
+
+void ScaledSetPainter::Shared::framesFromFile(const Job& job) {
+    // The set just written: the pictures that unpack again read their
+    // frames from it from now on, as after a start that read it, and let
+    // go of them in memory. The file is opened anew and its header read as
+    // at a start; a frame moves only where the file holds its very bytes
+    // (a file changed in between keeps them in memory).
+    std::vector<std::shared_ptr<PackedFrameSource>> sources;
+    {
+        const std::lock_guard<std::mutex> l(lock);
+        sources = job.inMemory;
+    }
+    if (std::none_of(sources.begin(), sources.end(), [](const auto& s) { return s != nullptr; })) return;
+    const std::optional<OpenCacheFile> opened = openCacheFile(file(job.scale), key(job.scale));
+    if (!opened) return;
+    for (std::size_t i = 0; i < sources.size() && i < opened->entries.size(); ++i)
+        if (sources[i]) sources[i]->moveToFile(opened->fd, opened->entries[i].offset, opened->entries[i].bytes);
 }
 
 void ScaledSetPainter::Shared::pruneFolder(double s) {
@@ -347,6 +388,7 @@ void ScaledSetPainter::want(double s) {
     job->budget = static_cast<std::size_t>(static_cast<double>(sh.options.memoryBudget) * s * s);
     job->packed.resize(assets::scaledSet().size());
     job->handed.resize(job->packed.size(), 0);
+    job->inMemory.resize(job->packed.size());
     if (!sh.options.cacheFolder.empty()) {
         sh.tasks.push_back({job, true, 0});
     } else {

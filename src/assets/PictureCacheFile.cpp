@@ -9,6 +9,9 @@
 #include <bit>
 #include <cstdio>
 #include <cstring>
+#include <iterator>
+#include <memory>
+#include <optional>
 #include <stdexcept>
 
 #include "assets/PictureTable.h"
@@ -98,14 +101,96 @@ const std::vector<Pic>& scaledSet() {
 int scaledWidth(Pic id, double s) { return ui::scaledLength(pictureInfo(id).width, s); }
 int scaledHeight(Pic id, double s) { return ui::scaledLength(pictureInfo(id).height, s); }
 
+namespace {
+
+// pixelChecksum worked out over pixels that come a piece at a time (a
+// piece may end inside a pixel): the same value as over all of them at once.
+class PixelSum {
+public:
+    explicit PixelSum(std::size_t pixels) : h_(0xCBF29CE484222325ULL ^ pixels) {}
+    void add(const ui::Rgb* px, std::size_t n) {
+        // Two pixels a step, as the machine holds them in memory (the cache
+        // is read by the program that wrote it; another byte order only misses).
+        std::size_t i = 0;
+        if (pending_ && n > 0) {
+            h_ = mix(h_, static_cast<std::uint64_t>(*pending_) << 32 | px[0]);
+            pending_.reset();
+            i = 1;
+        }
+        for (; i + 1 < n; i += 2) h_ = mix(h_, static_cast<std::uint64_t>(px[i]) << 32 | px[i + 1]);
+        if (i < n) pending_ = px[i];
+    }
+    // Whole pixels from the front of the bytes; what is left of a pixel
+    // cut at the end waits for the next piece.
+    void addBytes(const char* bytes, std::size_t n) {
+        while (n > 0) {
+            if (partBytes_ > 0 || n < sizeof(ui::Rgb)) {
+                const std::size_t take = std::min(n, sizeof(ui::Rgb) - partBytes_);
+                std::memcpy(part_ + partBytes_, bytes, take);
+                partBytes_ += take;
+                bytes += take;
+                n -= take;
+                if (partBytes_ < sizeof(ui::Rgb)) return;
+                ui::Rgb px = 0;
+                std::memcpy(&px, part_, sizeof px);
+                add(&px, 1);
+                partBytes_ = 0;
+                continue;
+            }
+            ui::Rgb buffer[1024];
+            const std::size_t whole = std::min(n / sizeof(ui::Rgb), std::size(buffer));
+            std::memcpy(buffer, bytes, whole * sizeof(ui::Rgb));
+            add(buffer, whole);
+            bytes += whole * sizeof(ui::Rgb);
+            n -= whole * sizeof(ui::Rgb);
+        }
+    }
+    std::uint64_t value() const { return pending_ ? mix(h_, *pending_) : h_; }
+    bool whole() const { return partBytes_ == 0; }
+
+private:
+    std::uint64_t h_;
+    std::optional<ui::Rgb> pending_;
+    char part_[sizeof(ui::Rgb)] = {};
+    std::size_t partBytes_ = 0;
+};
+
+struct DStreamFree {
+    void operator()(ZSTD_DStream* s) const { ZSTD_freeDStream(s); }
+};
+
+}  // namespace
+
 std::uint64_t pixelChecksum(const std::vector<ui::Rgb>& pixels) {
-    // Two pixels a step, as the machine holds them in memory (the cache
-    // is read by the program that wrote it; another byte order only misses).
-    std::uint64_t h = 0xCBF29CE484222325ULL ^ pixels.size();
-    std::size_t i = 0;
-    for (; i + 1 < pixels.size(); i += 2) h = mix(h, static_cast<std::uint64_t>(pixels[i]) << 32 | pixels[i + 1]);
-    if (i < pixels.size()) h = mix(h, pixels[i]);
-    return h;
+    PixelSum sum(pixels.size());
+    sum.add(pixels.data(), pixels.size());
+    return sum.value();
+}
+
+bool frameHoldsPicture(std::string_view frame, const PackedPicture& p) {
+    if (p.width <= 0 || p.height <= 0 || !frameFits(frame, p)) return false;
+    const std::size_t bytes = pixelsOf(p.width, p.height) * sizeof(ui::Rgb);
+    const std::unique_ptr<ZSTD_DStream, DStreamFree> stream(ZSTD_createDStream());
+    if (!stream) return false;
+    // A small buffer, used again and again: the picture is never in memory whole.
+    std::vector<char> out(ZSTD_DStreamOutSize());
+    ZSTD_inBuffer in{frame.data(), frame.size(), 0};
+    PixelSum sum(pixelsOf(p.width, p.height));
+    std::size_t got = 0;
+    for (;;) {
+        ZSTD_outBuffer o{out.data(), out.size(), 0};
+        const std::size_t before = in.pos;
+        const std::size_t r = ZSTD_decompressStream(stream.get(), &o, &in);
+        if (ZSTD_isError(r)) return false;
+        got += o.pos;
+        if (got > bytes) return false;
+        sum.addBytes(out.data(), o.pos);
+        // 0: the frame is over. A step that neither took nor gave a byte
+        // would never end: the frame is cut short.
+        if (r == 0) break;
+        if (o.pos == 0 && in.pos == before) return false;
+    }
+    return got == bytes && in.pos == in.size && sum.whole() && sum.value() == p.checksum;
 }
 
 PackedPicture packPicture(Pic id, const ui::Bitmap& picture) {

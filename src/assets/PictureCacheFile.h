@@ -71,6 +71,10 @@ PackedPicture packPicture(Pic id, const ui::Bitmap& picture);
 // Its pixels, when the frame holds exactly width x height pixels and they
 // have the checksum; nothing otherwise.
 std::optional<std::vector<ui::Rgb>> unpackPixels(const PackedPicture& p);
+// The same check of a frame, without keeping its pixels: they are unpacked
+// a small piece at a time and only their checksum is worked out, so that a
+// picture that stays packed is checked without its pixels in memory whole.
+bool frameHoldsPicture(std::string_view frame, const PackedPicture& p);
 
 // The bytes of a cache file holding `set` for `key`.
 std::string cacheFileBytes(const CacheKey& key, const std::vector<PackedPicture>& set);

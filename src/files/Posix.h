@@ -5,6 +5,7 @@
 // The small pieces every file operation here is made of: a descriptor that
 // closes itself, the text of errno, a write that finishes, a folder flush.
 
+#include <cstddef>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -37,6 +38,10 @@ std::string reason();
 
 // Writes every byte, going on after interruptions; false on an error.
 bool writeAll(int fd, std::string_view bytes);
+
+// n bytes of the file from offset into out, going on after interruptions;
+// false on an error or a file that ends before them.
+bool readAllAt(int fd, std::size_t offset, std::size_t n, std::string& out);
 
 // The folder that holds path; "." for a bare name.
 std::string folderOf(const std::string& path);

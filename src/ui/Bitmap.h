@@ -33,7 +33,10 @@ struct Bitmap {
     // pixels into the vector whenever they are needed and missing, so the
     // picture takes no memory until it is drawn, and none again after
     // drop(). Used by the thread that paints, the only one that reads or
-    // drops shared pictures' pixels.
+    // drops shared pictures' pixels. A source whose pixels can no longer be
+    // had (a file read again gone bad) leaves the vector empty: only
+    // pictures drawn through ui::ScaledPictures, which falls back then, may
+    // have such a source.
     std::function<void(std::vector<Rgb>&)> source;
 
     Bitmap() = default;

@@ -14,7 +14,13 @@ namespace ui {
 
 const Bitmap& ScaledPictures::at(const Bitmap& b, int w, int h, bool keyed) {
     if (w == b.width && h == b.height) return b;
-    if (auto p = painted_.find(Key{&b, w, h}); p != painted_.end()) return *p->second;
+    if (auto p = painted_.find(Key{&b, w, h}); p != painted_.end()) {
+        const Bitmap& copy = p->second->ready();
+        if (copy.pixels.size() == static_cast<std::size_t>(w) * static_cast<std::size_t>(h)) return copy;
+        // A copy whose pixels could not be had again (what it unpacks from
+        // went bad): b resampled is drawn from now on.
+        painted_.erase(p);
+    }
     if (making_.contains(ResampledKey{&b, w, h, keyed})) {
         // Every copy of b under way is waited for before b's pixels go.
         finishMaking(&b);

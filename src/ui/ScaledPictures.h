@@ -23,7 +23,8 @@ namespace ui {
 class ScaledPictures {
 public:
     // The picture to draw for `b` at w x h pixels: b itself at its own
-    // size; the one offered for b at that size; else b resampled to it.
+    // size; the one offered for b at that size; else b resampled to it
+    // (also once an offered copy that unpacks on demand gives no pixels).
     // `keyed`: b is drawn transparent, and its key colour keeps a crisp
     // edge in the resample (see resampleKeyed).
     const Bitmap& at(const Bitmap& b, int w, int h, bool keyed = false);

@@ -17,6 +17,7 @@
 #include <condition_variable>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <map>
 #include <mutex>
 #include <thread>
@@ -228,6 +229,61 @@ TEST_F(ScaledSets, ADamagedFileIsPaintedAnewAndWrittenWhole) {
         std::ifstream again(file(kScale), std::ios::binary);
         EXPECT_EQ(std::string((std::istreambuf_iterator<char>(again)), std::istreambuf_iterator<char>()), good)
             << "written whole again";
+    }
+}
+
+// The pictures kept packed take their frames from the cache file while
+// hidden, after a start that read the file and after one that painted and
+// wrote it alike. Whatever becomes of the file meanwhile, each unpacks to
+// its own pixels or to none (the window then draws its 1x picture
+// resampled): never to other ones.
+TEST_F(ScaledSets, HiddenPicturesUnpackFromTheCacheFileAndNeverToWrongPixels) {
+    const auto overwrite = [](const fs::path& f, std::size_t from) {
+        const auto size = fs::file_size(f);
+        std::fstream out(f, std::ios::binary | std::ios::in | std::ios::out);
+        out.seekp(static_cast<std::streamoff>(from));
+        out << std::string(size - from, 'x');
+    };
+    const std::size_t header = assets::cacheHeaderBytes({"1.0.0", "key", kScale});
+    const struct {
+        const char* what;
+        std::function<void(const fs::path&)> change;
+        bool drawn;  // their own pixels; else none
+    } cases[] = {
+        {"left alone", [](const fs::path&) {}, true},
+        {"deleted", [](const fs::path& f) { fs::remove(f); }, true},
+        {"replaced by another set", [&](const fs::path& f) {
+             fs::copy_file(file(0.2), root / "new");
+             fs::rename(root / "new", f);
+         }, true},
+        {"another set copied over it in place", [&](const fs::path& f) {
+             fs::copy_file(file(0.2), f, fs::copy_options::overwrite_existing);
+         }, false},
+        {"cut short after its header", [&](const fs::path& f) { fs::resize_file(f, header + 5); }, false},
+        {"its frames written over in place", [&](const fs::path& f) { overwrite(f, header); }, false},
+    };
+    start(0.2);
+    for (const bool filled : {false, true}) {
+        for (const auto& c : cases) {
+            SCOPED_TRACE(std::string(filled ? "read from the file: " : "painted and written: ") + c.what);
+            fs::remove(file(kScale));
+            if (filled) start(kScale);
+            const auto got = start(kScale);
+            ASSERT_TRUE(fs::exists(file(kScale)));
+            c.change(file(kScale));
+            for (const app::ScaledPicture& p : got) {
+                if (p.id != Pic::Imagehstor && p.id != Pic::imghorror1) continue;
+                const ui::Bitmap& b = *p.picture;
+                b.drop();
+                b.ready();
+                if (c.drawn) {
+                    ASSERT_EQ(b.pixels.size(), static_cast<std::size_t>(b.width) * static_cast<std::size_t>(b.height));
+                    EXPECT_EQ(b.at(b.width / 2, b.height / 2), colourOf(p.id, kScale));
+                } else {
+                    EXPECT_TRUE(b.pixels.empty()) << static_cast<int>(p.id);
+                }
+            }
+        }
     }
 }
 

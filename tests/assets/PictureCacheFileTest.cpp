@@ -118,6 +118,52 @@ TEST(PictureCacheFile, APictureOfTheWrongSizeIsNotTakenEvenWithAGoodChecksum) {
     EXPECT_FALSE(taken(assets::cacheFileBytes(key(), pictures)));
 }
 
+// The check of a frame that stays packed, a small piece at a time, takes
+// exactly the frames that unpack whole: pictures of an odd number of
+// pixels, and ones far larger than the pieces, whose pieces end inside a
+// pixel or between the two of a checksum's step.
+TEST(PictureCacheFile, AFrameCheckedPieceByPieceIsTakenExactlyWhenItUnpacks) {
+    const auto packed = [](int w, int h) { return assets::packPicture(Pic::Imageback, patterned(Pic::Imageback, w, h)); };
+    const auto withFrame = [](PackedPicture p, std::string frame) {
+        p.frame = std::make_shared<const std::string>(std::move(frame));
+        return p;
+    };
+    const PackedPicture big = packed(613, 401);
+    const PackedPicture odd = packed(7, 3);
+    const std::string& frame = *big.frame;
+    PackedPicture otherSum = big;
+    otherSum.checksum ^= 1;
+    PackedPicture taller = big;
+    taller.height += 1;
+    const struct {
+        const char* what;
+        PackedPicture picture;
+        bool taken;
+    } cases[] = {
+        {"a large picture", big, true},
+        {"an odd number of pixels", odd, true},
+        {"one pixel", packed(1, 1), true},
+        {"another checksum", otherSum, false},
+        {"another size", taller, false},
+        {"the frame of another picture of its size",
+         withFrame(big, *assets::packPicture(Pic::Img0, patterned(Pic::Img0, 613, 401)).frame), false},
+        {"the frame of a picture of another size", withFrame(big, *odd.frame), false},
+        {"a byte flipped in the middle", withFrame(big, [&] {
+             std::string b = frame;
+             b[b.size() / 2] = static_cast<char>(b[b.size() / 2] ^ 0x08);
+             return b;
+         }()), false},
+        {"cut short", withFrame(big, frame.substr(0, frame.size() - 9)), false},
+        {"a byte after the end", withFrame(big, frame + '\0'), false},
+        {"empty", withFrame(big, ""), false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        EXPECT_EQ(assets::frameHoldsPicture(*c.picture.frame, c.picture), c.taken);
+        EXPECT_EQ(assets::unpackPixels(c.picture).has_value(), c.taken);
+    }
+}
+
 TEST(PictureCacheFile, NamesTellVersionPaintersAndScaleApart) {
     EXPECT_EQ(assets::cacheFileName({"1.0.0", "abc", 1.5}), "pictures-1.0.0-abc-x1.500000.cache");
     EXPECT_NE(assets::cacheFileName(key(1.198801)), assets::cacheFileName(key(1.198802)));

@@ -270,4 +270,31 @@ TEST(ScaledPictures, ADroppedPaintedCopyThatCanUnpackStaysPainted) {
     EXPECT_EQ(unpacked, 2);
 }
 
+// A painted copy that can no longer unpack (what it unpacks from went bad
+// while it was hidden) gives way to the 1x picture resampled, drawn
+// transparent or not as asked; nothing is drawn from the empty copy.
+TEST(ScaledPictures, APaintedCopyThatCannotUnpackAgainFallsBackToTheResample) {
+    for (const bool keyed : {false, true}) {
+        SCOPED_TRACE(keyed);
+        ui::ScaledPictures store;
+        const ui::Bitmap cell(20, 20, grey(80));
+        bool gone = false;
+        auto packed = std::make_shared<ui::Bitmap>();
+        packed->width = packed->height = 29;
+        packed->source = [&](std::vector<ui::Rgb>& px) {
+            if (!gone) px.assign(29 * 29, grey(90));
+        };
+        store.offer(cell, packed);
+        EXPECT_EQ(store.at(cell, 29, 29, keyed).at(3, 3), grey(90));
+        store.drop(cell);
+        gone = true;
+        const ui::Bitmap& shown = store.at(cell, 29, 29, keyed);
+        EXPECT_NE(&shown, packed.get());
+        ASSERT_EQ(shown.pixels.size(), 29u * 29u);
+        EXPECT_EQ(shown.at(3, 3), grey(80)) << "the 1x picture resampled";
+        EXPECT_FALSE(store.painted(cell, 29, 29));
+        EXPECT_EQ(&store.at(cell, 29, 29, keyed), &shown) << "made once";
+    }
+}
+
 }  // namespace
