@@ -5,8 +5,8 @@
 // scale. Whatever the input, the reader must not crash or set aside memory
 // a length in the file asks for before it is checked; a file it takes
 // holds every picture of the set at the size the scale gives, a frame
-// checked or unpacked a piece at a time is taken exactly when it unpacks, and writing
-// what it read gives the same bytes back.
+// checked or unpacked a piece at a time is taken exactly when it unpacks,
+// and writing what it read gives the same bytes back.
 
 #include <cstdint>
 #include <cstdlib>
