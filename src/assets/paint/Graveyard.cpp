@@ -72,7 +72,8 @@ std::vector<float> wallTops(const Image& img, const Noise& top) {
 }
 
 // The wall of stone blocks, with black gaps between them.
-void paintWall(Graveyard& g, const GraveyardStyle& style, const std::vector<Shown>& shown) {
+void paintWall(Graveyard& g, const GraveyardStyle& style, const std::vector<Shown>& shown,
+               const std::vector<float>& ground) {
     const Noise top(5), rough(6), grain(7), moss(8);
     constexpr float kRow = 46.0f;
     const std::vector<float> tops = wallTops(g.img, top);
@@ -105,6 +106,10 @@ void paintWall(Graveyard& g, const GraveyardStyle& style, const std::vector<Show
                 g.open.at(x, y) = style.paintedSky ? 0 : 1;
                 continue;
             }
+            // On and below the ground line the earth is painted over the wall
+            // (a blade of grass is never shorter than nothing, so paintGround
+            // paints every such pixel): the wall there would never show.
+            if (ground[static_cast<std::size_t>(x)] - fy <= 0.0f) continue;
             const float colF = (fx + shift) / width;
             const int col = floorToInt(colF);
             const float dx = std::min(colF - static_cast<float>(col), static_cast<float>(col + 1) - colF) * width;
@@ -220,15 +225,23 @@ void paintSkyShapes(Graveyard& g) {
         }
 }
 
-void paintGround(Graveyard& g, const std::vector<Shown>& shown) {
+// The ground line over the middle of every column of pixels.
+std::vector<float> groundLines(const Image& img) {
+    const Noise n(31);
+    std::vector<float> ground(static_cast<std::size_t>(img.width()));
+    for (int x = 0; x < img.width(); ++x) ground[static_cast<std::size_t>(x)] = groundLine(img.scenePoint(x, 0).x, n);
+    return ground;
+}
+
+// The earth and the grass, over the foot of the wall. Every pixel on or
+// below the ground line is painted over whatever was there (which is why the
+// wall leaves those pixels out).
+void paintGround(Graveyard& g, const std::vector<Shown>& shown, const std::vector<float>& ground) {
     const Noise n(31), grass(32);
-    // The ground line and the grass's lean over the middle of every column.
-    std::vector<float> ground(static_cast<std::size_t>(g.img.width())), leans(ground.size());
-    for (int x = 0; x < g.img.width(); ++x) {
-        const float fx = g.img.scenePoint(x, 0).x;
-        ground[static_cast<std::size_t>(x)] = groundLine(fx, n);
-        leans[static_cast<std::size_t>(x)] = 0.6f * (grass.value(fx / 40.0f, 7.0f) - 0.5f);
-    }
+    // The grass's lean over the middle of every column.
+    std::vector<float> leans(ground.size());
+    for (int x = 0; x < g.img.width(); ++x)
+        leans[static_cast<std::size_t>(x)] = 0.6f * (grass.value(g.img.scenePoint(x, 0).x / 40.0f, 7.0f) - 0.5f);
     eachRow(g.img.toPixels(560), g.img.height(), [&](int y) {
         std::array<Noise::Corners, 4> soilNear;
         const Shown seen = shown[static_cast<std::size_t>(y)];
@@ -325,7 +338,8 @@ void paintFrame(Graveyard& g) {
 Graveyard paintGraveyard(const GraveyardStyle& style, double s) {
     Graveyard g{Image::scaled(kSceneWidth, kSceneHeight, s), Flags::scaled(kSceneWidth, kSceneHeight, s)};
     const std::vector<Shown> shown = shownRows(g.img);
-    paintWall(g, style, shown);
+    const std::vector<float> ground = groundLines(g.img);
+    paintWall(g, style, shown, ground);
     paintSky(g, style, shown);
     paintSkyShapes(g);
     // The ivy, the monuments, the candles and the hands each close the
@@ -348,7 +362,7 @@ Graveyard paintGraveyard(const GraveyardStyle& style, double s) {
     paintCelticCross(g.img, g.open, {948, 700}, 300, 0.07f, kMoonlight);
     paintWeepingAngel(g.img, g.open, {196, 702}, 300, false, kMoonlight);
     paintWeepingAngel(g.img, g.open, {1132, 702}, 380, true, kMoonlight);
-    paintGround(g, shown);
+    paintGround(g, shown, ground);
     paintMist(g, shown);
     if (style.boardTablet) paintBoardTablet(g);
     if (style.scorePlaque) paintScorePlaque(g);
