@@ -118,13 +118,17 @@ ND_WIDER_VECTORS void addUpsampled(std::span<const std::int16_t> in, int channel
             }
             // A stereo channel goes to its own side (a mono sound to both).
             const float gain = c == 0 ? left : right;
+            // The period's last block is often a sliver: only its groups of
+            // outputs that reach the period are summed.
+            const std::size_t needed = std::min(kBlock, mLast - mb + 1);
+            const std::size_t summed = (needed + 4 * kLanes - 1) / (4 * kLanes) * (4 * kLanes);
             for (std::size_t p = 0; p < f; ++p) {
                 const float* h = taps + p * kUpsampleTaps;
                 // Outputs in groups of eight, each summed over the taps in
                 // order, in vector registers; four groups side by side, so
                 // no sum waits for the one before it.
                 float acc[kBlock];
-                for (std::size_t t0 = 0; t0 < kBlock; t0 += 4 * kLanes) {
+                for (std::size_t t0 = 0; t0 < summed; t0 += 4 * kLanes) {
                     Lanes s0 = {}, s1 = {}, s2 = {}, s3 = {};
                     for (std::size_t j = 0; j < kUpsampleTaps; ++j) {
                         const float w = h[kUpsampleTaps - 1 - j];
@@ -147,7 +151,7 @@ ND_WIDER_VECTORS void addUpsampled(std::span<const std::int16_t> in, int channel
                 // The block's outputs that fall in [first, first + n).
                 std::size_t t = 0;
                 while (t < kBlock && (mb + t) * f + p < first) ++t;
-                std::size_t end = std::min(kBlock, mLast - mb + 1);
+                std::size_t end = needed;
                 while (end > t && (mb + end - 1) * f + p >= first + n) --end;
                 if (t >= end) continue;
                 std::size_t k = 2 * ((mb + t) * f + p - first);  // where its frame lies in out
