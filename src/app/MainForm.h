@@ -143,10 +143,11 @@ public:
     // them (ScaledSetSwapIn.h); without this they are the 1x ones resampled.
     void paintPicturesAtScale(const scene::Pictures& pictures, ScaledSetOptions options);
     ScaledSetSwapIn* picturesAtScale() { return swapIn_.get(); }
-    // Before the window opens: when it is to be fullscreen, the title
-    // menu's picture starts being resampled to the screen's scale while
-    // the window is made, placed and shown, so the first frame does not
-    // wait for it. Nothing changes what that frame shows.
+    // Before the window opens: when it is to be fullscreen, the window is
+    // made over the whole screen, and the title menu's picture starts being
+    // resampled to the screen's scale while the window is made and shown,
+    // so the first frame does not wait for it. Nothing changes what that
+    // frame shows.
     void prepareFirstFrame();
 
 private:

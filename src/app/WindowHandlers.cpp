@@ -74,6 +74,10 @@ void TMainForm::prepareFirstFrame() {
     if (settings_.get(kModeKey) == kWindowed) return;
     const std::optional<ui::Rect> screen = app_.screenBounds();
     if (!screen) return;
+    // The window is made over the screen it will cover: it is first shown
+    // as it stays, not at the form's stored size to be moved and resized
+    // once it is on the screen.
+    form_.storedBounds = *screen;
     s_.Img0->prepareScaled(ui::ScreenScale::fit(screen->w, screen->h, form_.scaleRule).s);
 }
 

@@ -121,10 +121,11 @@ TEST(ScaledScene, AtScaleOneTheWindowIsTheSceneComposedAtItsOwnSize) {
     }
 }
 
-// Fullscreen, the title picture is resampled for the screen's scale before
-// the window opens, at the size the first frame draws it; that frame is
-// the one made without it, pixel for pixel. A window to be placed on the
-// desktop has no size yet: nothing is made beforehand.
+// Fullscreen, the window is made over the whole screen and the title
+// picture is resampled for the screen's scale before the window opens, at
+// the size the first frame draws it; that frame is the one made without
+// it, pixel for pixel. A window to be placed on the desktop has no size
+// yet: nothing is made beforehand.
 TEST(ScaledScene, TheFirstFramesPictureMadeBeforehandChangesNothing) {
     for (const auto& [w, h] : {std::pair{1920, 1080}, {2560, 1440}}) {
         SCOPED_TRACE(testing::Message() << w << " x " << h);
@@ -134,6 +135,7 @@ TEST(ScaledScene, TheFirstFramesPictureMadeBeforehandChangesNothing) {
         const double s = ui::ScreenScale::fit(w, h, ahead.form().scaleRule).s;
         ASSERT_GT(s, 1.0);
         ahead.main->prepareFirstFrame();
+        EXPECT_EQ(ahead.form().storedBounds, (ui::Rect{0, 0, w, h})) << "made over the whole screen";
         EXPECT_TRUE(ahead.form().scaledPictures().holds(title, ui::scaledLength(title.width, s),
                                                          ui::scaledLength(title.height, s)));
         ahead.app.start(ahead.form());
@@ -150,7 +152,9 @@ TEST(ScaledScene, TheFirstFramesPictureMadeBeforehandChangesNothing) {
     app::Settings windowed = picture("margins");
     windowed.set("window", "windowed");
     GameWindow win(1920, 1080, false, windowed);
+    const ui::Rect stored = win.form().storedBounds;
     win.main->prepareFirstFrame();
+    EXPECT_EQ(win.form().storedBounds, stored);
     const ui::Bitmap& title = *win.s().Img0->picture();
     const double s = ui::ScreenScale::fit(1920, 1080, win.form().scaleRule).s;
     EXPECT_FALSE(win.form().scaledPictures().holds(title, ui::scaledLength(title.width, s),
