@@ -65,8 +65,6 @@ SdlFrontEnd::SdlFrontEnd() {
     SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
     SDL_SetHint(SDL_HINT_VIDEO_MINIMIZE_ON_FOCUS_LOSS, "0");
     openVisibleVideo();
-    // Without gamepads the game is played with the keyboard as ever.
-    pads_ = SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER) == 0;
     wakeEvent_ = SDL_RegisterEvents(1);
 }
 
@@ -286,6 +284,13 @@ PadButton SdlFrontEnd::padButton(int b) {
 }
 
 std::optional<Event> SdlFrontEnd::waitEvent(long long timeoutMs) {
+    if (!std::exchange(padsAsked_, true)) {
+        // The gamepads are looked for once the first frame is on the screen
+        // (a look through the input devices): each one plugged in comes as
+        // an event, as one plugged in later does. Without gamepads the game
+        // is played with the keyboard as ever.
+        pads_ = SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER) == 0;
+    }
     if (exposed_ && !SDL_HasEvents(SDL_FIRSTEVENT, SDL_LASTEVENT)) {
         // Everything the window manager sent is read: the buffer still holds
         // the whole picture, so showing it again needs no repaint.

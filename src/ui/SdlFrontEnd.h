@@ -83,7 +83,8 @@ private:
     // The window manager asked to see the window again: the buffer goes to
     // the screen once the events have been read.
     bool exposed_ = false;
-    bool pads_ = false;  // the game-controller part of SDL could be started
+    bool pads_ = false;       // the game-controller part of SDL could be started
+    bool padsAsked_ = false;  // it was tried (at the first wait for events)
     // The event that wakes the wait (SDL's own queue is safe to push from
     // any thread), and whether one is queued already.
     std::uint32_t wakeEvent_ = 0;
