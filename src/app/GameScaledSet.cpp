@@ -13,13 +13,14 @@
 
 namespace app {
 
-// About the largest painting and one of the ghosts beside it (the
-// graveyard holds some 18 MB at scale 1, a ghost 2 to 6): the set then takes
-// no more memory than the largest painting needs by itself and a little,
-// while the cores that painting leaves idle paint the smaller pictures.
-// Two of the large ones at once would end the set sooner but take half as
-// much memory again.
-std::size_t gameSetMemoryBudget() { return std::size_t{20} << 20; }
+// Room for the largest painting (the graveyard holds some 17 MB at scale
+// 1): the set takes no more memory at once than that painting needs by
+// itself, while the cores it leaves paint the small pictures beside it and
+// the middling ones, together, once it is done. Room for a ghost beside it
+// as well (2 to 6 MB) ends the set a little sooner, two of the large ones
+// at once sooner still, but either holds that much more memory for as long
+// as the set is painted.
+std::size_t gameSetMemoryBudget() { return std::size_t{17} << 20; }
 
 ScaledSetOptions gameScaledSetOptions() {
     using assets::Pic;
