@@ -52,10 +52,11 @@ struct FakePainter {
     int waiting = 0;
     std::map<Pic, std::size_t> bytesOf;
     std::size_t budget = 0;
-    std::chrono::milliseconds takes{0};
+    std::map<Pic, std::chrono::milliseconds> takes;
     std::size_t held = 0;
     std::size_t heldMost = 0;
     int underWay = 0;
+    int mostUnderWay = 0;
     int overBudget = 0;  // starts that left more than the budget under way beside others
 
     ui::Bitmap paint(Pic id, double s) {
@@ -64,14 +65,15 @@ struct FakePainter {
         held += bytesOf[id];
         heldMost = std::max(heldMost, held);
         if (++underWay > 1 && held > budget) ++overBudget;
+        mostUnderWay = std::max(mostUnderWay, underWay);
         if (gateScale == s) {
             ++waiting;
             changed.notify_all();
             changed.wait(l, [&] { return gateOpen; });
         }
-        if (takes.count() > 0) {
+        if (const auto t = takes.find(id); t != takes.end()) {
             l.unlock();
-            std::this_thread::sleep_for(takes);
+            std::this_thread::sleep_for(t->second);
             l.lock();
         }
         held -= bytesOf[id];
@@ -380,20 +382,29 @@ TEST_F(ScaledSets, StoppingNeverWaitsBehindALongPainting) {
 }
 
 // The paintings' costs for the budget's tests: the three large pictures
-// hold 10 units each, the rest 3, painted at a scale whose square is exact.
+// hold 10 units each and take 30 ms, the rest 3 units and 5 ms, painted at
+// a scale whose square is exact. The large ones go first.
 constexpr double kBudgetScale = 0.5;
 constexpr std::size_t kLarge = 10000;
 constexpr std::size_t kSmall = 3000;
 
 struct Budgets : ScaledSets {
     app::ScaledSetOptions budgeted(std::size_t budget, unsigned workers) {
-        for (Pic id : assets::scaledSet()) painter->bytesOf[id] = kSmall;
-        for (Pic id : {Pic::Img0, Pic::Imageback, Pic::Imagehstor}) painter->bytesOf[id] = kLarge;
+        for (Pic id : assets::scaledSet()) {
+            painter->bytesOf[id] = kSmall;
+            painter->takes[id] = 5ms;
+        }
+        for (Pic id : {Pic::Img0, Pic::Imageback, Pic::Imagehstor}) {
+            painter->bytesOf[id] = kLarge;
+            painter->takes[id] = 30ms;
+        }
         painter->budget = budget;
-        painter->takes = 5ms;
         app::ScaledSetOptions o = options();
         o.workers = workers;
-        o.cost = [p = painter](Pic id, double) { return app::PaintingCost{p->bytesOf.at(id), 1.0}; };
+        o.cost = [p = painter](Pic id, double) {
+            const std::size_t bytes = p->bytesOf.at(id);
+            return app::PaintingCost{bytes, static_cast<double>(bytes)};
+        };
         o.memoryBudget = budget == 0 ? 0 : static_cast<std::size_t>(static_cast<double>(budget) / (kBudgetScale * kBudgetScale));
         return o;
     }
@@ -418,16 +429,17 @@ TEST_F(Budgets, ThePaintingsUnderWayNeverHoldMoreThanTheBudgetAndOneLargerStillR
         const std::lock_guard<std::mutex> l(painter->lock);
         EXPECT_EQ(painter->overBudget, 0);
         EXPECT_LE(painter->heldMost, c.most);
-        if (c.sideBySide) {
-            EXPECT_GT(painter->heldMost, kSmall) << "some paintings ran side by side";
-        }
+        if (c.sideBySide)
+            EXPECT_GE(painter->mostUnderWay, 2);
+        else
+            EXPECT_EQ(painter->mostUnderWay, 1);
     }
-    // Without a budget the same set runs more side by side than any of them
-    // allowed (so the cases above show the bound, not the painter's pace).
+    // Without a budget the large ones run side by side, which none of the
+    // budgets above allowed (so those show the bound, not the painter's pace).
     painter = std::make_shared<FakePainter>();
     fs::remove_all(cache);
     expectWholeSet(start(kBudgetScale, budgeted(0, 4)), kBudgetScale);
-    EXPECT_GT(painter->heldMost, kLarge + 3 * kSmall);
+    EXPECT_GE(painter->heldMost, 2 * kLarge);
 }
 
 TEST_F(Budgets, ADroppedScalesPaintingHoldsItsShareUntilItEnds) {
