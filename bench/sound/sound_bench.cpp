@@ -85,17 +85,29 @@ void benchMixer() {
                 static_cast<double>(top), sink == 12345.0f ? "!" : "");
 }
 
+// The game's library on a device that mixes only when it is pulled.
+struct PulledAudio {
+    sound::SoundLib lib;
+    sound::NullAudioDevice* device = nullptr;
+    std::unique_ptr<sound::GameAudio> audio;
+
+    explicit PulledAudio(const char* libraryFile) {
+        lib.LoadFromFile(libraryFile);
+        auto owned = std::make_unique<sound::NullAudioDevice>();
+        device = owned.get();
+        audio = std::make_unique<sound::GameAudio>(std::move(owned));
+        audio->SetSoundLibrary(&lib);
+    }
+};
+
 // The title menu's sound as the game plays it: its music and the three
 // background loops of the ambience, from the game's library, mixed and
 // through the master stage period by period (what the audio thread does
 // while the game waits on its title menu).
 void benchTitleMenu(const char* libraryFile) {
-    sound::SoundLib lib;
-    lib.LoadFromFile(libraryFile);
-    auto owned = std::make_unique<sound::NullAudioDevice>();
-    sound::NullAudioDevice& device = *owned;
-    sound::GameAudio audio(std::move(owned));
-    audio.SetSoundLibrary(&lib);
+    PulledAudio pulled(libraryFile);
+    sound::NullAudioDevice& device = *pulled.device;
+    sound::GameAudio& audio = *pulled.audio;
     using scene::Cue;
     const Cue playing[] = {Cue::TitleMusic, Cue::WindLoop, Cue::DroneLoop, Cue::HowlLoop};
     std::vector<float> out(sound::kPeriodFrames * 2);
@@ -118,12 +130,9 @@ void benchTitleMenu(const char* libraryFile) {
 // Requests land at random points of the period being played; the mixer
 // only runs at period boundaries, so the wait is up to one period.
 void benchLatencyInPeriods(const char* libraryFile) {
-    sound::SoundLib lib;
-    lib.LoadFromFile(libraryFile);
-    auto owned = std::make_unique<sound::NullAudioDevice>();
-    sound::NullAudioDevice& device = *owned;
-    sound::GameAudio audio(std::move(owned));
-    audio.SetSoundLibrary(&lib);
+    PulledAudio pulled(libraryFile);
+    sound::NullAudioDevice& device = *pulled.device;
+    sound::GameAudio& audio = *pulled.audio;
 
     std::vector<float> out(sound::kPeriodFrames * 2);
     std::uint32_t seed = 12345;
