@@ -54,8 +54,8 @@ TEST(OpenFlags, KeyTheOpenPixelsAsTheSolidMaskKeysTheRest) {
             solid.at(x, y) = 1.0f - static_cast<float>(open.at(x, y));
         }
     for (const ui::Rgb key : {ui::rgb(0, 0, 0), ui::rgb(255, 255, 255)}) {
-        const ui::Bitmap flagged = paint::finishKeyedOpen(img, Flags(open), key);
-        const ui::Bitmap masked = paint::finishKeyed(img, solid, key);
+        const ui::Bitmap flagged = paint::finishKeyedOpen(Image(img), Flags(open), key);
+        const ui::Bitmap masked = paint::finishKeyed(Image(img), solid, key);
         for (int y = 0; y < 4; ++y)
             for (int x = 0; x < 5; ++x) {
                 EXPECT_EQ(flagged.at(x, y), masked.at(x, y)) << x << ", " << y;

@@ -17,7 +17,7 @@ namespace paint {
 
 ui::Bitmap paintBackdrop(double s) {
     Graveyard g = paintGraveyard({.paintedSky = false, .scorePlaque = true, .boardTablet = true}, s);
-    return finishKeyedOpen(g.img, std::move(g.open), assets::kBlack);
+    return finishKeyedOpen(std::move(g.img), std::move(g.open), assets::kBlack);
 }
 
 }  // namespace paint

@@ -93,7 +93,7 @@ ui::Bitmap paintFaceBackdrop(double s) {
             const float edge = std::min({p.x, p.y, right - p.x, bottom - p.y});
             img.at(x, y) = mix(calm.at(x, y), img.at(x, y), smoothstep(32.0f, 90.0f, edge));
         }
-    return finish(img);
+    return finish(std::move(img));
 }
 
 }  // namespace paint

@@ -57,7 +57,7 @@ ui::Bitmap paintClawingGhost(int n, double scale) {
     }
     bloom(img, 20, 0.5f);
     fadeEdges(img, 24);
-    if (!five) return finishOnBlack(img, 0.022f);
+    if (!five) return finishOnBlack(std::move(img), 0.022f);
     // On near-black, everything the ghost lights up is kept, and its hollows.
     Mask solid = Mask::like(img);
     for (std::size_t i = 0; i < img.values().size(); ++i) {
@@ -68,7 +68,7 @@ ui::Bitmap paintClawingGhost(int n, double scale) {
         img.values()[i] = Color{};
         solid.values()[i] = 1.0f;
     }
-    return finishKeyed(img, solid, assets::kNearBlack);
+    return finishKeyed(std::move(img), solid, assets::kNearBlack);
 }
 
 }  // namespace paint

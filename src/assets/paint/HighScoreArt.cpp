@@ -76,7 +76,7 @@ ui::Bitmap paintHighScoreArt(double s) {
     glowingText(img, heading, (kBoardWidth - heading.sceneWidth()) / 2, 18, hex(0xD01820), hex(0x700000), 10, 0.8f);
     paintFrame(img);
     paintEnterSign(img);
-    return finish(img);
+    return finish(std::move(img));
 }
 
 }  // namespace paint

@@ -29,7 +29,7 @@ ui::Bitmap paintNextPlaque(double s) {
     litShape(img, wholeOf(info.width, info.height), sdf, slateOf(img, 311, 0.8f), Lighting{}, &solid);
     const Mask word = trimmedLettering(Face::Engraved, 26, "Next", s);
     engrave(img, word, static_cast<int>(cx) - word.sceneWidth() / 2, 30, 0.8f, grey(0.16f));
-    return finishKeyed(img, solid, assets::kBlack);
+    return finishKeyed(std::move(img), solid, assets::kBlack);
 }
 
 }  // namespace paint

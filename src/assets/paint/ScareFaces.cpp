@@ -84,7 +84,7 @@ ui::Bitmap paintScareFace(int n, double scale) {
     bloom(img, 36, 0.6f);
     fadeEdges(img, 40);
     // Every pixel dark enough is left out, so the ghost shows alone.
-    return finishOnBlack(img, 0.022f);
+    return finishOnBlack(std::move(img), 0.022f);
 }
 
 }  // namespace paint

@@ -118,7 +118,7 @@ ui::Bitmap paintScreamingGhost(double s) {
             }
     });
     bloom(img, 50, 0.4f);
-    return finish(img);
+    return finish(std::move(img));
 }
 
 }  // namespace paint

@@ -7,6 +7,7 @@
 // halo of the key shows around a sprite drawn transparent.
 
 #include <optional>
+#include <utility>
 
 #include "assets/paint/Finish.h"
 #include "assets/paint/Vec.h"
@@ -38,7 +39,7 @@ ui::Bitmap paintSprite(int w, int h, double s, ui::Rgb key, F&& f, int n = 4) {
             if (inside > 0) img.at(x, y) = sum * (1.0f / static_cast<float>(inside));
             solid.at(x, y) = static_cast<float>(inside) / static_cast<float>(n * n);
         }
-    return finishKeyed(img, solid, key);
+    return finishKeyed(std::move(img), solid, key);
 }
 
 }  // namespace paint

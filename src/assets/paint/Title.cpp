@@ -108,7 +108,7 @@ ui::Bitmap paintTitle(double s) {
     litShape(img, bb, slab, slateOf(img, 1931, 1.1f), Lighting{});
     for (const MenuEntry& e : kMenuEntries) paintEntry(img, e);
     paintName(img);
-    return finish(img);
+    return finish(std::move(g.img));
 }
 
 }  // namespace paint
