@@ -5,13 +5,11 @@
 // scale. Whatever the input, the reader must not crash or set aside memory
 // a length in the file asks for before it is checked; a file it takes
 // holds every picture of the set at the size the scale gives, a frame
-// checked or unpacked a piece at a time is taken exactly when it unpacks,
-// and writing what it read gives the same bytes back.
+// checked a piece at a time is taken exactly when it unpacks, and writing
+// what it read gives the same bytes back.
 
 #include <cstdint>
 #include <cstdlib>
-#include <cstring>
-#include <string>
 #include <string_view>
 
 #include "assets/PictureCacheFile.h"
@@ -41,13 +39,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         if (pixels) check(pixels->size() == static_cast<std::size_t>(p.width) * static_cast<std::size_t>(p.height));
         // The check a small piece at a time takes the very frames that unpack.
         check(assets::frameHoldsPicture(*p.frame, p) == pixels.has_value());
-        // And unpacked from pieces read one after another, as from a file.
-        const std::string& f = *p.frame;
-        check(assets::unpackPixels(p, f.size(), [&](std::size_t at, char* into, std::size_t n) {
-            if (at + n > f.size()) return false;
-            std::memcpy(into, f.data() + at, n);
-            return true;
-        }) == pixels);
     }
     check(assets::cacheFileBytes(kKey, *read) == bytes);
     return 0;

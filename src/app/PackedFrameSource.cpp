@@ -3,6 +3,7 @@
 
 #include "app/PackedFrameSource.h"
 
+#include <string>
 #include <utility>
 
 namespace app {
@@ -26,14 +27,18 @@ std::optional<std::vector<ui::Rgb>> PackedFrameSource::pixels() const {
         offset = offset_;
         bytes = bytes_;
     }
-    if (p.frame) return assets::unpackPixels(p);
-    // Read again each time, a small piece at a time straight into the
-    // pixels, and checked again as it unpacks: the file may have been cut
-    // short or written over since.
-    if (!file) return std::nullopt;
-    return assets::unpackPixels(p, bytes, [&](std::size_t at, char* into, std::size_t n) {
-        return at + n <= bytes && files::readAllAt(file->get(), offset + at, into, n);
-    });
+    if (!p.frame) {
+        // Read again each time and checked again as it unpacks: the file
+        // may have been cut short or written over since. Read whole and
+        // unpacked in one go: a frame is a fifth of its pixels or less,
+        // while a streaming unpack would set aside a window of up to 2 MB
+        // (all of a smaller picture's pixels) beside them.
+        std::string frame;
+        if (!file || !files::readAllAt(file->get(), offset, bytes, frame) || !assets::frameFits(frame, p))
+            return std::nullopt;
+        p.frame = std::make_shared<const std::string>(std::move(frame));
+    }
+    return assets::unpackPixels(p);
 }
 
 bool PackedFrameSource::moveToFile(std::shared_ptr<const files::Fd> file, std::size_t offset, std::size_t bytes) {

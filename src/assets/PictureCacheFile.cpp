@@ -25,8 +25,6 @@ constexpr std::string_view kMagic = "NDSCALE1";
 // Quick to pack on a worker, small enough on the disk.
 constexpr int kLevel = 3;
 constexpr std::size_t kEntryBytes = 4 * 4 + 8;
-// The longest a zstd frame's header can be: what says its content's size.
-constexpr std::size_t kFrameHeaderMax = 18;
 
 void putU16(std::string& out, std::uint16_t v) {
     out += static_cast<char>(v & 0xff);
@@ -161,50 +159,6 @@ struct DStreamFree {
     void operator()(ZSTD_DStream* s) const { ZSTD_freeDStream(s); }
 };
 
-// A frame unpacked bit by bit, from its bytes in memory or read a piece at
-// a time (pieces), into whatever output it is given.
-class FrameStream {
-public:
-    explicit FrameStream(std::string_view frame) : in_{frame.data(), frame.size(), 0}, total_(frame.size()), taken_(frame.size()) {}
-    FrameStream(std::size_t frameBytes, const FramePieces& pieces)
-        : total_(frameBytes), pieces_(&pieces), buffer_(std::min(frameBytes, ZSTD_DStreamInSize())) {}
-
-    // Unpacks into o as far as it goes: true when the frame is over or o is
-    // full; false when the frame is damaged, cut short, or cannot be read.
-    bool fill(ZSTD_outBuffer& o) {
-        if (!stream_) return false;
-        for (;;) {
-            if (in_.pos == in_.size && taken_ < total_) {
-                const std::size_t n = std::min(buffer_.size(), total_ - taken_);
-                if (!(*pieces_)(taken_, buffer_.data(), n)) return false;
-                in_ = {buffer_.data(), n, 0};
-                taken_ += n;
-            }
-            const std::size_t out = o.pos, in = in_.pos;
-            const std::size_t r = ZSTD_decompressStream(stream_.get(), &o, &in_);
-            if (ZSTD_isError(r)) return false;
-            if (r == 0) {
-                over_ = true;
-                return true;
-            }
-            // A step that neither took nor gave a byte: the output is full,
-            // or the frame is cut short.
-            if (o.pos == out && in_.pos == in && (in_.pos < in_.size || taken_ == total_)) return o.pos == o.size;
-        }
-    }
-    // The frame is over, and it was every byte there was.
-    bool ended() const { return over_ && in_.pos == in_.size && taken_ == total_; }
-
-private:
-    std::unique_ptr<ZSTD_DStream, DStreamFree> stream_{ZSTD_createDStream()};
-    ZSTD_inBuffer in_{nullptr, 0, 0};
-    std::size_t total_ = 0;
-    std::size_t taken_ = 0;
-    const FramePieces* pieces_ = nullptr;
-    std::vector<char> buffer_;
-    bool over_ = false;
-};
-
 }  // namespace
 
 std::uint64_t pixelChecksum(const std::vector<ui::Rgb>& pixels) {
@@ -216,36 +170,27 @@ std::uint64_t pixelChecksum(const std::vector<ui::Rgb>& pixels) {
 bool frameHoldsPicture(std::string_view frame, const PackedPicture& p) {
     if (p.width <= 0 || p.height <= 0 || !frameFits(frame, p)) return false;
     const std::size_t bytes = pixelsOf(p.width, p.height) * sizeof(ui::Rgb);
-    FrameStream stream(frame);
+    const std::unique_ptr<ZSTD_DStream, DStreamFree> stream(ZSTD_createDStream());
+    if (!stream) return false;
     // A small buffer, used again and again: the picture is never in memory whole.
     std::vector<char> out(ZSTD_DStreamOutSize());
+    ZSTD_inBuffer in{frame.data(), frame.size(), 0};
     PixelSum sum(pixelsOf(p.width, p.height));
     std::size_t got = 0;
-    while (!stream.ended()) {
+    for (;;) {
         ZSTD_outBuffer o{out.data(), out.size(), 0};
-        if (!stream.fill(o)) return false;
+        const std::size_t before = in.pos;
+        const std::size_t r = ZSTD_decompressStream(stream.get(), &o, &in);
+        if (ZSTD_isError(r)) return false;
         got += o.pos;
-        if (got > bytes || (o.pos == 0 && !stream.ended())) return false;
+        if (got > bytes) return false;
         sum.addBytes(out.data(), o.pos);
+        // 0: the frame is over. A step that neither took nor gave a byte
+        // would never end: the frame is cut short.
+        if (r == 0) break;
+        if (o.pos == 0 && in.pos == before) return false;
     }
-    return got == bytes && sum.whole() && sum.value() == p.checksum;
-}
-
-std::optional<std::vector<ui::Rgb>> unpackPixels(const PackedPicture& p, std::size_t frameBytes,
-                                                 const FramePieces& pieces) {
-    if (p.width <= 0 || p.height <= 0) return std::nullopt;
-    const std::size_t bytes = pixelsOf(p.width, p.height) * sizeof(ui::Rgb);
-    // The frame must say it holds exactly the picture's bytes before any
-    // memory is set aside for them.
-    char head[kFrameHeaderMax];
-    const std::size_t headBytes = std::min(frameBytes, sizeof head);
-    if (!pieces(0, head, headBytes) || ZSTD_getFrameContentSize(head, headBytes) != bytes) return std::nullopt;
-    std::vector<ui::Rgb> pixels(pixelsOf(p.width, p.height));
-    FrameStream stream(frameBytes, pieces);
-    ZSTD_outBuffer o{pixels.data(), bytes, 0};
-    if (!stream.fill(o) || !stream.ended() || o.pos != bytes || pixelChecksum(pixels) != p.checksum)
-        return std::nullopt;
-    return pixels;
+    return got == bytes && in.pos == in.size && sum.whole() && sum.value() == p.checksum;
 }
 
 PackedPicture packPicture(Pic id, const ui::Bitmap& picture) {

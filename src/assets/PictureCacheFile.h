@@ -23,9 +23,7 @@
 //   …        the frames, one after another, and nothing after the last
 // A frame's pixels are 4 bytes each, 0x00RRGGBB, little endian.
 
-#include <cstddef>
 #include <cstdint>
-#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -77,14 +75,6 @@ std::optional<std::vector<ui::Rgb>> unpackPixels(const PackedPicture& p);
 // a small piece at a time and only their checksum is worked out, so that a
 // picture that stays packed is checked without its pixels in memory whole.
 bool frameHoldsPicture(std::string_view frame, const PackedPicture& p);
-// Fills n bytes at `into` with a frame's bytes from `at` on; false when
-// they cannot be had.
-using FramePieces = std::function<bool(std::size_t at, char* into, std::size_t n)>;
-// unpackPixels for a frame `frameBytes` long that is read a small piece at
-// a time (from a file): its pixels are unpacked straight into their place,
-// and the frame is never in memory whole.
-std::optional<std::vector<ui::Rgb>> unpackPixels(const PackedPicture& p, std::size_t frameBytes,
-                                                 const FramePieces& pieces);
 
 // The bytes of a cache file holding `set` for `key`.
 std::string cacheFileBytes(const CacheKey& key, const std::vector<PackedPicture>& set);

@@ -36,20 +36,16 @@ bool writeAll(int fd, std::string_view bytes) {
     return true;
 }
 
-bool readAllAt(int fd, std::size_t offset, char* into, std::size_t n) {
+bool readAllAt(int fd, std::size_t offset, std::size_t n, std::string& out) {
+    out.resize(n);
     std::size_t got = 0;
     while (got < n) {
-        const ssize_t r = ::pread(fd, into + got, n - got, static_cast<off_t>(offset + got));
+        const ssize_t r = ::pread(fd, out.data() + got, n - got, static_cast<off_t>(offset + got));
         if (r < 0 && errno == EINTR) continue;
         if (r <= 0) return false;
         got += static_cast<std::size_t>(r);
     }
     return true;
-}
-
-bool readAllAt(int fd, std::size_t offset, std::size_t n, std::string& out) {
-    out.resize(n);
-    return readAllAt(fd, offset, out.data(), n);
 }
 
 std::string folderOf(const std::string& path) {

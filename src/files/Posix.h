@@ -42,7 +42,6 @@ bool writeAll(int fd, std::string_view bytes);
 // n bytes of the file from offset into out, going on after interruptions;
 // false on an error or a file that ends before them.
 bool readAllAt(int fd, std::size_t offset, std::size_t n, std::string& out);
-bool readAllAt(int fd, std::size_t offset, char* into, std::size_t n);
 
 // The folder that holds path; "." for a bare name.
 std::string folderOf(const std::string& path);

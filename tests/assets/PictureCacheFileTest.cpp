@@ -118,12 +118,11 @@ TEST(PictureCacheFile, APictureOfTheWrongSizeIsNotTakenEvenWithAGoodChecksum) {
     EXPECT_FALSE(taken(assets::cacheFileBytes(key(), pictures)));
 }
 
-// The check of a frame that stays packed, a small piece at a time, and
-// the unpacking of one read a piece at a time take exactly the frames that
-// unpack whole: pictures of an odd number of
+// The check of a frame that stays packed, a small piece at a time, takes
+// exactly the frames that unpack whole: pictures of an odd number of
 // pixels, and ones far larger than the pieces, whose pieces end inside a
 // pixel or between the two of a checksum's step.
-TEST(PictureCacheFile, AFrameCheckedOrUnpackedPieceByPieceIsTakenExactlyWhenItUnpacks) {
+TEST(PictureCacheFile, AFrameCheckedPieceByPieceIsTakenExactlyWhenItUnpacks) {
     const auto packed = [](int w, int h) { return assets::packPicture(Pic::Imageback, patterned(Pic::Imageback, w, h)); };
     const auto withFrame = [](PackedPicture p, std::string frame) {
         p.frame = std::make_shared<const std::string>(std::move(frame));
@@ -161,19 +160,8 @@ TEST(PictureCacheFile, AFrameCheckedOrUnpackedPieceByPieceIsTakenExactlyWhenItUn
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
         EXPECT_EQ(assets::frameHoldsPicture(*c.picture.frame, c.picture), c.taken);
-        const auto whole = assets::unpackPixels(c.picture);
-        EXPECT_EQ(whole.has_value(), c.taken);
-        // Unpacked from pieces read one after another, as from a file.
-        const std::string& f = *c.picture.frame;
-        const auto pieces = assets::unpackPixels(c.picture, f.size(), [&](std::size_t at, char* into, std::size_t n) {
-            if (at + n > f.size()) return false;
-            std::copy_n(f.data() + at, n, into);
-            return true;
-        });
-        EXPECT_EQ(pieces, whole);
+        EXPECT_EQ(assets::unpackPixels(c.picture).has_value(), c.taken);
     }
-    // Pieces that cannot be read give no pixels.
-    EXPECT_FALSE(assets::unpackPixels(big, frame.size(), [](std::size_t, char*, std::size_t) { return false; }));
 }
 
 TEST(PictureCacheFile, NamesTellVersionPaintersAndScaleApart) {
