@@ -16,25 +16,27 @@ struct PerPixel {
     double ns;     // processor time per pixel
 };
 
-// Measured at 1.2 and 1.6 (the larger of the two, rounded up to half a
-// byte; a painting that comes to hold less leaves only some room unused):
-// the heavy backdrops hold float grids of the whole picture, the ghosts'
-// fog and glow several; the blocks and small pieces hold little more than
-// themselves.
+// Measured at 1.2 and 1.6 (the larger of the two and some 4 % over, to
+// half a byte; a painting that comes to hold less leaves only some room
+// unused): the heavy backdrops hold float grids of the whole picture, the
+// ghosts' fog and glow several; the blocks and small pieces hold little
+// more than themselves.
 PerPixel perPixel(assets::Pic id) {
     using assets::Pic;
     switch (id) {
     case Pic::Imageback: return {17.5, 620};
     case Pic::Img0: return {16.5, 660};
-    case Pic::Imageback2: return {35.5, 820};
-    case Pic::imggameback: return {16.5, 230};
-    case Pic::Imagehighscore: return {18.5, 240};
-    case Pic::Imagehstor: return {17, 520};
-    case Pic::imghorror1: return {34.5, 630};
-    case Pic::Imghorror2: return {18, 400};
-    case Pic::imghorror3: return {35.5, 700};
-    case Pic::imghorror4: return {21.5, 620};
-    case Pic::imghorror5: return {25, 540};
+    case Pic::Imageback2: return {39, 820};
+    case Pic::imggameback: return {17, 230};
+    case Pic::Imagehighscore: return {19.5, 240};
+    case Pic::Imagehstor: return {17.5, 520};
+    case Pic::imghorror1: return {37, 630};
+    case Pic::Imghorror2: return {19, 400};
+    case Pic::imghorror3: return {37, 700};
+    case Pic::imghorror4: return {22.5, 620};
+    case Pic::imghorror5: return {25.5, 540};
+    case Pic::Imagenext: return {21, 400};
+    case Pic::Imagesplat: return {23.5, 400};
     default: return {16, 200};
     }
 }
