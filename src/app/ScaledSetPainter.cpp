@@ -217,7 +217,10 @@ void ScaledSetPainter::Shared::readCache(const std::shared_ptr<Job>& job) {
         }
         auto fromFile = std::make_shared<PackedFrameSource>(p, opened->fd, e.offset, e.bytes);
         std::vector<ui::Rgb> pixels;
-        if (in(options.keptPacked, p.id)) {
+        // Those that can unpack again are handed over packed too (the
+        // title's picture): unpacked here, their pixels would lie beside
+        // the resampled copy the window shows until then.
+        if (in(options.keptPacked, p.id) || in(options.droppable, p.id)) {
             whole = assets::frameHoldsPicture(bytes, p);
         } else {
             p.frame = std::make_shared<const std::string>(std::move(bytes));

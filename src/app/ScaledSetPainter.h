@@ -59,7 +59,9 @@ struct ScaledSetOptions {
     // Large pictures seldom shown: handed over packed, unpacking when first
     // drawn and able to let go of their pixels again (ui::Bitmap::source).
     std::vector<assets::Pic> keptPacked;
-    // Also able to let go of their pixels, but handed over unpacked.
+    // Also able to let go of their pixels: handed over unpacked when just
+    // painted, packed when read from the cache (so their pixels never lie
+    // beside the resampled copy shown until they arrive).
     std::vector<assets::Pic> droppable;
     // Says why the cache cannot be written; called at most once.
     std::function<void(const std::string&)> warn;

@@ -143,6 +143,7 @@ struct ScaledSets : ::testing::Test {
         o.workers = 3;
         o.paint = [p = painter](Pic id, double s) { return p->paint(id, s); };
         o.keptPacked = {Pic::Imagehstor, Pic::imghorror1};
+        o.droppable = {Pic::Img0};
         o.warn = [this](const std::string& why) {
             const std::lock_guard<std::mutex> l(warningsLock);
             warnings.push_back(why);
@@ -181,18 +182,29 @@ void expectWholeSet(const std::vector<app::ScaledPicture>& got, double s) {
 }
 
 TEST_F(ScaledSets, AMissPaintsAndKeepsTheSetAndAHitReadsItWithoutPainting) {
-    expectWholeSet(start(kScale), kScale);
+    const auto first = start(kScale);
+    const auto img0 = std::find_if(first.begin(), first.end(), [](const auto& p) { return p.id == Pic::Img0; });
+    ASSERT_NE(img0, first.end());
+    EXPECT_FALSE(img0->picture->pixels.empty()) << "just painted, it arrives unpacked";
+    expectWholeSet(first, kScale);
     EXPECT_EQ(painter->count(kScale), static_cast<int>(kSetSize));
     ASSERT_TRUE(fs::is_regular_file(file(kScale)));
     EXPECT_EQ(fs::status(file(kScale)).permissions() & fs::perms::all, fs::perms::owner_read | fs::perms::owner_write);
     EXPECT_EQ(fs::status(cache).permissions() & fs::perms::all, fs::perms::owner_all);
 
     const auto second = start(kScale);
-    // Those kept packed arrive without pixels and unpack when drawn.
-    const auto hstor = std::find_if(second.begin(), second.end(), [](const auto& p) { return p.id == Pic::Imagehstor; });
-    ASSERT_NE(hstor, second.end());
-    EXPECT_TRUE(hstor->picture->pixels.empty());
-    EXPECT_TRUE(hstor->picture->source);
+    // Those kept packed arrive without pixels and unpack when drawn; so do
+    // those that can let go of them, when read from the file.
+    const auto find = [](const std::vector<app::ScaledPicture>& in, Pic id) {
+        const auto it = std::find_if(in.begin(), in.end(), [&](const auto& p) { return p.id == id; });
+        return it == in.end() ? nullptr : it->picture.get();
+    };
+    for (Pic id : {Pic::Imagehstor, Pic::Img0}) {
+        const ui::Bitmap* read = find(second, id);
+        ASSERT_NE(read, nullptr);
+        EXPECT_TRUE(read->pixels.empty()) << static_cast<int>(id);
+        EXPECT_TRUE(read->source);
+    }
     expectWholeSet(second, kScale);
     EXPECT_EQ(painter->count(kScale), static_cast<int>(kSetSize)) << "nothing painted the second time";
     EXPECT_TRUE(warnings.empty());
