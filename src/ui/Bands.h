@@ -6,6 +6,7 @@
 // on a thread of its own, for the moments the player waits on it (the first
 // frame's pictures and window buffer at a large screen's scale).
 
+#include <algorithm>
 #include <cstddef>
 #include <exception>
 #include <system_error>
@@ -19,10 +20,38 @@ namespace ui {
 // the processor's cores.
 int bandsWorth(std::size_t pixels);
 
+// Calls part(i) for every i in 0 … n - 1, each but the first on a thread of
+// its own, and returns when all are done; the first exception any part
+// threw is thrown again then. A part whose thread cannot be started is left
+// to this one.
+template <class Part>
+void onThreads(int n, const Part& part) {
+    std::vector<std::exception_ptr> failed(static_cast<std::size_t>(std::max(n, 0)));
+    const auto run = [&](int i) {
+        try {
+            part(i);
+        } catch (...) {
+            failed[static_cast<std::size_t>(i)] = std::current_exception();
+        }
+    };
+    std::vector<std::thread> helpers;
+    std::vector<int> left;
+    for (int i = 1; i < n; ++i) {
+        try {
+            helpers.emplace_back(run, i);
+        } catch (const std::system_error&) {
+            left.push_back(i);
+        }
+    }
+    if (n > 0) run(0);
+    for (int i : left) run(i);
+    for (std::thread& t : helpers) t.join();
+    for (const std::exception_ptr& e : failed)
+        if (e) std::rethrow_exception(e);
+}
+
 // Calls rows(first, end) for `bands` bands of [0, h) that together cover
-// it once, each but the first on a thread of its own, and returns when all
-// are done; the first exception any band threw is thrown again then. A
-// band whose thread cannot be started is left to this one.
+// it once, side by side as onThreads does.
 template <class Rows>
 void inBands(int h, int bands, const Rows& rows) {
     if (bands <= 1 || h <= 1) {
@@ -30,28 +59,7 @@ void inBands(int h, int bands, const Rows& rows) {
         return;
     }
     const auto edge = [&](int i) { return static_cast<int>(static_cast<long long>(h) * i / bands); };
-    std::vector<std::exception_ptr> failed(static_cast<std::size_t>(bands));
-    const auto band = [&](int i) {
-        try {
-            rows(edge(i), edge(i + 1));
-        } catch (...) {
-            failed[static_cast<std::size_t>(i)] = std::current_exception();
-        }
-    };
-    std::vector<std::thread> helpers;
-    std::vector<int> left;
-    for (int i = 1; i < bands; ++i) {
-        try {
-            helpers.emplace_back(band, i);
-        } catch (const std::system_error&) {
-            left.push_back(i);
-        }
-    }
-    band(0);
-    for (int i : left) band(i);
-    for (std::thread& t : helpers) t.join();
-    for (const std::exception_ptr& e : failed)
-        if (e) std::rethrow_exception(e);
+    onThreads(bands, [&](int i) { rows(edge(i), edge(i + 1)); });
 }
 
 // Has the system supply the memory pages of [p, p + bytes) at once, in

@@ -5,10 +5,9 @@
 // The heaviest painting loops share their rows out among a few threads.
 
 #include <algorithm>
-#include <exception>
-#include <system_error>
 #include <thread>
-#include <vector>
+
+#include "ui/Bands.h"
 
 namespace paint {
 
@@ -30,32 +29,9 @@ void eachRow(int y0, int y1, F&& row, int minRows = 32) {
     const int bands = std::clamp(std::min(cores, rows / std::max(minRows, 1)), 1, 4);
     // What a row throws (out of memory, say) is thrown again here, on the
     // calling thread, once every band has stopped.
-    std::vector<std::exception_ptr> thrown(static_cast<std::size_t>(bands));
-    std::vector<char> started(static_cast<std::size_t>(bands), 0);
-    auto band = [&](int b) {
-        try {
-            for (int y = y0 + b; y < y1; y += bands) row(y);
-        } catch (...) {
-            thrown[static_cast<std::size_t>(b)] = std::current_exception();
-        }
-    };
-    {
-        std::vector<std::jthread> helpers;
-        helpers.reserve(static_cast<std::size_t>(bands));
-        for (int b = 1; b < bands; ++b) {
-            try {
-                helpers.emplace_back(band, b);
-                started[static_cast<std::size_t>(b)] = 1;
-            } catch (const std::system_error&) {
-                // No thread to be had: this thread paints the band below.
-            }
-        }
-        band(0);
-    }
-    for (int b = 1; b < bands; ++b)
-        if (!started[static_cast<std::size_t>(b)]) band(b);
-    for (const std::exception_ptr& e : thrown)
-        if (e) std::rethrow_exception(e);
+    ui::onThreads(bands, [&](int b) {
+        for (int y = y0 + b; y < y1; y += bands) row(y);
+    });
 }
 
 // For loops quick per pixel: how many rows of the given length make a
