@@ -9,9 +9,17 @@
 #include "assets/paint/Painters.h"
 
 namespace paint {
-ui::Bitmap paintPicture(assets::Pic id) { return paintPicture(id, 1.0); }
+namespace {
 
-ui::Bitmap paintPicture(assets::Pic id, double s) {
+// The pictures painted a band at a time, into the sink; false for one
+// painted whole.
+bool paintBanded(assets::Pic id, double, RowSink&) {
+    switch (id) {
+        default: return false;
+    }
+}
+
+ui::Bitmap paintWhole(assets::Pic id, double s) {
     using assets::Pic;
     switch (id) {
         case Pic::Imageback: return paintBackdrop(s);
@@ -39,6 +47,20 @@ ui::Bitmap paintPicture(assets::Pic id, double s) {
         case Pic::Imagenext: return paintNextPlaque(s);
     }
     throw std::invalid_argument("no painter for this picture");
+}
+
+}  // namespace
+
+ui::Bitmap paintPicture(assets::Pic id) { return paintPicture(id, 1.0); }
+
+ui::Bitmap paintPicture(assets::Pic id, double s) {
+    BitmapRows rows;
+    if (paintBanded(id, s, rows)) return rows.take();
+    return paintWhole(id, s);
+}
+
+void paintPicture(assets::Pic id, double s, RowSink& to) {
+    if (!paintBanded(id, s, to)) sendRows(paintWhole(id, s), to);
 }
 
 }  // namespace paint

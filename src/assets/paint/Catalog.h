@@ -5,6 +5,7 @@
 // Paints any picture of the scene by its id.
 
 #include "assets/Pictures.h"
+#include "assets/paint/RowSink.h"
 
 namespace paint {
 
@@ -13,5 +14,8 @@ ui::Bitmap paintPicture(assets::Pic id);
 // ui::scaledLength(h, s) pixels for a w x h picture; at s = 1 the very
 // pixels of paintPicture(id).
 ui::Bitmap paintPicture(assets::Pic id, double s);
+// The same picture's rows into a sink, top to bottom: the large pictures a
+// band at a time as they are painted, so that they are never held whole.
+void paintPicture(assets::Pic id, double s, RowSink& to);
 
 }  // namespace paint

@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <stdexcept>
 #include <utility>
 #include <vector>
 
@@ -97,6 +98,17 @@ ui::Bitmap convertInBands(Image&& img, ui::Rgb fill, F&& pixel) {
     return out;
 }
 
+// Converts the rows a band holds into out, row by row side by side.
+template <class F>
+void convertRows(const Image& band, std::span<ui::Rgb> out, F&& pixel) {
+    const int w = band.width(), top = band.top();
+    if (out.size() != band.values().size()) throw std::invalid_argument("a band's pixels do not fit its rows");
+    eachRow(top, band.bottom(), [&](int y) {
+        ui::Rgb* row = out.data() + static_cast<std::size_t>(y - top) * static_cast<std::size_t>(w);
+        for (int x = 0; x < w; ++x) pixel(x, y, band.at(x, y), row[x]);
+    }, rowsWorthAThread(w));
+}
+
 // The key where shown(x, y) is false, the picture off the key elsewhere.
 ui::Bitmap keyedWhere(Image&& img, ui::Rgb key, auto&& shown) {
     return convertInBands(std::move(img), key, [&](int x, int y, const Color& c, ui::Rgb& out) {
@@ -108,6 +120,24 @@ ui::Bitmap keyedWhere(Image&& img, ui::Rgb key, auto&& shown) {
 
 ui::Bitmap finish(Image&& img) {
     return convertInBands(std::move(img), 0, [](int x, int y, const Color& c, ui::Rgb& out) { out = quantise(c, x, y); });
+}
+
+void finishRows(const Image& band, std::span<ui::Rgb> out) {
+    convertRows(band, out, [](int x, int y, const Color& c, ui::Rgb& to) { to = quantise(c, x, y); });
+}
+
+void finishKeyedOpenRows(const Image& band, const Flags& open, ui::Rgb key, std::span<ui::Rgb> out) {
+    if (open.top() != band.top() || open.rows() != band.rows() || open.width() != band.width())
+        throw std::invalid_argument("the flags do not hold the band's rows");
+    convertRows(band, out, [&](int x, int y, const Color& c, ui::Rgb& to) {
+        to = open.at(x, y) ? key : offKey(quantise(c, x, y), key);
+    });
+}
+
+void finishOnBlackRows(const Image& band, float cutoff, std::span<ui::Rgb> out) {
+    convertRows(band, out, [cutoff](int x, int y, const Color& c, ui::Rgb& to) {
+        to = std::max({c.r, c.g, c.b}) >= cutoff ? offKey(quantise(c, x, y), 0) : 0;
+    });
 }
 
 ui::Bitmap finishKeyed(Image&& img, const Mask& solid, ui::Rgb key) {

@@ -4,6 +4,8 @@
 #pragma once
 // From the painting surface to the 24-bit pixels the scene stores.
 
+#include <span>
+
 #include "assets/paint/Image.h"
 #include "ui/Bitmap.h"
 
@@ -31,5 +33,13 @@ ui::Bitmap finishKeyedOpen(Image&& img, Flags&& open, ui::Rgb key);
 // darker than cutoff (0 … 1, largest channel) become black and are left out,
 // so a fading glow ends cleanly instead of in a film of near-black.
 ui::Bitmap finishOnBlack(Image&& img, float cutoff);
+
+// The same conversions for a band of a picture (see Grid::band): the rows
+// it holds go into out, band.rows() x band.width() pixels, each pixel as
+// the whole picture's conversion would make it. The flags hold the same
+// rows as the band.
+void finishRows(const Image& band, std::span<ui::Rgb> out);
+void finishKeyedOpenRows(const Image& band, const Flags& open, ui::Rgb key, std::span<ui::Rgb> out);
+void finishOnBlackRows(const Image& band, float cutoff, std::span<ui::Rgb> out);
 
 }  // namespace paint
