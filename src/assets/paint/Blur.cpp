@@ -7,36 +7,21 @@
 #include <memory>
 #include <vector>
 
+#include "assets/paint/BoxRow.h"
 #include "assets/paint/Rows.h"
 
 namespace paint {
 
 namespace {
 
-// One box blur along each row, edges repeated. The rows are blurred side
-// by side (Rows.h). Each row is copied out first with its edge pixels
-// repeated r + 1 times on either side, so the running sum walks along it
-// without a test at every step, adding and taking off the very values it
-// would with the edges clamped.
+// One box blur along each row (BoxRow.h), the rows blurred side by side
+// (Rows.h).
 template <class T>
 void rowPass(Grid<T>& g, int r) {
     const int n = g.width();
-    const float inv = 1.0f / static_cast<float>(2 * r + 1);
-    const auto reach = static_cast<std::size_t>(r) + 1;
     eachRow(0, g.height(), [&](int l) {
-        T* row = &g.at(0, l);
         std::vector<T> padded;
-        padded.reserve(static_cast<std::size_t>(n) + 2 * reach);
-        padded.insert(padded.end(), reach, row[0]);
-        padded.insert(padded.end(), row, row + n);
-        padded.insert(padded.end(), reach, row[n - 1]);
-        const T* get = padded.data() + reach;  // get[i] for -r - 1 <= i <= n + r
-        T sum{};
-        for (int i = -r; i <= r; ++i) sum = sum + get[i];
-        for (int i = 0; i < n; ++i) {
-            row[i] = sum * inv;
-            sum = sum + get[i + r + 1] - get[i - r];
-        }
+        boxRow(&g.at(0, l), n, r, padded);
     }, rowsWorthAThread(n));
 }
 
@@ -73,10 +58,8 @@ void columnPass(Grid<T>& g, int r) {
 
 template <class T>
 void blurGrid(Grid<T>& g, int radius) {
-    if (radius <= 0 || g.width() == 0) return;
-    radius = g.toPixels(radius);
-    // Three box passes of a third of the radius each approach a Gaussian.
-    const int r = radius / 3 > 0 ? radius / 3 : 1;
+    const int r = boxReach(g, radius);
+    if (r == 0) return;
     for (int pass = 0; pass < 3; ++pass) {
         rowPass(g, r);
         columnPass(g, r);

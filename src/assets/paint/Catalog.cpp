@@ -13,8 +13,12 @@ namespace {
 
 // The pictures painted a band at a time, into the sink; false for one
 // painted whole.
-bool paintBanded(assets::Pic id, double, RowSink&) {
+bool paintBanded(assets::Pic id, double s, RowSink& to) {
+    using assets::Pic;
     switch (id) {
+        case Pic::imghorror1: paintScareFaceRows(1, s, to); return true;
+        case Pic::Imghorror2: paintScareFaceRows(2, s, to); return true;
+        case Pic::imghorror3: paintScareFaceRows(3, s, to); return true;
         default: return false;
     }
 }
@@ -28,9 +32,7 @@ ui::Bitmap paintWhole(assets::Pic id, double s) {
         case Pic::imggameback: return paintBoardBackdrop(s);
         case Pic::Imagehighscore: return paintHighScoreArt(s);
         case Pic::Imagehstor: return paintScreamingGhost(s);
-        case Pic::imghorror1: return paintScareFace(1, s);
-        case Pic::Imghorror2: return paintScareFace(2, s);
-        case Pic::imghorror3: return paintScareFace(3, s);
+        case Pic::imghorror1: case Pic::Imghorror2: case Pic::imghorror3: break;  // painted in bands
         case Pic::imghorror4: return paintClawingGhost(4, s);
         case Pic::imghorror5: return paintClawingGhost(5, s);
         case Pic::Imagesplat: return paintSplat(s);

@@ -100,7 +100,7 @@ void paintGhostFace(Image& img, Mask* solid, const GhostFace& f) {
             if (f.blackHollows && dark * density > 0.85f && glint < 0.3f) px = Color{};
             if (solid) solid->at(x, y) = std::max(solid->at(x, y), std::max(glow, hollow) > 0.02f ? 1.0f : 0.0f);
         }
-    });
+    }, kCostlyRows);
 }
 
 }  // namespace paint

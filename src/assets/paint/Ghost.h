@@ -5,8 +5,11 @@
 // Ghost faces and ghostly hands, the stuff of every scare picture.
 
 #include <cstdint>
+#include <vector>
 
+#include "assets/paint/BlurredRows.h"
 #include "assets/paint/Image.h"
+#include "assets/paint/Shapes.h"
 #include "assets/paint/Vec.h"
 
 namespace paint {
@@ -82,5 +85,39 @@ void paintShroud(Image& img, Mask* solid, Vec2 neck, float width, float length, 
 // Long hair parted over the crown of a face, falling around it and down to
 // length below the crown.
 void paintHair(Image& img, const GhostFace& face, float length, Color colour, float opacity, std::uint32_t seed);
+
+// The same hair for a picture w x h scene units painted at scale s a band of
+// rows at a time: the strands are laid out once, and paint lays them over
+// the rows a band holds as paintHair would over the whole picture. Bands
+// are painted top to bottom; only the rows of the strands' cover that the
+// softening still reaches are held.
+class Hair {
+public:
+    Hair(int w, int h, double s, const GhostFace& face, float length, Color colour, float opacity, std::uint32_t seed);
+    Hair(const Hair&) = delete;
+    Hair& operator=(const Hair&) = delete;
+    void paint(Image& band);
+
+private:
+    // A short piece of a strand (some ten thousand of them).
+    struct Piece {
+        Vec2 a, b;
+        float radius, fade;
+        std::uint16_t strand;
+    };
+    static constexpr int kBand = 16;       // rows of the pieces' index
+    static constexpr int kChunkRows = 32;  // rows of cover laid at a time
+    // The pixels a piece reaches into.
+    Box pixels(const Piece& piece) const;
+    void lay(Mask& cover);
+
+    float opacity_;
+    float scale_;
+    std::vector<Piece> pieces_;
+    std::vector<Color> colours_;  // each strand's
+    std::vector<std::vector<std::uint32_t>> bands_;  // the pieces that reach into each kBand rows
+    RowChunks<Color> layer_;  // the colour of the strand that shows, by row
+    BlurredRows<float> cover_;
+};
 
 }  // namespace paint

@@ -47,23 +47,18 @@ void paintShroud(Image& img, Mask* solid, Vec2 neck, float width, float length, 
             px = mix(px, light * (0.5f + 0.6f * s), std::min(1.0f, a));
             if (solid && a > 0.02f) solid->at(x, y) = 1.0f;
         }
-    });
+    }, kCostlyRows);
 }
 
-void paintHair(Image& img, const GhostFace& face, float length, Color colour, float opacity, std::uint32_t seed) {
+Hair::Hair(int w, int h, double s, const GhostFace& face, float length, Color colour, float opacity, std::uint32_t seed)
+    : opacity_(opacity),
+      scale_(static_cast<float>(s)),
+      cover_(w, h, s, 2, kChunkRows, [this](Mask& band) { lay(band); }) {
     Rng rng(seed);
     const Noise wave(seed + 3);
-    Image layer = Image::like(img);
-    Mask cover = Mask::like(img);
+    const int ph = cover_.height();
     const Vec2 r = face.radius * 1.04f;
     // Each strand is a chain of short pieces, laid out first and drawn after.
-    struct Piece {
-        Vec2 a, b;
-        float radius, fade;
-        Color colour;
-        Box pixels;
-    };
-    std::vector<Piece> pieces;
     for (int i = 0; i < 90; ++i) {
         const float side = i % 2 == 0 ? -1.0f : 1.0f;
         // Strands leave the parting, follow the skull round to the side and
@@ -74,6 +69,7 @@ void paintHair(Image& img, const GhostFace& face, float length, Color colour, fl
         const float shade = rng.uniform(0.5f, 1.0f);
         const float phase = rng.uniform(0.0f, 100.0f);
         const float width = rng.uniform(0.8f, 1.8f);
+        colours_.push_back(colour * shade);
         Vec2 prev{};
         const int steps = 120;
         for (int k = 0; k <= steps; ++k) {
@@ -94,42 +90,61 @@ void paintHair(Image& img, const GhostFace& face, float length, Color colour, fl
             if (k > 0) {
                 const float rad = width * (1.0f - 0.5f * t);
                 const float fade = 1.0f - smoothstep(0.7f, 1.0f, t);
-                pieces.push_back({prev, p, rad, fade, colour * shade,
-                                  pixelsOf(img, boxOf(std::array<Vec2, 2>{prev, p}, rad + 1))});
+                pieces_.push_back({prev, p, rad, fade, static_cast<std::uint16_t>(i)});
             }
             prev = p;
         }
     }
+    // Each band of rows keeps the list of the pieces that reach into it.
+    bands_.resize(static_cast<std::size_t>(ph / kBand + 1));
+    for (std::size_t i = 0; i < pieces_.size(); ++i) {
+        const Box px = pixels(pieces_[i]);
+        for (int b = px.y0 / kBand; b * kBand < px.y1; ++b)
+            bands_[static_cast<std::size_t>(b)].push_back(static_cast<std::uint32_t>(i));
+    }
+}
+
+Box Hair::pixels(const Piece& piece) const {
+    return pixelsOf(cover_.width(), cover_.height(), scale_, boxOf(std::array<Vec2, 2>{piece.a, piece.b}, piece.radius + 1));
+}
+
+void Hair::lay(Mask& cover) {
     // Where strands cross, the stronger one shows, the earlier of two as
     // strong. Each row takes the pieces in the order they were laid, so the
-    // rows can be drawn side by side; each band of rows keeps the list of
-    // the pieces that reach into it.
-    constexpr int kBand = 16;
-    std::vector<std::vector<const Piece*>> bands(static_cast<std::size_t>(img.height() / kBand + 1));
-    for (const Piece& piece : pieces)
-        for (int b = piece.pixels.y0 / kBand; b * kBand < piece.pixels.y1; ++b)
-            bands[static_cast<std::size_t>(b)].push_back(&piece);
-    eachRow(0, img.height(), [&](int y) {
-        for (const Piece* at : bands[static_cast<std::size_t>(y / kBand)]) {
-            const Piece& piece = *at;
-            if (y < piece.pixels.y0 || y >= piece.pixels.y1) continue;
-            forEachCoveredInRow(img, piece.pixels, y, [&](Vec2 q) { return sdSegment(q, piece.a, piece.b, piece.radius); },
+    // rows can be drawn side by side.
+    Image layer = Image::like(cover);
+    eachRow(cover.top(), cover.bottom(), [&](int y) {
+        for (const std::uint32_t at : bands_[static_cast<std::size_t>(y / kBand)]) {
+            const Piece& piece = pieces_[at];
+            const Box px = pixels(piece);
+            if (y < px.y0 || y >= px.y1) continue;
+            const Color colour = colours_[piece.strand];
+            forEachCoveredInRow(cover, px, y, [&](Vec2 q) { return sdSegment(q, piece.a, piece.b, piece.radius); },
                                 [&](int x, int, float c, float) {
                                     const float a = c * piece.fade;
                                     if (a > cover.at(x, y)) {
                                         cover.at(x, y) = a;
-                                        layer.at(x, y) = piece.colour;
+                                        layer.at(x, y) = colour;
                                     }
                                 });
         }
-    });
-    // Soften the strands a little so they read as hair, not wire.
-    blur(cover, 2);
-    eachRow(0, img.height(), [&](int y) {
-        for (int x = 0; x < img.width(); ++x)
-            if (cover.at(x, y) > 0) blend(img, x, y, layer.at(x, y), cover.at(x, y) * opacity);
-    }, rowsWorthAThread(img.width()));
+    }, kCostlyRows);
+    layer_.add(std::move(layer));
 }
 
+void Hair::paint(Image& img) {
+    // The strands' cover is softened a little so they read as hair, not wire.
+    for (int y = img.top(); y < img.bottom(); ++y) {
+        const float* cover = cover_.blurred(y);
+        layer_.dropBelow(y);
+        const Color* layer = layer_.row(y);
+        for (int x = 0; x < img.width(); ++x)
+            if (cover[x] > 0) blend(img, x, y, layer[x], cover[x] * opacity_);
+    }
+}
+
+void paintHair(Image& img, const GhostFace& face, float length, Color colour, float opacity, std::uint32_t seed) {
+    Hair(img.sceneWidth(), img.sceneHeight(), img.exactScale(), face, length, colour, opacity, seed).paint(img);
+}
 
 }  // namespace paint

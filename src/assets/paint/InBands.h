@@ -24,12 +24,15 @@ inline int bandRows(int width) { return std::max(1, kPaintBandPixels / std::max(
 
 // Paints a picture of width x height pixels into `to`, a band at a time,
 // top to bottom (as many rows a band as the sink asks for, else
-// bandRows(width)): band(top, rows, out) paints the picture's rows top …
-// top + rows - 1 and finishes them into out (rows x width pixels).
+// bandRows(width); never more than mostRows if that is given): band(top,
+// rows, out) paints the picture's rows top … top + rows - 1 and finishes
+// them into out (rows x width pixels). A painter that holds much else
+// beside its band (a glow's rows) may ask for thinner bands.
 template <class Band>
-void paintInBands(int width, int height, RowSink& to, Band&& band) {
+void paintInBands(int width, int height, RowSink& to, Band&& band, int mostRows = 0) {
     int rowsPerBand = to.bandRows(width);
     if (rowsPerBand <= 0) rowsPerBand = bandRows(width);
+    if (mostRows > 0) rowsPerBand = std::min(rowsPerBand, mostRows);
     to.begin(width, height);
     std::vector<ui::Rgb> out;
     for (int top = 0; top < height; top += rowsPerBand) {

@@ -5,6 +5,7 @@
 // One painting function per picture (or family of pictures), each painting
 // its picture at a scale s (see Image.h).
 
+#include "assets/paint/RowSink.h"
 #include "ui/Bitmap.h"
 
 namespace paint {
@@ -16,6 +17,7 @@ ui::Bitmap paintFaceBackdrop(double s);   // Imageback2: the same tablet with a 
 ui::Bitmap paintHighScoreArt(double s);  // Imagehighscore
 ui::Bitmap paintScreamingGhost(double s);  // Imagehstor
 ui::Bitmap paintScareFace(int n, double s);  // imghorror1 … imghorror3
+void paintScareFaceRows(int n, double s, RowSink& to);
 ui::Bitmap paintClawingGhost(int n, double s);  // imghorror4, imghorror5
 ui::Bitmap paintSplat(double s);   // Imagesplat
 ui::Bitmap paintBloodDrop(double s);       // b0

@@ -34,6 +34,11 @@ void eachRow(int y0, int y1, F&& row, int minRows = 32) {
     });
 }
 
+// For loops whose every pixel is costly (noise or a shape's distance at
+// each): a few rows are worth a thread, so that even a thin band of a
+// picture painted a band at a time is shared out.
+inline constexpr int kCostlyRows = 8;
+
 // For loops quick per pixel: how many rows of the given length make a
 // thread worth starting (some 64 thousand pixels), for eachRow's minRows.
 inline int rowsWorthAThread(int length) { return std::max(1, (1 << 16) / std::max(length, 1)); }

@@ -5,16 +5,23 @@
 // left or right edge of the screen.
 
 #include <array>
+#include <optional>
+#include <span>
 
 #include "assets/PictureTable.h"
-#include "assets/paint/Blur.h"
 #include "assets/paint/Finish.h"
+#include "assets/paint/BlurredRows.h"
 #include "assets/paint/Ghost.h"
+#include "assets/paint/InBands.h"
 #include "assets/paint/Painters.h"
 
 namespace paint {
 
 namespace {
+
+// Rows of the ghost painted at a time, ahead of its glow, and of its
+// finished bands: the glow's reach (some 40 rows) is held beside them.
+constexpr int kGhostRows = 32;
 
 struct ScareFace {
     int width, height;
@@ -70,21 +77,44 @@ ScareFace design(int n) {
 
 }  // namespace
 
-ui::Bitmap paintScareFace(int n, double scale) {
+void paintScareFaceRows(int n, double scale, RowSink& to) {
     const ScareFace s = design(n);
-    Image img = Image::scaled(s.width, s.height, scale);
     const GhostFace& f = s.face;
     const auto seed = static_cast<std::uint32_t>(n * 1000);
-    paintShroud(img, nullptr, {f.centre.x, f.centre.y + f.radius.y * 0.8f}, s.shroudWidth,
-                static_cast<float>(s.height) - f.centre.y, f.light * 0.8f, 0.8f, seed);
-    if (s.hair) paintHair(img, f, static_cast<float>(s.height) * 0.75f, f.light * 0.5f, 0.7f, seed + 1);
-    paintGhostFace(img, nullptr, f);
-    // Hair falling over the face as well as behind it.
-    if (s.hair) paintHair(img, f, f.radius.y * 1.6f, f.light * 0.12f, 0.8f, seed + 2);
-    bloom(img, 36, 0.6f);
-    fadeEdges(img, 40);
-    // Every pixel dark enough is left out, so the ghost shows alone.
-    return finishOnBlack(std::move(img), 0.022f);
+    // Hair behind the face and hair falling over it as well.
+    std::optional<Hair> behind, over;
+    if (s.hair) {
+        behind.emplace(s.width, s.height, scale, f, static_cast<float>(s.height) * 0.75f, f.light * 0.5f, 0.7f, seed + 1);
+        over.emplace(s.width, s.height, scale, f, f.radius.y * 1.6f, f.light * 0.12f, 0.8f, seed + 2);
+    }
+    // The ghost before its glow, painted a few rows at a time as the glow
+    // (the ghost blurred) comes to need them.
+    BlurredRows<Color> ghost(s.width, s.height, scale, 36, kGhostRows, [&](Image& band) {
+        paintShroud(band, nullptr, {f.centre.x, f.centre.y + f.radius.y * 0.8f}, s.shroudWidth,
+                    static_cast<float>(s.height) - f.centre.y, f.light * 0.8f, 0.8f, seed);
+        if (behind) behind->paint(band);
+        paintGhostFace(band, nullptr, f);
+        if (over) over->paint(band);
+    });
+    paintInBands(ghost.width(), ghost.height(), to, [&](int top, int rows, std::span<ui::Rgb> out) {
+        Image band = Image::band(s.width, s.height, scale, top, rows);
+        for (int y = band.top(); y < band.bottom(); ++y) {
+            // Its light bleeds into the dark around it.
+            const Color* glow = ghost.blurred(y);
+            const Color* painted = ghost.source(y);
+            Color* row = &band.at(0, y);
+            for (int x = 0; x < band.width(); ++x) row[x] = painted[x] + glow[x] * 0.6f;
+        }
+        fadeEdges(band, 40);
+        // Every pixel dark enough is left out, so the ghost shows alone.
+        finishOnBlackRows(band, 0.022f, out);
+    }, kGhostRows);
+}
+
+ui::Bitmap paintScareFace(int n, double scale) {
+    BitmapRows rows;
+    paintScareFaceRows(n, scale, rows);
+    return rows.take();
 }
 
 }  // namespace paint

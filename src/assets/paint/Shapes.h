@@ -104,15 +104,23 @@ inline Box boxOf(std::span<const Vec2> pts, float pad) {
 }
 inline Box wholeOf(int w, int h) { return {0, 0, w, h}; }
 
-// The pixels of grid g that the box (in scene units) reaches into, clipped
-// to the grid; at scale 1 the box itself, clipped.
-template <class T>
-Box pixelsOf(const Grid<T>& g, Box bb) {
-    const float s = g.scale();
+// The pixels of a picture w x h pixels at scale s that the box (in scene
+// units) reaches into, clipped to the picture; at scale 1 the box itself,
+// clipped.
+inline Box pixelsOf(int w, int h, float s, Box bb) {
     return {std::max(static_cast<int>(std::floor(static_cast<float>(bb.x0) * s)), 0),
             std::max(static_cast<int>(std::floor(static_cast<float>(bb.y0) * s)), 0),
-            std::min(static_cast<int>(std::ceil(static_cast<float>(bb.x1) * s)), g.width()),
-            std::min(static_cast<int>(std::ceil(static_cast<float>(bb.y1) * s)), g.height())};
+            std::min(static_cast<int>(std::ceil(static_cast<float>(bb.x1) * s)), w),
+            std::min(static_cast<int>(std::ceil(static_cast<float>(bb.y1) * s)), h)};
+}
+
+// The same for the pixels grid g holds (of a band, only those in its rows).
+template <class T>
+Box pixelsOf(const Grid<T>& g, Box bb) {
+    Box px = pixelsOf(g.width(), g.height(), g.scale(), bb);
+    px.y0 = std::max(px.y0, g.top());
+    px.y1 = std::min(px.y1, g.bottom());
+    return px;
 }
 
 // Share of a pixel inside a shape whose centre lies d pixels from the
@@ -143,6 +151,9 @@ void forEachCovered(int w, int h, Box bb, Sdf&& sdf, Fn&& fn, float soft = 1.0f)
 template <class T, class Sdf, class Fn>
 void forEachCovered(const Grid<T>& g, Box bb, Sdf&& sdf, Fn&& fn, float soft = 1.0f) {
     if (g.unscaled()) {
+        // Of a band, only its rows.
+        bb.y0 = std::max(bb.y0, g.top());
+        bb.y1 = std::min(bb.y1, g.bottom());
         forEachCovered(g.width(), g.height(), bb, sdf, fn, soft);
         return;
     }

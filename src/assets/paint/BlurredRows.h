@@ -1,0 +1,174 @@
+// SPDX-FileCopyrightText: 2026 The Nightdropper developers
+// SPDX-License-Identifier: MIT
+
+#pragma once
+// A grid blurred as its rows are painted, top to bottom: only the rows the
+// blur still reaches are held, never the whole grid, and every blurred row
+// is the very row blur() (Blur.h) makes of the whole grid. A picture that is
+// painted a band at a time can so take in a glow of itself, or of a large
+// mask, without holding all of either.
+
+#include <algorithm>
+#include <array>
+#include <cassert>
+#include <cstddef>
+#include <deque>
+#include <functional>
+#include <utility>
+#include <vector>
+
+#include "assets/paint/BoxRow.h"
+#include "assets/paint/Image.h"
+
+namespace paint {
+
+// The rows of a grid, painted a chunk (a band, Grid::band) at a time, top to
+// bottom, and let go once they are passed.
+template <class T>
+class RowChunks {
+public:
+    void add(Grid<T>&& chunk) { chunks_.push_back(std::move(chunk)); }
+    // The row after the last painted.
+    int end() const { return chunks_.empty() ? dropped_ : chunks_.back().bottom(); }
+    // Row y, held.
+    T* row(int y) {
+        for (Grid<T>& c : chunks_)
+            if (y >= c.top() && y < c.bottom()) return &c.at(0, y);
+        assert(false && "the row is not held");
+        return nullptr;
+    }
+    // Lets go of every chunk wholly above row y.
+    void dropBelow(int y) {
+        while (!chunks_.empty() && chunks_.front().bottom() <= y) {
+            dropped_ = chunks_.front().bottom();
+            chunks_.pop_front();
+        }
+    }
+
+private:
+    std::deque<Grid<T>> chunks_;
+    int dropped_ = 0;
+};
+
+template <class T>
+class BlurredRows {
+public:
+    // Paints the rows a band holds of the grid to be blurred (the band is
+    // filled with T{} before).
+    using Paint = std::function<void(Grid<T>&)>;
+
+    // The grid Grid::scaled(w, h, s) blurred by radius (scene units, as
+    // blur's), its rows painted by paint `chunk` rows at a time as the blur
+    // comes to need them.
+    BlurredRows(int w, int h, double s, int radius, int chunk, Paint paint)
+        : shape_(Grid<T>::band(w, h, s, 0, 0)), chunk_(std::max(chunk, 1)), paint_(std::move(paint)) {
+        const int r = boxReach(shape_, radius);
+        if (r > 0)
+            for (Stage& st : stages_) st.reset(shape_.width(), r);
+    }
+
+    int width() const { return shape_.width(); }
+    int height() const { return shape_.height(); }
+
+    // Row y as painted, before the blur. Rows are asked for top to bottom:
+    // rows above the last one asked for (here or in blurred) are let go.
+    const T* source(int y) {
+        const T* row = painted(y);
+        painted_.dropBelow(y);
+        return row;
+    }
+
+    // Row y blurred, y no higher than the last row asked for; valid until
+    // the next call.
+    const T* blurred(int y) {
+        if (stages_[0].r == 0) return source(y);
+        Stage& last = stages_.back();
+        assert(y >= last.emitted - 1);
+        while (last.emitted <= y) next(stages_.size() - 1);
+        painted_.dropBelow(y);
+        return last.out.data();
+    }
+
+private:
+    // One box pass along the rows, then one down the columns, as blur()
+    // makes them. The column pass walks a running sum down every column
+    // exactly as blur's does (the same additions in the same order, so the
+    // same rounding), holding the 2r + 2 rows that the sum's next step reads.
+    struct Stage {
+        int r = 0, w = 0;
+        float inv = 1;
+        std::vector<T> ring, sum, out, padded;
+        int received = 0, emitted = 0;
+        void reset(int width, int reach) {
+            r = reach;
+            w = width;
+            inv = 1.0f / static_cast<float>(2 * r + 1);
+            const auto n = static_cast<std::size_t>(width);
+            ring.assign(n * static_cast<std::size_t>(2 * r + 2), T{});
+            sum.assign(n, T{});
+            out.assign(n, T{});
+        }
+        T* held(int j) { return &ring[static_cast<std::size_t>(j % (2 * r + 2)) * static_cast<std::size_t>(w)]; }
+    };
+
+    const T* painted(int y) {
+        while (painted_.end() <= y) {
+            Grid<T> band = Grid<T>::band(shape_.sceneWidth(), shape_.sceneHeight(), shape_.exactScale(),
+                                         painted_.end(), chunk_);
+            paint_(band);
+            painted_.add(std::move(band));
+        }
+        return painted_.row(y);
+    }
+
+    // The row of the stage before k (or the painted grid's) after received.
+    const T* upstream(std::size_t k, int j) {
+        if (k == 0) return painted(j);
+        next(k - 1);
+        return stages_[k - 1].out.data();
+    }
+
+    void next(std::size_t k) {
+        Stage& st = stages_[k];
+        const int n = shape_.height(), r = st.r, w = st.w;
+        const auto fetch = [&](int j) {
+            while (st.received <= j) {
+                const T* from = upstream(k, st.received);
+                T* to = st.held(st.received);
+                std::copy(from, from + w, to);
+                boxRow(to, w, r, st.padded);
+                ++st.received;
+            }
+        };
+        const auto clampRow = [n](int i) { return i < 0 ? 0 : (i >= n ? n - 1 : i); };
+        const int e = st.emitted;
+        if (e == 0) {
+            fetch(std::min(r, n - 1));
+            std::fill(st.sum.begin(), st.sum.end(), T{});
+            for (int i = -r; i <= r; ++i) {
+                const T* row = st.held(clampRow(i));
+                for (int c = 0; c < w; ++c) st.sum[static_cast<std::size_t>(c)] = st.sum[static_cast<std::size_t>(c)] + row[c];
+            }
+        } else {
+            // The step blur takes after the row before: on by one row.
+            const int ahead = clampRow(e + r), behind = clampRow(e - 1 - r);
+            fetch(ahead);
+            const T* a = st.held(ahead);
+            const T* b = st.held(behind);
+            for (int c = 0; c < w; ++c) {
+                T& s = st.sum[static_cast<std::size_t>(c)];
+                s = s + a[c] - b[c];
+            }
+        }
+        for (int c = 0; c < w; ++c) st.out[static_cast<std::size_t>(c)] = st.sum[static_cast<std::size_t>(c)] * st.inv;
+        ++st.emitted;
+    }
+
+    Grid<T> shape_;  // holds no rows: the grid's size and scale
+    int chunk_;
+    Paint paint_;
+    RowChunks<T> painted_;
+    std::array<Stage, 3> stages_{};
+};
+
+}  // namespace paint
