@@ -20,7 +20,9 @@ struct PerPixel {
 // half a byte; a painting that comes to hold less leaves only some room
 // unused): the heavy backdrops hold float grids of the whole picture, the
 // ghosts' fog and glow several; the blocks and small pieces hold little
-// more than themselves.
+// more than themselves. The scare faces are painted in bands: they hold
+// their finished picture (gathered whole, 4 bytes a pixel) and a few dozen
+// rows of their glow and hair, and their hair's strands.
 PerPixel perPixel(assets::Pic id) {
     using assets::Pic;
     switch (id) {
@@ -30,9 +32,9 @@ PerPixel perPixel(assets::Pic id) {
     case Pic::imggameback: return {17, 230};
     case Pic::Imagehighscore: return {19.5, 240};
     case Pic::Imagehstor: return {17.5, 520};
-    case Pic::imghorror1: return {37, 630};
-    case Pic::Imghorror2: return {19, 400};
-    case Pic::imghorror3: return {37, 700};
+    case Pic::imghorror1: return {16, 630};
+    case Pic::Imghorror2: return {8, 400};
+    case Pic::imghorror3: return {18, 700};
     case Pic::imghorror4: return {22.5, 620};
     case Pic::imghorror5: return {25.5, 540};
     case Pic::Imagenext: return {21, 400};
