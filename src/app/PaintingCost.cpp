@@ -20,16 +20,17 @@ struct PerPixel {
 // half a byte; a painting that comes to hold less leaves only some room
 // unused): the heavy backdrops hold float grids of the whole picture, the
 // ghosts' fog and glow several; the blocks and small pieces hold little
-// more than themselves. The scare faces are painted in bands: they hold
-// their finished picture (gathered whole, 4 bytes a pixel) and a few dozen
-// rows of their glow and hair, and their hair's strands.
+// more than themselves. The scare faces and the board's tablet are painted
+// in bands: they hold their finished picture (gathered whole, 4 bytes a
+// pixel) and a few dozen rows (of the faces' glow and hair, and their
+// hair's strands).
 PerPixel perPixel(assets::Pic id) {
     using assets::Pic;
     switch (id) {
     case Pic::Imageback: return {17.5, 620};
     case Pic::Img0: return {16.5, 660};
     case Pic::Imageback2: return {39, 820};
-    case Pic::imggameback: return {17, 230};
+    case Pic::imggameback: return {6.5, 230};
     case Pic::Imagehighscore: return {19.5, 240};
     case Pic::Imagehstor: return {17.5, 520};
     case Pic::imghorror1: return {16, 630};

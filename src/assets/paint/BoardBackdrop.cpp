@@ -7,22 +7,38 @@
 #include "assets/paint/BoardBackdrop.h"
 
 #include <algorithm>
+#include <span>
 
 #include "assets/paint/Blur.h"
 #include "assets/paint/Finish.h"
 #include "assets/paint/Lettering.h"
 #include "assets/paint/Shapes.h"
 #include "assets/paint/Ghost.h"
+#include "assets/paint/InBands.h"
 #include "assets/paint/Painters.h"
 #include "assets/paint/Resample.h"
 #include "assets/paint/Tablet.h"
 
 namespace paint {
 
+namespace {
+
+// Rows of the tablet painted at a time: its bands are quick to paint, so
+// thin ones cost little more time and hold little.
+constexpr int kTabletRows = 64;
+
+}  // namespace
+
 Image boardTablet(double s) {
-    Image img = stoneTablet(kBoardWidth, kBoardHeight, 1931, s);
+    Image img = Image::scaled(kBoardWidth, kBoardHeight, s);
+    paintBoardTablet(img);
+    return img;
+}
+
+void paintBoardTablet(Image& img) {
+    paintStoneTablet(img, 1931);
     // A carved rosette in each corner, inside the groove.
-    Mask carving = Mask::like(img);
+    Mask carving = engravingOf(img);
     const float w = kBoardWidth, h = kBoardHeight;
     for (const Vec2 corner : {Vec2{32, 32}, Vec2{w - 32, 32}, Vec2{32, h - 32}, Vec2{w - 32, h - 32}}) {
         const Box bb = boxAround(corner, 40);
@@ -34,7 +50,6 @@ Image boardTablet(double s) {
         });
     }
     engrave(img, carving, 0, 0, 0.55f, grey(0.06f));
-    return img;
 }
 
 namespace {
@@ -50,7 +65,20 @@ Image blurredFace(const GhostFace& face, const Image& grid) {
 
 }  // namespace
 
-ui::Bitmap paintBoardBackdrop(double s) { return finish(boardTablet(s)); }
+void paintBoardBackdropRows(double s, RowSink& to) {
+    const Image shape = Image::band(kBoardWidth, kBoardHeight, s, 0, 0);
+    paintInBands(shape.width(), shape.height(), to, [s](int top, int rows, std::span<ui::Rgb> out) {
+        Image band = Image::band(kBoardWidth, kBoardHeight, s, top, rows);
+        paintBoardTablet(band);
+        finishRows(band, out);
+    }, kTabletRows);
+}
+
+ui::Bitmap paintBoardBackdrop(double s) {
+    BitmapRows rows;
+    paintBoardBackdropRows(s, rows);
+    return rows.take();
+}
 
 ui::Bitmap paintFaceBackdrop(double s) {
     const Image calm = boardTablet(s);

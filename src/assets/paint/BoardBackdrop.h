@@ -14,5 +14,8 @@ inline constexpr int kBoardHeight = 560;
 
 // The tablet, painted at scale s.
 Image boardTablet(double s = 1.0);
+// The tablet over the rows img holds (a band of it), as the whole tablet
+// has them; img is of the tablet's size, at any scale.
+void paintBoardTablet(Image& img);
 
 }  // namespace paint

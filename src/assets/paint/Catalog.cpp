@@ -16,6 +16,7 @@ namespace {
 bool paintBanded(assets::Pic id, double s, RowSink& to) {
     using assets::Pic;
     switch (id) {
+        case Pic::imggameback: paintBoardBackdropRows(s, to); return true;
         case Pic::imghorror1: paintScareFaceRows(1, s, to); return true;
         case Pic::Imghorror2: paintScareFaceRows(2, s, to); return true;
         case Pic::imghorror3: paintScareFaceRows(3, s, to); return true;
@@ -29,10 +30,9 @@ ui::Bitmap paintWhole(assets::Pic id, double s) {
         case Pic::Imageback: return paintBackdrop(s);
         case Pic::Img0: return paintTitle(s);
         case Pic::Imageback2: return paintFaceBackdrop(s);
-        case Pic::imggameback: return paintBoardBackdrop(s);
         case Pic::Imagehighscore: return paintHighScoreArt(s);
         case Pic::Imagehstor: return paintScreamingGhost(s);
-        case Pic::imghorror1: case Pic::Imghorror2: case Pic::imghorror3: break;  // painted in bands
+        case Pic::imggameback: case Pic::imghorror1: case Pic::Imghorror2: case Pic::imghorror3: break;  // in bands
         case Pic::imghorror4: return paintClawingGhost(4, s);
         case Pic::imghorror5: return paintClawingGhost(5, s);
         case Pic::Imagesplat: return paintSplat(s);

@@ -247,7 +247,9 @@ void engrave(Image& img, const Mask& text, int ox, int oy, float depth, Color li
     const int step = img.toPixels(1);
     ox = img.toPixels(ox);
     oy = img.toPixels(oy);
-    for (int y = 0; y < text.height() + step; ++y)
+    // Only the rows img holds (of a band, its own).
+    const int from = std::max(0, img.top() - oy), to = std::min(text.height() + step, img.bottom() - oy);
+    for (int y = from; y < to; ++y)
         for (int x = 0; x < text.width() + step; ++x) {
             const float a = text.contains(x, y) ? text.at(x, y) : 0.0f;
             const float above = text.contains(x - step, y - step) ? text.at(x - step, y - step) : 0.0f;
@@ -257,6 +259,12 @@ void engrave(Image& img, const Mask& text, int ox, int oy, float depth, Color li
             c = c * (1.0f - depth * a);
             if (above > a) c = c + lip * (above - a);
         }
+}
+
+Mask engravingOf(const Image& img) {
+    if (img.whole()) return Mask::like(img);
+    const int step = img.toPixels(1);
+    return Mask::band(img.sceneWidth(), img.sceneHeight(), img.exactScale(), img.top() - step, img.rows() + step);
 }
 
 void glowingText(Image& img, const Mask& text, int ox, int oy, Color fill, Color glowColour, int glowRadius,

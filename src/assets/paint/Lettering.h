@@ -49,6 +49,10 @@ Mask dripping(const Mask& text, const Mask& plan, int room, int count, std::uint
 // Cuts the lettering into stone at ox, oy (scene units; the mask is of the
 // picture's scale): dark in the letters, a lit lip along their lower edges.
 void engrave(Image& img, const Mask& text, int ox, int oy, float depth = 0.7f, Color lip = grey(0.25f));
+// A mask of img's size and scale for what is cut into it at 0, 0, holding
+// the rows engrave reads for the rows img holds: those and the one scene
+// unit above them (the lip's step).
+Mask engravingOf(const Image& img);
 
 // Draws the lettering with a dark shadow and an outer glow of its own colour.
 void glowingText(Image& img, const Mask& text, int ox, int oy, Color fill, Color glowColour, int glowRadius,

@@ -13,6 +13,7 @@ namespace paint {
 ui::Bitmap paintBackdrop(double s);  // Imageback: the graveyard around the board
 ui::Bitmap paintTitle(double s);     // Img0: the title menu
 ui::Bitmap paintBoardBackdrop(double s);  // imggameback: the stone tablet behind the board
+void paintBoardBackdropRows(double s, RowSink& to);
 ui::Bitmap paintFaceBackdrop(double s);   // Imageback2: the same tablet with a face in it
 ui::Bitmap paintHighScoreArt(double s);  // Imagehighscore
 ui::Bitmap paintScreamingGhost(double s);  // Imagehstor

@@ -85,9 +85,15 @@ float rimOver(float edge, float half) {
 
 Image stoneTablet(int w, int h, std::uint32_t seed, double s) {
     Image img = Image::scaled(w, h, s);
+    paintStoneTablet(img, seed);
+    return img;
+}
+
+void paintStoneTablet(Image& img, std::uint32_t seed) {
+    const int w = img.sceneWidth(), h = img.sceneHeight();
     const float fw = static_cast<float>(w), fh = static_cast<float>(h);
     const float halfPixel = 0.5f / img.scale();
-    eachRow(0, img.height(), [&](int y) {
+    eachRow(img.top(), img.bottom(), [&](int y) {
         SlateNear near;
         for (int x = 0; x < img.width(); ++x) {
             const Vec2 p = img.scenePoint(x, y);
@@ -112,9 +118,10 @@ Image stoneTablet(int w, int h, std::uint32_t seed, double s) {
             }
             img.at(x, y) = c;
         }
-    });
-    // A few hairline cracks run in from the edges.
-    Mask cracks = Mask::like(img);
+    }, kCostlyRows);
+    // A few hairline cracks run in from the edges (of a band, its rows and
+    // the row above them whose cut lights their lip).
+    Mask cracks = engravingOf(img);
     Rng rng(seed + 9);
     for (int i = 0; i < 4; ++i) {
         const bool fromSide = i % 2 == 0;
@@ -124,7 +131,6 @@ Image stoneTablet(int w, int h, std::uint32_t seed, double s) {
         crack(cracks, rng, start, std::atan2(inward.y, inward.x), rng.uniform(70.0f, 150.0f), 3);
     }
     engrave(img, cracks, 0, 0, 0.6f, grey(0.035f));
-    return img;
 }
 
 }  // namespace paint

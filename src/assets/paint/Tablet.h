@@ -16,6 +16,9 @@ namespace paint {
 // above, with a groove cut around its edge. Calm enough that 20 × 20 blocks
 // read clearly on it.
 Image stoneTablet(int w, int h, std::uint32_t seed, double s = 1.0);
+// The same slab over the rows img holds (a band of it, say), as the whole
+// slab has them: its size and scale are img's.
+void paintStoneTablet(Image& img, std::uint32_t seed);
 
 // Slate texture alone at scene point x, y (for slabs drawn inside larger
 // pictures). Its finest grain keeps to the pixels of a picture painted at
