@@ -23,7 +23,10 @@ struct PerPixel {
 // more than themselves. The scare faces and the board's tablet are painted
 // in bands: they hold their finished picture (gathered whole, 4 bytes a
 // pixel) and a few dozen rows (of the faces' glow and hair, and their
-// hair's strands).
+// hair's strands). The screaming ghost is measured through its rows into a
+// sink that keeps none of them (painting_memory --rows), as the set's
+// workers will paint it: it holds a few bands and the rows its smear and
+// glow still reach.
 PerPixel perPixel(assets::Pic id) {
     using assets::Pic;
     switch (id) {
@@ -32,7 +35,7 @@ PerPixel perPixel(assets::Pic id) {
     case Pic::Imageback2: return {39, 820};
     case Pic::imggameback: return {6.5, 230};
     case Pic::Imagehighscore: return {19.5, 240};
-    case Pic::Imagehstor: return {17.5, 520};
+    case Pic::Imagehstor: return {6.5, 430};
     case Pic::imghorror1: return {16, 630};
     case Pic::Imghorror2: return {8, 400};
     case Pic::imghorror3: return {18, 700};

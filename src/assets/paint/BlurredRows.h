@@ -78,6 +78,11 @@ public:
         return row;
     }
 
+    // Row y as painted, letting go of nothing: for a row below the last one
+    // asked for, which the blur has not come to yet (a smear of the grid
+    // some rows above itself).
+    const T* ahead(int y) { return painted(y); }
+
     // Row y blurred, y no higher than the last row asked for; valid until
     // the next call.
     const T* blurred(int y) {

@@ -20,6 +20,7 @@ bool paintBanded(assets::Pic id, double s, RowSink& to) {
         case Pic::imghorror1: paintScareFaceRows(1, s, to); return true;
         case Pic::Imghorror2: paintScareFaceRows(2, s, to); return true;
         case Pic::imghorror3: paintScareFaceRows(3, s, to); return true;
+        case Pic::Imagehstor: paintScreamingGhostRows(s, to); return true;
         default: return false;
     }
 }
@@ -31,8 +32,8 @@ ui::Bitmap paintWhole(assets::Pic id, double s) {
         case Pic::Img0: return paintTitle(s);
         case Pic::Imageback2: return paintFaceBackdrop(s);
         case Pic::Imagehighscore: return paintHighScoreArt(s);
-        case Pic::Imagehstor: return paintScreamingGhost(s);
-        case Pic::imggameback: case Pic::imghorror1: case Pic::Imghorror2: case Pic::imghorror3: break;  // in bands
+        case Pic::Imagehstor: case Pic::imggameback: case Pic::imghorror1: case Pic::Imghorror2: case Pic::imghorror3:
+            break;  // in bands
         case Pic::imghorror4: return paintClawingGhost(4, s);
         case Pic::imghorror5: return paintClawingGhost(5, s);
         case Pic::Imagesplat: return paintSplat(s);

@@ -17,6 +17,7 @@ void paintBoardBackdropRows(double s, RowSink& to);
 ui::Bitmap paintFaceBackdrop(double s);   // Imageback2: the same tablet with a face in it
 ui::Bitmap paintHighScoreArt(double s);  // Imagehighscore
 ui::Bitmap paintScreamingGhost(double s);  // Imagehstor
+void paintScreamingGhostRows(double s, RowSink& to);
 ui::Bitmap paintScareFace(int n, double s);  // imghorror1 … imghorror3
 void paintScareFaceRows(int n, double s, RowSink& to);
 ui::Bitmap paintClawingGhost(int n, double s);  // imghorror4, imghorror5

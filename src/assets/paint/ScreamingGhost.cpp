@@ -4,22 +4,31 @@
 // Imagehstor: the full-screen jump scare, a screaming ghost with its hands
 // raised, on black.
 
+#include <algorithm>
 #include <array>
 #include <cmath>
+#include <span>
+#include <vector>
 
-#include "assets/paint/Blur.h"
+#include "assets/paint/BlurredRows.h"
 #include "assets/paint/Finish.h"
 #include "assets/paint/Ghost.h"
+#include "assets/paint/InBands.h"
 #include "assets/paint/Noise.h"
 #include "assets/paint/Painters.h"
+#include "assets/paint/RowSink.h"
 #include "assets/paint/Rows.h"
 #include "assets/paint/Shapes.h"
+#include "ui/Bands.h"
 
 namespace paint {
 
 namespace {
 
 constexpr int kW = 1280, kH = 690;
+// Rows painted at a time: enough for the painters' row loops to share out
+// among their threads, few beside the rows the blurs hold.
+constexpr int kGhostRows = 32;
 
 // The scene point at the top-left corner of pixel (x, y): the fog and the
 // arms were laid out on whole pixel numbers at the picture's own size.
@@ -29,7 +38,7 @@ Vec2 cornerOf(const Image& img, int x, int y) { return img.scenePoint(x, y) - Ve
 // (scene row 200) the picture stays black as it was made.
 void paintFog(Image& img) {
     const Noise fog(808);
-    eachRow(0, img.height(), [&](int y) {
+    eachRow(img.top(), img.bottom(), [&](int y) {
         if (!(cornerOf(img, 0, y).y > 200.0f)) return;
         std::array<Noise::Corners, 5> fogNear;  // the lattice cells last sampled along the row
         for (int x = 0; x < img.width(); ++x) {
@@ -66,10 +75,8 @@ void paintArm(Image& img, Vec2 shoulder, Vec2 elbow, Vec2 wrist, float radius, C
     });
 }
 
-}  // namespace
-
-ui::Bitmap paintScreamingGhost(double s) {
-    Image img = Image::scaled(kW, kH, s);
+// The ghost itself, before its smear and glow: the rows the grid holds.
+void paintGhost(Image& img) {
     const Color light = hex(0xB4C6D8);
     paintFog(img);
 
@@ -107,18 +114,55 @@ ui::Bitmap paintScreamingGhost(double s) {
         paintGhostHand(img, nullptr, hand, light, 0.95f, 77u + static_cast<std::uint32_t>(side + 1));
     }
     paintGhostFace(img, nullptr, face);
-    // The scream leaves a smear, as if the ghost had lunged at the player.
-    // It is blurred a channel at a time, in a grid of a third of the size.
-    const int lunge = img.toPixels(14);
-    eachChannelBlurred(img, 9, [&](float Color::*channel, const Mask& smear) {
-        for (int y = 0; y < img.height(); ++y)
-            for (int x = 0; x < img.width(); ++x) {
-                const float above = smear.at(x, std::max(0, y - lunge));
-                img.at(x, y).*channel = img.at(x, y).*channel + above * 0.15f;
-            }
+}
+
+// The same, the band's rows shared out in parts among a few threads: a
+// band is too few rows for the painters' own row loops to share out.
+void paintGhostInParts(Image& band) {
+    const int parts = std::clamp(band.rows() / 8, 1, 4);
+    ui::onThreads(parts, [&](int i) {
+        const int from = band.top() + band.rows() * i / parts, to = band.top() + band.rows() * (i + 1) / parts;
+        Image part = Image::band(kW, kH, band.exactScale(), from, to - from);
+        paintGhost(part);
+        std::copy(part.values().begin(), part.values().end(), &band.at(0, from));
     });
-    bloom(img, 50, 0.4f);
-    return finish(std::move(img));
+}
+
+}  // namespace
+
+void paintScreamingGhostRows(double s, RowSink& to) {
+    // The ghost, painted a few rows at a time as its blurs come to need them.
+    BlurredRows<Color> ghost(kW, kH, s, 9, kGhostRows, [](Image& band) { paintGhostInParts(band); });
+    // The scream leaves a smear, as if the ghost had lunged at the player:
+    // the ghost blurred and added, faintly, some way below itself.
+    const int lunge = Image::band(kW, kH, s, 0, 0).toPixels(14);
+    std::vector<Color> above;
+    BlurredRows<Color> smeared(kW, kH, s, 50, kGhostRows, [&](Image& band) {
+        for (int y = band.top(); y < band.bottom(); ++y) {
+            const Color* blurred = ghost.blurred(std::max(0, y - lunge));
+            above.assign(blurred, blurred + band.width());
+            const Color* painted = ghost.ahead(y);
+            Color* row = &band.at(0, y);
+            for (int x = 0; x < band.width(); ++x) row[x] = painted[x] + above[x] * 0.15f;
+        }
+    });
+    paintInBands(smeared.width(), smeared.height(), to, [&](int top, int rows, std::span<ui::Rgb> out) {
+        Image band = Image::band(kW, kH, s, top, rows);
+        for (int y = band.top(); y < band.bottom(); ++y) {
+            // And the whole glows.
+            const Color* glow = smeared.blurred(y);
+            const Color* painted = smeared.source(y);
+            Color* row = &band.at(0, y);
+            for (int x = 0; x < band.width(); ++x) row[x] = painted[x] + glow[x] * 0.4f;
+        }
+        finishRows(band, out);
+    }, kGhostRows);
+}
+
+ui::Bitmap paintScreamingGhost(double s) {
+    BitmapRows rows;
+    paintScreamingGhostRows(s, rows);
+    return rows.take();
 }
 
 }  // namespace paint
