@@ -41,7 +41,8 @@ std::vector<ui::Rgb> paintedInBandsOf(assets::Pic id, double s, int rows) {
 TEST(BandedPictures, AnyBandHeightPaintsTheSamePicture) {
     using assets::Pic;
     constexpr double kScale = 0.7;
-    for (const Pic id : {Pic::imggameback, Pic::imghorror1, Pic::Imghorror2, Pic::imghorror3, Pic::Imagehstor}) {
+    for (const Pic id : {Pic::Imageback, Pic::Img0, Pic::imggameback, Pic::imghorror1, Pic::Imghorror2, Pic::imghorror3,
+                         Pic::Imagehstor}) {
         SCOPED_TRACE(std::string(assets::pictureInfo(id).name));
         const std::vector<ui::Rgb> whole = paintedInBandsOf(id, kScale, 1 << 20);
         ASSERT_EQ(whole, paint::paintPicture(id, kScale).pixels);

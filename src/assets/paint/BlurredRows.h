@@ -176,4 +176,28 @@ private:
     std::array<Stage, 3> stages_{};
 };
 
+// Calls each(x, y, value) for every value of the blurred mask placed at
+// pixel ox, oy that lands on a row img holds, top to bottom.
+template <class Each>
+void overHeldRows(const Image& img, BlurredRows<float>& m, int ox, int oy, Each&& each) {
+    const int from = std::max(0, img.top() - oy), to = std::min(m.height(), img.bottom() - oy);
+    for (int y = from; y < to; ++y) {
+        const float* row = m.blurred(y);
+        for (int x = 0; x < m.width(); ++x) each(ox + x, oy + y, row[x]);
+    }
+}
+
+// Lays colour c over img through the blurred mask placed with its top-left
+// corner at ox, oy (scene units), as stamp does with the mask blurred
+// whole, for the rows img holds (a band's: the bands of a picture are
+// painted top to bottom, and so read the rows in turn).
+inline void stamp(Image& img, BlurredRows<float>& m, int ox, int oy, Color c, float opacity = 1.0f) {
+    overHeldRows(img, m, img.toPixels(ox), img.toPixels(oy), [&](int x, int y, float a) { blend(img, x, y, c, a * opacity); });
+}
+// The same adding light, as glow does.
+inline void glow(Image& img, BlurredRows<float>& m, int ox, int oy, Color c, float strength = 1.0f) {
+    overHeldRows(img, m, img.toPixels(ox), img.toPixels(oy),
+                 [&](int x, int y, float a) { addLight(img, x, y, c, a * strength); });
+}
+
 }  // namespace paint

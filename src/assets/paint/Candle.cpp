@@ -19,7 +19,7 @@ void paintCandle(Image& img, Flags* open, Vec2 base, float height, float glowRad
     const float s = img.scale();
     // A pixel's scene coordinates are those of its top-left corner, as at 1x.
     const auto corner = [s](int x, int y) { return Vec2{static_cast<float>(x) / s, static_cast<float>(y) / s}; };
-    for (int y = std::max(img.toPixels(glowBox.y0), 0); y < std::min(img.toPixels(glowBox.y1), img.height()); ++y)
+    for (int y = std::max(img.toPixels(glowBox.y0), img.top()); y < std::min(img.toPixels(glowBox.y1), img.bottom()); ++y)
         for (int x = std::max(img.toPixels(glowBox.x0), 0); x < std::min(img.toPixels(glowBox.x1), img.width()); ++x) {
             const float d = length(corner(x, y) - flame) / glowRadius;
             if (d < 1) addLight(img, x, y, hex(0xFF8A30), 0.3f * (1 - d) * (1 - d));

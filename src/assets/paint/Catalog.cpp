@@ -16,6 +16,8 @@ namespace {
 bool paintBanded(assets::Pic id, double s, RowSink& to) {
     using assets::Pic;
     switch (id) {
+        case Pic::Imageback: paintBackdropRows(s, to); return true;
+        case Pic::Img0: paintTitleRows(s, to); return true;
         case Pic::imggameback: paintBoardBackdropRows(s, to); return true;
         case Pic::imghorror1: paintScareFaceRows(1, s, to); return true;
         case Pic::Imghorror2: paintScareFaceRows(2, s, to); return true;
@@ -28,8 +30,7 @@ bool paintBanded(assets::Pic id, double s, RowSink& to) {
 ui::Bitmap paintWhole(assets::Pic id, double s) {
     using assets::Pic;
     switch (id) {
-        case Pic::Imageback: return paintBackdrop(s);
-        case Pic::Img0: return paintTitle(s);
+        case Pic::Imageback: case Pic::Img0: break;  // painted in bands
         case Pic::Imageback2: return paintFaceBackdrop(s);
         case Pic::Imagehighscore: return paintHighScoreArt(s);
         case Pic::Imagehstor: case Pic::imggameback: case Pic::imghorror1: case Pic::Imghorror2: case Pic::imghorror3:

@@ -6,6 +6,8 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <memory>
+#include <optional>
 #include <tuple>
 #include <vector>
 
@@ -73,11 +75,10 @@ std::vector<float> wallTops(const Image& img, const Noise& top) {
 
 // The wall of stone blocks, with black gaps between them.
 void paintWall(Graveyard& g, const GraveyardStyle& style, const std::vector<Shown>& shown,
-               const std::vector<float>& ground) {
-    const Noise top(5), rough(6), grain(7), moss(8);
+               const std::vector<float>& ground, const std::vector<float>& tops) {
+    const Noise rough(6), grain(7), moss(8);
     constexpr float kRow = 46.0f;
-    const std::vector<float> tops = wallTops(g.img, top);
-    eachRow(0, g.img.height(), [&](int y) {
+    eachRow(g.img.top(), g.img.bottom(), [&](int y) {
         // The lattice cells each noise's octaves were last sampled in, along this row.
         std::array<Noise::Corners, 3> roughNear, streakNear, mossNear;
         std::array<Noise::Corners, 4> grainNear, crackNear;
@@ -154,15 +155,15 @@ void paintWall(Graveyard& g, const GraveyardStyle& style, const std::vector<Show
             const float lit = 0.75f + 0.5f * std::exp(-length(Vec2{fx, fy} - kMoon) / 700.0f);
             g.img.at(x, y) = c * lit;
         }
-    });
+    }, kCostlyRows);
 }
 
-void paintSky(Graveyard& g, const GraveyardStyle& style, const std::vector<Shown>& shown) {
+void paintSky(Graveyard& g, const GraveyardStyle& style, const std::vector<Shown>& shown,
+              const std::vector<float>& tops) {
     const Noise clouds(21), top(5);
     Rng stars(22);
     if (style.paintedSky) {
-        const std::vector<float> tops = wallTops(g.img, top);
-        eachRow(0, std::min(g.img.toPixels(320), g.img.height()), [&](int y) {
+        eachRow(g.img.top(), std::min(g.img.toPixels(320), g.img.bottom()), [&](int y) {
             std::array<Noise::Corners, 5> cloudsNear;
             const Shown seen = shown[static_cast<std::size_t>(y)];
             for (int x = seen.x0; x < seen.x1; ++x) {
@@ -175,7 +176,7 @@ void paintSky(Graveyard& g, const GraveyardStyle& style, const std::vector<Shown
                 c = mix(c, hex(0x1A2234) * (0.6f + 1.6f * moonGlow), smoothstep(0.5f, 0.75f, cl));
                 g.img.at(x, y) = c;
             }
-        });
+        }, kCostlyRows);
         // Each star lights the pixels of one scene unit.
         for (int i = 0; i < 220; ++i) {
             const float x = stars.uniform(kFrame, kW - kFrame), y = stars.uniform(kFrame, 230.0f);
@@ -199,14 +200,16 @@ void paintSky(Graveyard& g, const GraveyardStyle& style, const std::vector<Shown
 }
 
 // The dead tree behind the wall and the bats about the moon.
-void paintSkyShapes(Graveyard& g) {
-    const Noise top(5);
+void paintSkyShapes(Graveyard& g, const std::vector<float>& tops) {
     const double s = g.img.exactScale();
     // Both trees and the bats in one mask: where they overlap the larger
     // coverage counts. Only the sky above scene row 260 is painted from it,
-    // so the mask reaches no lower.
+    // so the mask reaches no lower; and it holds only the rows of the
+    // picture painted.
     constexpr int kSkyRows = 260;
-    Mask shapes = Mask::scaled(kSceneWidth, kSkyRows, s);
+    const int y0 = g.img.top(), y1 = std::min({g.img.toPixels(kSkyRows), g.img.height(), g.img.bottom()});
+    if (y1 <= y0) return;
+    Mask shapes = Mask::band(kSceneWidth, kSkyRows, s, y0, y1 - y0);
     addDeadTree(shapes, {968, 236}, 250, 0.1f, 7);
     addDeadTree(shapes, {44, 236}, 200, 0.35f, 19);
     addBat(shapes, {1020, 70}, 34, 0.1f);
@@ -214,8 +217,7 @@ void paintSkyShapes(Graveyard& g) {
     addBat(shapes, {1110, 40}, 18, 0.25f);
     addBat(shapes, {330, 70}, 22, 0.0f);
     const Color night{0.02f, 0.02f, 0.028f};
-    const std::vector<float> tops = wallTops(g.img, top);
-    for (int y = 0; y < std::min(g.img.toPixels(kSkyRows), g.img.height()); ++y)
+    for (int y = y0; y < y1; ++y)
         for (int x = 0; x < g.img.width(); ++x) {
             if (g.img.scenePoint(x, y).y >= tops[static_cast<std::size_t>(x)]) continue;
             const float a = shapes.at(x, y);
@@ -233,16 +235,22 @@ std::vector<float> groundLines(const Image& img) {
     return ground;
 }
 
+// The grass's lean over the middle of every column.
+std::vector<float> grassLeans(const Image& img) {
+    const Noise grass(32);
+    std::vector<float> leans(static_cast<std::size_t>(img.width()));
+    for (int x = 0; x < img.width(); ++x)
+        leans[static_cast<std::size_t>(x)] = 0.6f * (grass.value(img.scenePoint(x, 0).x / 40.0f, 7.0f) - 0.5f);
+    return leans;
+}
+
 // The earth and the grass, over the foot of the wall. Every pixel on or
 // below the ground line is painted over whatever was there (which is why the
 // wall leaves those pixels out).
-void paintGround(Graveyard& g, const std::vector<Shown>& shown, const std::vector<float>& ground) {
+void paintGround(Graveyard& g, const std::vector<Shown>& shown, const std::vector<float>& ground,
+                 const std::vector<float>& leans) {
     const Noise n(31), grass(32);
-    // The grass's lean over the middle of every column.
-    std::vector<float> leans(ground.size());
-    for (int x = 0; x < g.img.width(); ++x)
-        leans[static_cast<std::size_t>(x)] = 0.6f * (grass.value(g.img.scenePoint(x, 0).x / 40.0f, 7.0f) - 0.5f);
-    eachRow(g.img.toPixels(560), g.img.height(), [&](int y) {
+    eachRow(std::max(g.img.toPixels(560), g.img.top()), g.img.bottom(), [&](int y) {
         std::array<Noise::Corners, 4> soilNear;
         const Shown seen = shown[static_cast<std::size_t>(y)];
         for (int x = seen.x0; x < seen.x1; ++x) {
@@ -257,13 +265,13 @@ void paintGround(Graveyard& g, const std::vector<Shown>& shown, const std::vecto
             g.img.at(x, y) = Color{0.025f, 0.03f, 0.02f} + Color{0.02f, 0.025f, 0.015f} * soil;
             g.open.at(x, y) = 0;
         }
-    });
+    }, kCostlyRows);
 }
 
 // Mist drifting along the foot of the wall.
 void paintMist(Graveyard& g, const std::vector<Shown>& shown) {
     const Noise n(41);
-    eachRow(g.img.toPixels(520), g.img.height(), [&](int y) {
+    eachRow(std::max(g.img.toPixels(520), g.img.top()), g.img.bottom(), [&](int y) {
         std::array<Noise::Corners, 4> mistNear;
         const Shown seen = shown[static_cast<std::size_t>(y)];
         for (int x = seen.x0; x < seen.x1; ++x) {
@@ -274,52 +282,35 @@ void paintMist(Graveyard& g, const std::vector<Shown>& shown) {
             const float m = smoothstep(0.4f, 0.8f, n.fbm(fx / 160.0f, fy / 40.0f, mistNear));
             g.img.at(x, y) = mix(g.img.at(x, y), hex(0x5A6A80), band * m * 0.5f);
         }
-    });
+    }, kCostlyRows);
 }
 
-struct Shadow {
-    int blur;
-    int dx;
-    int dy;
-};
+// The stones that stand against the wall, each with its soft shadow: the
+// arched tablet behind the board and the gravestone of level and score.
+float tabletShape(Vec2 p) {
+    const float body = sdRoundBox(p, {640, 400}, {242, 300}, 6);
+    const float arch = sdEllipse(p, {640, 150}, {242, 110});
+    return std::min(body, arch);
+}
+constexpr Box kTabletBox{390, 30, 890, 710};
+float plaqueShape(Vec2 p) { return std::min(sdRoundBox(p, {196, 240}, {88, 92}, 4), sdEllipse(p, {196, 160}, {88, 36})); }
+constexpr Box kPlaqueBox{96, 110, 296, 345};
 
 // A moonlit slate stone of the given outline standing against the wall: its
 // soft shadow first, then the lit stone, made solid.
-void standSlate(Graveyard& g, Box bb, auto&& sdf, Shadow shadowOf, std::uint32_t seed, float brightness) {
-    castShadow(g.img, bb, sdf, shadowOf.blur, shadowOf.dx, shadowOf.dy, 0.8f);
+void standSlate(Graveyard& g, Box bb, float (*sdf)(Vec2), ShadowBands& shadow, std::uint32_t seed, float brightness) {
+    shadow.lay(g.img);
     litShape(g.img, bb, sdf, slateOf(g.img, seed, brightness), kMoonlight);
     clearCovered(g.open, bb, sdf);
 }
 
 // A word cut into a stone, pale enough to read on the dark slate.
-void carveWord(Graveyard& g, const Engraving& e) {
-    const Mask m = engravingMask(e, g.img.exactScale());
+void carveWord(Graveyard& g, const Engraving& e, const Mask& m) {
     carveReadable(g.img, m, e.centreX - m.sceneWidth() / 2, e.top, Color{0.40f, 0.41f, 0.45f}, grey(0.18f));
 }
 
-void paintBoardTablet(Graveyard& g) {
-    auto sdf = [](Vec2 p) {
-        const float body = sdRoundBox(p, {640, 400}, {242, 300}, 6);
-        const float arch = sdEllipse(p, {640, 150}, {242, 110});
-        return std::min(body, arch);
-    };
-    const Box bb{390, 30, 890, 710};
-    standSlate(g, bb, sdf, {18, 8, 10}, 1931, 1.1f);
-    carveWord(g, kRequiescat);
-}
-
-void paintScorePlaque(Graveyard& g) {
-    auto sdf = [](Vec2 p) {
-        return std::min(sdRoundBox(p, {196, 240}, {88, 92}, 4), sdEllipse(p, {196, 160}, {88, 36}));
-    };
-    const Box bb{96, 110, 296, 345};
-    standSlate(g, bb, sdf, {12, 6, 8}, 77, 0.8f);
-    carveWord(g, kLevelWord);
-    carveWord(g, kScoreWord);
-}
-
 void paintFrame(Graveyard& g) {
-    eachRow(0, g.img.height(), [&](int y) {
+    eachRow(g.img.top(), g.img.bottom(), [&](int y) {
         for (int x = 0; x < g.img.width(); ++x) {
             const float d = frameDistance(g.img.scenePoint(x, y));
             if (d > -0.5f) {
@@ -330,18 +321,52 @@ void paintFrame(Graveyard& g) {
                 g.img.at(x, y) = g.img.at(x, y) * (0.45f + 0.55f * smoothstep(0.0f, 60.0f, -d));
             }
         }
-    });
+    }, kCostlyRows);
 }
 
 }  // namespace
 
+struct GraveyardBands::Plan {
+    std::vector<Shown> shown;
+    std::vector<float> ground, tops, leans;
+    std::optional<ShadowBands> tabletShadow, plaqueShadow;
+    Mask requiescat, level, score;
+};
+
+GraveyardBands::GraveyardBands(const GraveyardStyle& style, double s) : style_(style), plan_(std::make_unique<Plan>()) {
+    // What every band needs of the whole picture: made once, from a grid of
+    // its size holding no rows.
+    const Image like = Image::band(kSceneWidth, kSceneHeight, s, 0, 0);
+    plan_->shown = shownRows(like);
+    plan_->ground = groundLines(like);
+    plan_->tops = wallTops(like, Noise(5));
+    plan_->leans = grassLeans(like);
+    if (style.boardTablet) {
+        plan_->tabletShadow.emplace(like, kTabletBox, tabletShape, 18, 8, 10, 0.8f);
+        plan_->requiescat = engravingMask(kRequiescat, s);
+    }
+    if (style.scorePlaque) {
+        plan_->plaqueShadow.emplace(like, kPlaqueBox, plaqueShape, 12, 6, 8, 0.8f);
+        plan_->level = engravingMask(kLevelWord, s);
+        plan_->score = engravingMask(kScoreWord, s);
+    }
+}
+
+GraveyardBands::~GraveyardBands() = default;
+
 Graveyard paintGraveyard(const GraveyardStyle& style, double s) {
     Graveyard g{Image::scaled(kSceneWidth, kSceneHeight, s), Flags::scaled(kSceneWidth, kSceneHeight, s)};
-    const std::vector<Shown> shown = shownRows(g.img);
-    const std::vector<float> ground = groundLines(g.img);
-    paintWall(g, style, shown, ground);
-    paintSky(g, style, shown);
-    paintSkyShapes(g);
+    GraveyardBands(style, s).paint(g);
+    return g;
+}
+
+void GraveyardBands::paint(Graveyard& g) {
+    const GraveyardStyle& style = style_;
+    const std::vector<Shown>& shown = plan_->shown;
+    const std::vector<float>& ground = plan_->ground;
+    paintWall(g, style, shown, ground, plan_->tops);
+    paintSky(g, style, shown, plan_->tops);
+    paintSkyShapes(g, plan_->tops);
     // The ivy, the monuments, the candles and the hands each close the
     // pixels they cover at least half of as they are painted: nothing opens
     // a pixel again before the frame, so that is the same as gathering
@@ -362,10 +387,17 @@ Graveyard paintGraveyard(const GraveyardStyle& style, double s) {
     paintCelticCross(g.img, g.open, {948, 700}, 300, 0.07f, kMoonlight);
     paintWeepingAngel(g.img, g.open, {196, 702}, 300, false, kMoonlight);
     paintWeepingAngel(g.img, g.open, {1132, 702}, 380, true, kMoonlight);
-    paintGround(g, shown, ground);
+    paintGround(g, shown, ground, plan_->leans);
     paintMist(g, shown);
-    if (style.boardTablet) paintBoardTablet(g);
-    if (style.scorePlaque) paintScorePlaque(g);
+    if (style.boardTablet) {
+        standSlate(g, kTabletBox, tabletShape, *plan_->tabletShadow, 1931, 1.1f);
+        carveWord(g, kRequiescat, plan_->requiescat);
+    }
+    if (style.scorePlaque) {
+        standSlate(g, kPlaqueBox, plaqueShape, *plan_->plaqueShadow, 77, 0.8f);
+        carveWord(g, kLevelWord, plan_->level);
+        carveWord(g, kScoreWord, plan_->score);
+    }
     // Candles left at the graves.
     paintCandle(g.img, &g.open, {268, 708}, 22, 90);
     paintCandle(g.img, &g.open, {252, 714}, 14, 60);
@@ -397,7 +429,6 @@ Graveyard paintGraveyard(const GraveyardStyle& style, double s) {
         });
     }
     paintFrame(g);
-    return g;
 }
 
 }  // namespace paint

@@ -4,6 +4,8 @@
 #pragma once
 // The graveyard wall shared by the game's background and the title picture.
 
+#include <memory>
+
 #include "assets/paint/Image.h"
 
 namespace paint {
@@ -24,5 +26,25 @@ struct Graveyard {
 
 // The graveyard of 1280 x 768 scene units, painted at scale s.
 Graveyard paintGraveyard(const GraveyardStyle& style, double s);
+
+// The same graveyard painted a band of rows at a time: what the bands share
+// (the outlines along the rows and columns, the engraved words, the stones'
+// shadows as they are worked out down the picture) is made once, and
+// paint(g) paints the rows g.img holds (a band of the picture, Grid::band)
+// and their flags (g.open, holding the same rows), exactly as the whole
+// picture has them. The bands are painted top to bottom, each once.
+class GraveyardBands {
+public:
+    GraveyardBands(const GraveyardStyle& style, double s);
+    ~GraveyardBands();
+    GraveyardBands(const GraveyardBands&) = delete;
+    GraveyardBands& operator=(const GraveyardBands&) = delete;
+    void paint(Graveyard& g);
+
+private:
+    struct Plan;
+    GraveyardStyle style_;
+    std::unique_ptr<Plan> plan_;
+};
 
 }  // namespace paint

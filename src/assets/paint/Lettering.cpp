@@ -11,6 +11,7 @@
 #include <span>
 #include <stdexcept>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "assets/Fonts.h"
@@ -200,11 +201,22 @@ Mask trimmedLettering(Face face, int pixelSize, std::string_view text, double s)
 
 Mask padded(const Mask& m, int pad) {
     Mask out = Mask::scaled(m.sceneWidth() + 2 * pad, m.sceneHeight() + 2 * pad, m.exactScale());
-    const int p = m.toPixels(pad);
-    for (int y = 0; y < m.height(); ++y)
-        for (int x = 0; x < m.width(); ++x)
-            if (out.contains(x + p, y + p)) out.at(x + p, y + p) = m.at(x, y);
+    padInto(m, pad, out);
     return out;
+}
+
+void padInto(const Mask& m, int pad, Mask& band) {
+    const int p = m.toPixels(pad);
+    for (int y = std::max(0, band.top() - p); y < std::min(m.height(), band.bottom() - p); ++y)
+        for (int x = 0; x < m.width(); ++x)
+            if (band.contains(x + p, y + p)) band.at(x + p, y + p) = m.at(x, y);
+}
+
+BlurredRows<float> blurredPadded(std::shared_ptr<const Mask> m, int pad, int radius) {
+    const int w = m->sceneWidth() + 2 * pad, h = m->sceneHeight() + 2 * pad;
+    const double s = m->exactScale();
+    constexpr int kChunk = 16;  // rows copied at a time
+    return BlurredRows<float>(w, h, s, radius, kChunk, [m = std::move(m), pad](Mask& rows) { padInto(*m, pad, rows); });
 }
 
 
@@ -265,6 +277,18 @@ Mask engravingOf(const Image& img) {
     if (img.whole()) return Mask::like(img);
     const int step = img.toPixels(1);
     return Mask::band(img.sceneWidth(), img.sceneHeight(), img.exactScale(), img.top() - step, img.rows() + step);
+}
+
+GlowingText::GlowingText(Mask text, int ox, int oy, Color fill, Color glowColour, int glowRadius, float glowStrength)
+    : text_(std::make_shared<const Mask>(std::move(text))), ox_(ox), oy_(oy), fill_(fill), glowColour_(glowColour),
+      glowRadius_(glowRadius), glowStrength_(glowStrength), halo_(blurredPadded(text_, glowRadius * 2, glowRadius)),
+      shadow_(blurredPadded(text_, glowRadius * 2, 3)) {}
+
+void GlowingText::paint(Image& band) {
+    const int hx = ox_ - glowRadius_ * 2, hy = oy_ - glowRadius_ * 2;
+    glow(band, halo_, hx, hy, glowColour_, glowStrength_);
+    stamp(band, shadow_, hx + 2, hy + 3, Color{}, 0.85f);
+    stamp(band, *text_, ox_, oy_, fill_);
 }
 
 void glowingText(Image& img, const Mask& text, int ox, int oy, Color fill, Color glowColour, int glowRadius,

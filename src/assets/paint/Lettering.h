@@ -5,8 +5,10 @@
 // Text drawn with the embedded fonts, as coverage masks.
 
 #include <cstdint>
+#include <memory>
 #include <string_view>
 
+#include "assets/paint/BlurredRows.h"
 #include "assets/paint/Image.h"
 
 namespace paint {
@@ -37,6 +39,11 @@ Mask trimmedLettering(Face face, int pixelSize, std::string_view text, double s)
 
 // A mask grown by pad scene units on every side (room for glows and shadows).
 Mask padded(const Mask& m, int pad);
+// The rows of padded(m, pad) that band holds (a band of a grid of that size
+// and scale), into band.
+void padInto(const Mask& m, int pad, Mask& band);
+// The rows of padded(m, pad) blurred by radius, worked out top to bottom.
+BlurredRows<float> blurredPadded(std::shared_ptr<const Mask> m, int pad, int radius);
 
 
 // The lettering with blood running from the lower edges of its strokes:
@@ -57,5 +64,22 @@ Mask engravingOf(const Image& img);
 // Draws the lettering with a dark shadow and an outer glow of its own colour.
 void glowingText(Image& img, const Mask& text, int ox, int oy, Color fill, Color glowColour, int glowRadius,
                  float glowStrength);
+
+// The same for a picture painted a band at a time: made once (keeping the
+// lettering), paint(band) paints the bands in turn, top to bottom, working
+// out the blurred glow and shadow only as far down as each band reaches.
+class GlowingText {
+public:
+    GlowingText(Mask text, int ox, int oy, Color fill, Color glowColour, int glowRadius, float glowStrength);
+    void paint(Image& band);
+
+private:
+    std::shared_ptr<const Mask> text_;
+    int ox_, oy_;
+    Color fill_, glowColour_;
+    int glowRadius_;
+    float glowStrength_;
+    BlurredRows<float> halo_, shadow_;
+};
 
 }  // namespace paint

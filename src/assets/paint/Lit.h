@@ -7,8 +7,10 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 #include "assets/paint/Blur.h"
+#include "assets/paint/BlurredRows.h"
 #include "assets/paint/Rows.h"
 #include "assets/paint/Shapes.h"
 
@@ -60,7 +62,7 @@ void litShapeThen(Image& img, Box bb, Sdf&& sdf, Base&& base, const Lighting& li
             blend(img, x, y, c, cover);
             painted(x, y, cover);
         });
-    });
+    }, img.whole() ? 32 : kCostlyRows);  // a band has few rows: share them out as the whole picture's are
 }
 
 // The same; if solid (of the picture's scale) is given, the shape's
@@ -81,10 +83,61 @@ void litShape(Image& img, Box bb, Sdf&& sdf, Base&& base, const Lighting& light,
     });
 }
 
+// The soft shadow castShadow lays, for a picture painted a band at a time:
+// made once for the picture (like: a grid of its size and scale, of any
+// rows), it lays the shadow over each band in turn, top to bottom, working
+// out the blurred shadow only as far down as the band reaches. The pixels
+// are castShadow's, bit for bit.
+class ShadowBands {
+public:
+    template <class Sdf>
+    ShadowBands(const Image& like, Box bb, Sdf sdf, int radius, int dx, int dy, float opacity)
+        : mask_(shadowMask(like, bb, std::move(sdf), radius)), opacity_(opacity) {
+        if (like.unscaled()) {
+            x_ = dx;
+            y_ = dy;
+        } else {
+            x_ = bb.x0 - reachOf(radius) + dx;
+            y_ = bb.y0 - reachOf(radius) + dy;
+        }
+    }
+    // The band's rows of the shadow, over the band.
+    void lay(Image& band) { stamp(band, mask_, x_, y_, Color{}, opacity_); }
+
+private:
+    static int reachOf(int radius) { return radius + 4; }
+    // Rows of the shape's mask worked out at a time.
+    static constexpr int kChunk = 16;
+    // At 1x the shape's mask is of the whole picture, as the 1x pictures
+    // were made; at a scale only around the shape, as far as the blur reaches.
+    template <class Sdf>
+    static BlurredRows<float> shadowMask(const Image& like, Box bb, Sdf sdf, int radius) {
+        if (like.unscaled())
+            return BlurredRows<float>(like.sceneWidth(), like.sceneHeight(), 1.0, radius, kChunk,
+                                      [bb, sdf](Mask& rows) { maskShape(rows, bb, sdf); });
+        const int reach = reachOf(radius);
+        const Vec2 origin{static_cast<float>(bb.x0 - reach), static_cast<float>(bb.y0 - reach)};
+        const Box inner{reach, reach, reach + bb.x1 - bb.x0, reach + bb.y1 - bb.y0};
+        return BlurredRows<float>(bb.x1 - bb.x0 + 2 * reach, bb.y1 - bb.y0 + 2 * reach, like.exactScale(), radius, kChunk,
+                                  [inner, origin, sdf](Mask& rows) {
+                                      maskShape(rows, inner, [&](Vec2 p) { return sdf(p + origin); });
+                                  });
+    }
+    BlurredRows<float> mask_;
+    int x_ = 0, y_ = 0;
+    float opacity_;
+};
+
 // Lays the soft shadow of the shape (blurred by radius, moved by dx, dy, all
-// in scene units) over the picture.
+// in scene units) over the picture. Over a band it works out the shadow
+// from its top down to the band (a picture painted in many bands keeps a
+// ShadowBands instead).
 template <class Sdf>
 void castShadow(Image& img, Box bb, Sdf&& sdf, int radius, int dx, int dy, float opacity) {
+    if (!img.whole()) {
+        ShadowBands(img, bb, sdf, radius, dx, dy, opacity).lay(img);
+        return;
+    }
     if (img.unscaled()) {
         // The shadow over the whole picture, as the 1x pictures were made.
         Mask shadow = Mask::like(img);

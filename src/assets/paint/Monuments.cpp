@@ -115,7 +115,7 @@ void paintWeepingAngel(Image& img, Flags& open, Vec2 base, float height, bool fa
         const Vec2 eye = base + Vec2{f * (static_cast<float>(side) * 5.5f - 1.0f), -217.0f} * s;
         const float r = 1.7f * s;
         const Box eb = boxAround(eye, r * 5);
-        for (int y = img.toPixels(eb.y0); y < img.toPixels(eb.y1); ++y)
+        for (int y = std::max(img.toPixels(eb.y0), img.top()); y < std::min(img.toPixels(eb.y1), img.bottom()); ++y)
             for (int x = img.toPixels(eb.x0); x < img.toPixels(eb.x1); ++x) {
                 const float d = length(img.scenePoint(x, y) - eye) / r;
                 addLight(img, x, y, hex(0xFF2010), std::exp(-d * d * 0.5f) * 0.9f);

@@ -3,7 +3,9 @@
 
 #pragma once
 // One painting function per picture (or family of pictures), each painting
-// its picture at a scale s (see Image.h).
+// its picture at a scale s (see Image.h). The large pictures are also
+// painted a band of rows at a time into a sink (paintXxxRows; paintXxx
+// gathers those rows into a bitmap).
 
 #include "assets/paint/RowSink.h"
 #include "ui/Bitmap.h"
@@ -11,7 +13,9 @@
 namespace paint {
 
 ui::Bitmap paintBackdrop(double s);  // Imageback: the graveyard around the board
+void paintBackdropRows(double s, RowSink& to);
 ui::Bitmap paintTitle(double s);     // Img0: the title menu
+void paintTitleRows(double s, RowSink& to);
 ui::Bitmap paintBoardBackdrop(double s);  // imggameback: the stone tablet behind the board
 void paintBoardBackdropRows(double s, RowSink& to);
 ui::Bitmap paintFaceBackdrop(double s);   // Imageback2: the same tablet with a face in it
