@@ -23,15 +23,16 @@ struct PerPixel {
 // more than themselves. The scare faces and the board's tablet are painted
 // in bands: they hold their finished picture (gathered whole, 4 bytes a
 // pixel) and a few dozen rows (of the faces' glow and hair, and their
-// hair's strands). The screaming ghost is measured through its rows into a
-// sink that keeps none of them (painting_memory --rows), as the set's
-// workers will paint it: it holds a few bands and the rows its smear and
-// glow still reach.
+// hair's strands). The screaming ghost, the graveyard and the title are
+// measured through their rows into a sink that keeps none of them
+// (painting_memory --rows), as the set's workers will paint them: they hold
+// a few bands and the rows their blurs still reach (the title its
+// lettering too).
 PerPixel perPixel(assets::Pic id) {
     using assets::Pic;
     switch (id) {
-    case Pic::Imageback: return {17.5, 620};
-    case Pic::Img0: return {16.5, 660};
+    case Pic::Imageback: return {2.5, 620};
+    case Pic::Img0: return {4, 660};
     case Pic::Imageback2: return {39, 820};
     case Pic::imggameback: return {6.5, 230};
     case Pic::Imagehighscore: return {19.5, 240};
