@@ -20,10 +20,10 @@ struct PerPixel {
 // half a byte; a painting that comes to hold less leaves only some room
 // unused): the heavy backdrops hold float grids of the whole picture, the
 // ghosts' fog and glow several; the blocks and small pieces hold little
-// more than themselves. The scare faces and the board's tablet are painted
-// in bands: they hold their finished picture (gathered whole, 4 bytes a
-// pixel) and a few dozen rows (of the faces' glow and hair, and their
-// hair's strands). The screaming ghost, the graveyard and the title are
+// more than themselves. The ghosts of the scares and the board's tablet
+// are painted in bands: they hold their finished picture (gathered whole,
+// 4 bytes a pixel) and a few dozen rows (of the ghosts' glow and hair, and
+// the hair's strands). The screaming ghost, the graveyard and the title are
 // measured through their rows into a sink that keeps none of them
 // (painting_memory --rows), as the set's workers will paint them: they hold
 // a few bands and the rows their blurs still reach (the title its
@@ -40,8 +40,8 @@ PerPixel perPixel(assets::Pic id) {
     case Pic::imghorror1: return {16, 630};
     case Pic::Imghorror2: return {8, 400};
     case Pic::imghorror3: return {18, 700};
-    case Pic::imghorror4: return {22.5, 620};
-    case Pic::imghorror5: return {25.5, 540};
+    case Pic::imghorror4: return {15, 620};
+    case Pic::imghorror5: return {14.5, 540};
     case Pic::Imagenext: return {21, 400};
     case Pic::Imagesplat: return {23.5, 400};
     default: return {16, 200};

@@ -200,4 +200,16 @@ inline void glow(Image& img, BlurredRows<float>& m, int ox, int oy, Color c, flo
                  [&](int x, int y, float a) { addLight(img, x, y, c, a * strength); });
 }
 
+// The rows band holds of a picture glowing with its own light (the bloom
+// of Blur.h, a band at a time): each row as painted plus strength times it
+// blurred. Bands are laid top to bottom.
+inline void bloomRows(Image& band, BlurredRows<Color>& rows, float strength) {
+    for (int y = band.top(); y < band.bottom(); ++y) {
+        const Color* glow = rows.blurred(y);
+        const Color* painted = rows.source(y);
+        Color* row = &band.at(0, y);
+        for (int x = 0; x < band.width(); ++x) row[x] = painted[x] + glow[x] * strength;
+    }
+}
+
 }  // namespace paint

@@ -23,6 +23,8 @@ bool paintBanded(assets::Pic id, double s, RowSink& to) {
         case Pic::Imghorror2: paintScareFaceRows(2, s, to); return true;
         case Pic::imghorror3: paintScareFaceRows(3, s, to); return true;
         case Pic::Imagehstor: paintScreamingGhostRows(s, to); return true;
+        case Pic::imghorror4: paintClawingGhostRows(4, s, to); return true;
+        case Pic::imghorror5: paintClawingGhostRows(5, s, to); return true;
         default: return false;
     }
 }
@@ -34,9 +36,7 @@ ui::Bitmap paintWhole(assets::Pic id, double s) {
         case Pic::Imageback2: return paintFaceBackdrop(s);
         case Pic::Imagehighscore: return paintHighScoreArt(s);
         case Pic::Imagehstor: case Pic::imggameback: case Pic::imghorror1: case Pic::Imghorror2: case Pic::imghorror3:
-            break;  // in bands
-        case Pic::imghorror4: return paintClawingGhost(4, s);
-        case Pic::imghorror5: return paintClawingGhost(5, s);
+        case Pic::imghorror4: case Pic::imghorror5: break;  // painted in bands
         case Pic::Imagesplat: return paintSplat(s);
         case Pic::b0: return paintBloodDrop(s);
         case Pic::b1: case Pic::b2: case Pic::b3: case Pic::b4: case Pic::b5: case Pic::b6:

@@ -25,6 +25,7 @@ void paintScreamingGhostRows(double s, RowSink& to);
 ui::Bitmap paintScareFace(int n, double s);  // imghorror1 … imghorror3
 void paintScareFaceRows(int n, double s, RowSink& to);
 ui::Bitmap paintClawingGhost(int n, double s);  // imghorror4, imghorror5
+void paintClawingGhostRows(int n, double s, RowSink& to);
 ui::Bitmap paintSplat(double s);   // Imagesplat
 ui::Bitmap paintBloodDrop(double s);       // b0
 ui::Bitmap paintShapeBlock(int n, double s); // b1 … b11

@@ -98,13 +98,8 @@ void paintScareFaceRows(int n, double scale, RowSink& to) {
     });
     paintInBands(ghost.width(), ghost.height(), to, [&](int top, int rows, std::span<ui::Rgb> out) {
         Image band = Image::band(s.width, s.height, scale, top, rows);
-        for (int y = band.top(); y < band.bottom(); ++y) {
-            // Its light bleeds into the dark around it.
-            const Color* glow = ghost.blurred(y);
-            const Color* painted = ghost.source(y);
-            Color* row = &band.at(0, y);
-            for (int x = 0; x < band.width(); ++x) row[x] = painted[x] + glow[x] * 0.6f;
-        }
+        // Its light bleeds into the dark around it.
+        bloomRows(band, ghost, 0.6f);
         fadeEdges(band, 40);
         // Every pixel dark enough is left out, so the ghost shows alone.
         finishOnBlackRows(band, 0.022f, out);

@@ -148,13 +148,8 @@ void paintScreamingGhostRows(double s, RowSink& to) {
     });
     paintInBands(smeared.width(), smeared.height(), to, [&](int top, int rows, std::span<ui::Rgb> out) {
         Image band = Image::band(kW, kH, s, top, rows);
-        for (int y = band.top(); y < band.bottom(); ++y) {
-            // And the whole glows.
-            const Color* glow = smeared.blurred(y);
-            const Color* painted = smeared.source(y);
-            Color* row = &band.at(0, y);
-            for (int x = 0; x < band.width(); ++x) row[x] = painted[x] + glow[x] * 0.4f;
-        }
+        // And the whole glows.
+        bloomRows(band, smeared, 0.4f);
         finishRows(band, out);
     }, kGhostRows);
 }
