@@ -3,6 +3,7 @@
 
 #include "app/ScaledSetPainter.h"
 
+#include <malloc.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -135,11 +136,23 @@ void ScaledSetPainter::Shared::run() {
             const std::lock_guard<std::mutex> l(lock);
             t.job->failed = true;
         }
-        const std::lock_guard<std::mutex> l(lock);
-        held -= t.bytes;
-        --busy;
-        // What it held may make room for a painting that did not fit.
-        if (t.bytes > 0) work.notify_all();
+        bool settled = false;
+        {
+            const std::lock_guard<std::mutex> l(lock);
+            held -= t.bytes;
+            --busy;
+            // What it held may make room for a painting that did not fit.
+            if (t.bytes > 0) work.notify_all();
+            settled = busy == 0 && tasks.empty();
+        }
+        if (settled) {
+            // The set is done (or given up): the free room its paintings
+            // left in the heaps of every thread that took part goes back to
+            // the system, once the job's own frames are let go. Freed blocks
+            // inside a heap otherwise stay resident as long as the game runs.
+            t = Task{};
+            malloc_trim(0);
+        }
     }
     const std::lock_guard<std::mutex> l(lock);
     --running;

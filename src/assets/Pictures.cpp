@@ -3,8 +3,6 @@
 
 #include "assets/Pictures.h"
 
-#include <sys/mman.h>
-#include <unistd.h>
 #include <zstd.h>
 
 #include <algorithm>
@@ -16,6 +14,7 @@
 #include <vector>
 
 #include "assets/PackedPictures.h"
+#include "files/EmbeddedPages.h"
 
 // The packed pictures (see PackedPictures.h and pictures.S.in), as
 // nd_pictures_data, with their size in bytes as nd_pictures_size.
@@ -64,15 +63,8 @@ void unpack(std::size_t chunk, const std::vector<std::size_t>& starts, ui::Bitma
 }
 
 // Once unpacked, packed bytes are not read again: their pages of the
-// program file go back to the system (whole pages inside [from, to) only;
-// read again from the file, should anything unpack them later).
-void dropPackedPages(std::size_t from, std::size_t to) {
-    const auto page = static_cast<std::uintptr_t>(sysconf(_SC_PAGESIZE));
-    const auto begin = reinterpret_cast<std::uintptr_t>(nd_pictures_data);
-    const std::uintptr_t first = (begin + from + page - 1) / page * page;
-    const std::uintptr_t last = (begin + to) / page * page;
-    if (last > first) madvise(reinterpret_cast<void*>(first), last - first, MADV_DONTNEED);
-}
+// program file go back to the system.
+void dropPackedPages(std::size_t from, std::size_t to) { files::releaseEmbeddedPages(nd_pictures_data, from, to); }
 
 // The chunk's frame says it holds the chunk's pixels (a check of its header
 // only, for a picture unpacked later).

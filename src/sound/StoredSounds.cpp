@@ -3,6 +3,7 @@
 
 #include "sound/StoredSounds.h"
 
+#include "files/EmbeddedPages.h"
 #include "sound/MemoryStream.h"
 
 extern "C" {
@@ -20,6 +21,8 @@ SoundTable storedSceneSounds() {
     MemoryStream stream(storedSceneSoundBytes());
     SoundTable table;
     table.LoadFromStream(stream);
+    // The table holds its own copy: the stored bytes' pages go back.
+    files::releaseEmbeddedPages(nd_stored_scene_sounds, 0, storedSceneSoundBytes().size());
     return table;
 }
 

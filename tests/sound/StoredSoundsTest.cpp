@@ -54,6 +54,17 @@ TEST(SceneLibrary, HoldsThudKnockAndGustInTheirExactFormats) {
     }
 }
 
+// Once read into a table the stored bytes give their pages back to the
+// system: read again they are the same, and so is the library.
+TEST(SceneLibrary, ReadsTheSameOnceItsPagesWentBack) {
+    const auto bytes = storedSceneSoundBytes();
+    const std::vector<std::uint8_t> before(bytes.begin(), bytes.end());
+    const std::vector<std::uint8_t> first = saved(storedSceneSounds());
+    EXPECT_EQ(std::vector<std::uint8_t>(bytes.begin(), bytes.end()), before);
+    EXPECT_EQ(saved(storedSceneSounds()), first);
+    EXPECT_EQ(first, before);
+}
+
 TEST(SceneLibrary, WritesBackByteForByte) {
     const auto bytes = storedSceneSoundBytes();
     EXPECT_EQ(saved(storedSceneSounds()), std::vector<std::uint8_t>(bytes.begin(), bytes.end()));
