@@ -79,6 +79,8 @@ ui::Bitmap withSource(Pic id, bool unpackNow) {
     ui::Bitmap b = unpackNow ? sized(id) : ui::Bitmap{};
     b.width = pictureInfo(id).width;
     b.height = pictureInfo(id).height;
+    // Checked against the pixels when the pictures are made (paint_pictures).
+    b.knownKey = pictureInfo(id).key;
     b.source = [id](std::vector<ui::Rgb>& pixels) {
         const std::vector<std::size_t> starts = frameStarts();
         ui::Bitmap whole = sized(id);

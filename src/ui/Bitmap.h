@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <utility>
 #include <vector>
 
@@ -38,6 +39,10 @@ struct Bitmap {
     // pictures drawn through ui::ScaledPictures, which falls back then, may
     // have such a source.
     std::function<void(std::vector<Rgb>&)> source;
+    // The key colour of a picture with a source, when it is known without
+    // its pixels (the embedded pictures' table records each one's): asking
+    // for it then unpacks nothing. It is the picture's bottom-left pixel.
+    std::optional<Rgb> knownKey;
 
     Bitmap() = default;
     Bitmap(int w, int h, Rgb fill = 0)
@@ -57,7 +62,7 @@ struct Bitmap {
     Rgb at(int x, int y) const { return ready().pixels[static_cast<std::size_t>(y) * static_cast<std::size_t>(width) + static_cast<std::size_t>(x)]; }
     Rgb& at(int x, int y) { return pixels[static_cast<std::size_t>(y) * static_cast<std::size_t>(width) + static_cast<std::size_t>(x)]; }
     // The colour left out when the picture is drawn transparent.
-    Rgb keyColor() const { return empty() ? 0 : at(0, height - 1); }
+    Rgb keyColor() const { return knownKey ? *knownKey : empty() ? 0 : at(0, height - 1); }
 };
 
 // Pictures are shared between components: copying a picture from one

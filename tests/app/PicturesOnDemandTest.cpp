@@ -46,7 +46,7 @@ TEST(PicturesOnDemand, HiddenPicturesUnpackWhenNeededAndAgainAfterADrop) {
         c.picture->drop();
         EXPECT_TRUE(c.picture->pixels.empty());
         // Reading a pixel unpacks them again.
-        EXPECT_EQ(c.picture->keyColor(),
+        EXPECT_EQ(c.picture->at(0, c.picture->height - 1),
                   whole[static_cast<std::size_t>(c.picture->height - 1) * static_cast<std::size_t>(c.picture->width)]);
         EXPECT_EQ(c.picture->pixels, whole);
     }

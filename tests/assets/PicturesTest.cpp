@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <string>
 #include <vector>
 
 #include "assets/PictureTable.h"
@@ -138,3 +139,30 @@ TEST(Icon, UsesAtMostSixteenColours) {
 }
 
 }  // namespace
+
+// A picture that unpacks when drawn knows its key colour without its
+// pixels: asking for it unpacks nothing, and the colour is the one its
+// pixels have in the bottom-left corner once they are there. One without
+// a key in the table works it out from its pixels as any picture does.
+TEST(LoadAllPictures, APictureUnpackedWhenDrawnKnowsItsKeyWithoutItsPixels) {
+    std::vector<Pic> later, droppable;
+    for (const Expected& e : kExpected) {
+        if (e.id == Pic::Icon) continue;
+        (e.width * e.height > 100'000 ? later : droppable).push_back(e.id);
+    }
+    const std::vector<ui::Bitmap> all = assets::loadAllPictures(later, droppable);
+    for (const Expected& e : kExpected) {
+        if (e.id == Pic::Icon) continue;
+        SCOPED_TRACE(std::string(assets::pictureInfo(e.id).name));
+        const ui::Bitmap& b = all[static_cast<std::size_t>(e.id)];
+        ASSERT_TRUE(b.source);
+        b.drop();
+        if (e.transparent) {
+            EXPECT_EQ(b.keyColor(), e.key);
+            EXPECT_TRUE(b.pixels.empty()) << "unpacked for its key";
+        }
+        const ui::Rgb corner = b.ready().pixels[static_cast<std::size_t>(e.height - 1) * static_cast<std::size_t>(e.width)];
+        EXPECT_EQ(b.keyColor(), corner);
+        EXPECT_EQ(b.pixels, assets::loadPicture(e.id).pixels) << "unpacked again, the same pixels";
+    }
+}
