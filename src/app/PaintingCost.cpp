@@ -23,17 +23,17 @@ struct PerPixel {
 // more than themselves. The ghosts of the scares and the board's tablet
 // are painted in bands: they hold their finished picture (gathered whole,
 // 4 bytes a pixel) and a few dozen rows (of the ghosts' glow and hair, and
-// the hair's strands). The screaming ghost, the graveyard and the title are
-// measured through their rows into a sink that keeps none of them
-// (painting_memory --rows), as the set's workers will paint them: they hold
-// a few bands and the rows their blurs still reach (the title its
-// lettering too).
+// the hair's strands). The screaming ghost, the tablet with the face, the
+// graveyard and the title are measured through their rows into a sink that
+// keeps none of them (painting_memory --rows), as the set's workers will
+// paint them: they hold a few bands and the rows their blurs still reach
+// (the title its lettering too).
 PerPixel perPixel(assets::Pic id) {
     using assets::Pic;
     switch (id) {
     case Pic::Imageback: return {2.5, 620};
     case Pic::Img0: return {4, 660};
-    case Pic::Imageback2: return {39, 820};
+    case Pic::Imageback2: return {6, 710};
     case Pic::imggameback: return {6.5, 230};
     case Pic::Imagehighscore: return {19.5, 240};
     case Pic::Imagehstor: return {6.5, 430};

@@ -8,8 +8,11 @@
 
 #include <algorithm>
 #include <span>
+#include <stdexcept>
+#include <utility>
+#include <vector>
 
-#include "assets/paint/Blur.h"
+#include "assets/paint/BlurredRows.h"
 #include "assets/paint/Finish.h"
 #include "assets/paint/Lettering.h"
 #include "assets/paint/Shapes.h"
@@ -52,19 +55,6 @@ void paintBoardTablet(Image& img) {
     engrave(img, carving, 0, 0, 0.55f, grey(0.06f));
 }
 
-namespace {
-
-// The face painted alone and blurred, at the scale of grid or, above the
-// tablet's own size, at that size (to be spread over grid).
-Image blurredFace(const GhostFace& face, const Image& grid) {
-    Image haze = Image::scaled(grid.sceneWidth(), grid.sceneHeight(), std::min(grid.exactScale(), 1.0));
-    paintGhostFace(haze, nullptr, face);
-    blur(haze, 30);
-    return haze;
-}
-
-}  // namespace
-
 void paintBoardBackdropRows(double s, RowSink& to) {
     const Image shape = Image::band(kBoardWidth, kBoardHeight, s, 0, 0);
     paintInBands(shape.width(), shape.height(), to, [s](int top, int rows, std::span<ui::Rgb> out) {
@@ -80,9 +70,10 @@ ui::Bitmap paintBoardBackdrop(double s) {
     return rows.take();
 }
 
-ui::Bitmap paintFaceBackdrop(double s) {
-    const Image calm = boardTablet(s);
-    Image img = calm;
+namespace {
+
+// The face that the lightning reveals in the tablet.
+GhostFace tabletFace() {
     GhostFace face;
     face.centre = {220, 260};
     face.radius = {150, 205};
@@ -96,32 +87,84 @@ ui::Bitmap paintFaceBackdrop(double s) {
     face.opacity = 0.8f;
     face.eyeLight = hex(0x700A0A);
     face.seed = 666;
-    // The face seems to glow out of the stone: a haze first, then the face.
-    // The haze is the face blurred over 30 units, with no detail finer than
-    // that, so above the tablet's own size it is painted at that size and
-    // spread smoothly over the larger grid.
-    {
-        const Image haze = blurredFace(face, calm);
-        if (calm.exactScale() <= 1.0) {
-            for (std::size_t i = 0; i < img.values().size(); ++i)
-                img.values()[i] = img.values()[i] + haze.values()[i] * 0.35f;
-        } else {
-            spreadEach(haze, img, [&img](int x, int y, Color c) { img.at(x, y) = img.at(x, y) + c * 0.35f; });
+    return face;
+}
+
+// The face seems to glow out of the stone: a haze first, then the face.
+// The haze is the face painted alone and blurred over 30 units, with no
+// detail finer than that, so above the tablet's own size it is painted at
+// that size and spread smoothly over the larger grid. Its rows are painted
+// and blurred as the tablet's bands come to need them, top to bottom.
+class FaceHaze {
+public:
+    FaceHaze(const GhostFace& face, double s)
+        : rows_(kBoardWidth, kBoardHeight, std::min(s, 1.0), 30, kTabletRows,
+                [&face](Image& band) { paintGhostFace(band, nullptr, face); }) {}
+
+    // Adds the haze to the rows the band holds.
+    void addTo(Image& band) {
+        const bool spread = band.exactScale() > 1.0;
+        for (int y = band.top(); y < band.bottom(); ++y) {
+            Color* px = &band.at(0, y);
+            if (!spread) {
+                const Color* haze = rows_.blurred(y);
+                for (int x = 0; x < band.width(); ++x) px[x] = px[x] + haze[x] * 0.35f;
+                continue;
+            }
+            const SpreadRows r = spreadRowsOf(rows_.height(), band, y);
+            spreadRow(row(r.above), row(r.below), rows_.width(), r.t, band, y,
+                      [px](int x, Color c) { px[x] = px[x] + c * 0.35f; });
         }
     }
-    paintGhostFace(img, nullptr, face);
+
+private:
+    // Row y of the haze, y no higher than the last one asked for: the
+    // blurred rows are kept two at a time, the two the spread reads.
+    const Color* row(int y) {
+        while (last_ < y) {
+            std::swap(before_, latest_);
+            const Color* next = rows_.blurred(++last_);
+            latest_.assign(next, next + rows_.width());
+        }
+        if (y == last_) return latest_.data();
+        if (y == last_ - 1) return before_.data();
+        throw std::logic_error("the face's haze read out of order");
+    }
+
+    BlurredRows<Color> rows_;
+    std::vector<Color> before_, latest_;  // rows last_ - 1 and last_
+    int last_ = -1;
+};
+
+}  // namespace
+
+void paintFaceBackdropRows(double s, RowSink& to) {
+    const GhostFace face = tabletFace();
+    FaceHaze haze(face, s);
     // Towards the edges the face fades out completely, so the stone there is
     // the very same as on the calm tablet. The distance to the border is
     // taken from the scene point at a pixel's top-left corner, which at the
     // tablet's own size is the pixel's own number.
     const float right = static_cast<float>(kBoardWidth - 1), bottom = static_cast<float>(kBoardHeight - 1);
-    for (int y = 0; y < img.height(); ++y)
-        for (int x = 0; x < img.width(); ++x) {
-            const Vec2 p = img.scenePoint(x, y) - Vec2{0.5f, 0.5f};
-            const float edge = std::min({p.x, p.y, right - p.x, bottom - p.y});
-            img.at(x, y) = mix(calm.at(x, y), img.at(x, y), smoothstep(32.0f, 90.0f, edge));
-        }
-    return finish(std::move(img));
+    const Image shape = Image::band(kBoardWidth, kBoardHeight, s, 0, 0);
+    paintInBands(shape.width(), shape.height(), to, [&](int top, int rows, std::span<ui::Rgb> out) {
+        Image calm = Image::band(kBoardWidth, kBoardHeight, s, top, rows);
+        paintBoardTablet(calm);
+        Image img = calm;
+        haze.addTo(img);
+        paintGhostFace(img, nullptr, face);
+        for (int y = img.top(); y < img.bottom(); ++y)
+            for (int x = 0; x < img.width(); ++x) {
+                const Vec2 p = img.scenePoint(x, y) - Vec2{0.5f, 0.5f};
+                const float edge = std::min({p.x, p.y, right - p.x, bottom - p.y});
+                img.at(x, y) = mix(calm.at(x, y), img.at(x, y), smoothstep(32.0f, 90.0f, edge));
+            }
+        finishRows(img, out);
+    }, kTabletRows);
+}
+
+ui::Bitmap paintFaceBackdrop(double s) {
+    return gatherRows([s](RowSink& to) { paintFaceBackdropRows(s, to); });
 }
 
 }  // namespace paint

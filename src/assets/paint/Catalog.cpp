@@ -23,6 +23,7 @@ bool paintBanded(assets::Pic id, double s, RowSink& to) {
         case Pic::Imghorror2: paintScareFaceRows(2, s, to); return true;
         case Pic::imghorror3: paintScareFaceRows(3, s, to); return true;
         case Pic::Imagehstor: paintScreamingGhostRows(s, to); return true;
+        case Pic::Imageback2: paintFaceBackdropRows(s, to); return true;
         case Pic::imghorror4: paintClawingGhostRows(4, s, to); return true;
         case Pic::imghorror5: paintClawingGhostRows(5, s, to); return true;
         default: return false;
@@ -32,8 +33,7 @@ bool paintBanded(assets::Pic id, double s, RowSink& to) {
 ui::Bitmap paintWhole(assets::Pic id, double s) {
     using assets::Pic;
     switch (id) {
-        case Pic::Imageback: case Pic::Img0: break;  // painted in bands
-        case Pic::Imageback2: return paintFaceBackdrop(s);
+        case Pic::Imageback: case Pic::Img0: case Pic::Imageback2: break;  // painted in bands
         case Pic::Imagehighscore: return paintHighScoreArt(s);
         case Pic::Imagehstor: case Pic::imggameback: case Pic::imghorror1: case Pic::Imghorror2: case Pic::imghorror3:
         case Pic::imghorror4: case Pic::imghorror5: break;  // painted in bands

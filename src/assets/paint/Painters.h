@@ -19,6 +19,7 @@ void paintTitleRows(double s, RowSink& to);
 ui::Bitmap paintBoardBackdrop(double s);  // imggameback: the stone tablet behind the board
 void paintBoardBackdropRows(double s, RowSink& to);
 ui::Bitmap paintFaceBackdrop(double s);   // Imageback2: the same tablet with a face in it
+void paintFaceBackdropRows(double s, RowSink& to);
 ui::Bitmap paintHighScoreArt(double s);  // Imagehighscore
 ui::Bitmap paintScreamingGhost(double s);  // Imagehstor
 void paintScreamingGhostRows(double s, RowSink& to);

@@ -155,9 +155,7 @@ void paintScreamingGhostRows(double s, RowSink& to) {
 }
 
 ui::Bitmap paintScreamingGhost(double s) {
-    BitmapRows rows;
-    paintScreamingGhostRows(s, rows);
-    return rows.take();
+    return gatherRows([s](RowSink& to) { paintScreamingGhostRows(s, to); });
 }
 
 }  // namespace paint
