@@ -68,7 +68,7 @@ int main(int argc, char** argv) {
     const Clock::time_point t0 = Clock::now();
     auto ms = [&] { return std::chrono::duration<double, std::milli>(Clock::now() - t0).count(); };
     auto paint = o.paint;
-    o.paint = [&, paint](assets::Pic id, double scale) {
+    o.paint = [&, paint](assets::Pic id, double scale, paint::RowSink& to) {
         {
             const std::lock_guard<std::mutex> l(lock);
             Painting& p = paintings[id];
@@ -76,10 +76,9 @@ int main(int argc, char** argv) {
             p.start = ms();
             p.heapAtStart = heapLive();
         }
-        ui::Bitmap b = paint(id, scale);
+        paint(id, scale, to);
         const std::lock_guard<std::mutex> l(lock);
         paintings[id].end = ms();
-        return b;
     };
     const std::size_t before = heapLive();
     resetHeapPeak();

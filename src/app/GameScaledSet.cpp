@@ -29,7 +29,7 @@ ScaledSetOptions gameScaledSetOptions() {
     o.version = versionNumber();
     o.painters = std::string(assets::painterKey());
     o.workers = scaledSetWorkers(std::thread::hardware_concurrency());
-    o.paint = [](Pic id, double s) { return paint::paintPicture(id, s); };
+    o.paint = [](Pic id, double s, paint::RowSink& to) { paint::paintPicture(id, s, to); };
     o.cost = paintingCost;
     o.memoryBudget = gameSetMemoryBudget();
     // As the 1x ones: the large pictures the title menu does not show

@@ -13,6 +13,7 @@
 #include <cerrno>
 #include <exception>
 #include <optional>
+#include <span>
 #include <string>
 #include <system_error>
 #include <utility>
@@ -57,6 +58,25 @@ struct Task {
 bool in(const std::vector<assets::Pic>& list, assets::Pic id) {
     return std::find(list.begin(), list.end(), id) != list.end();
 }
+
+// Sends the rows to two sinks: a picture handed over with its pixels is
+// packed for the cache and gathered at once.
+class BothRows final : public paint::RowSink {
+public:
+    BothRows(paint::RowSink& a, paint::RowSink& b) : a_(a), b_(b) {}
+    void begin(int width, int height) override {
+        a_.begin(width, height);
+        b_.begin(width, height);
+    }
+    void rows(std::span<const ui::Rgb> pixels) override {
+        a_.rows(pixels);
+        b_.rows(pixels);
+    }
+
+private:
+    paint::RowSink& a_;
+    paint::RowSink& b_;
+};
 
 }  // namespace
 
@@ -253,17 +273,23 @@ void ScaledSetPainter::Shared::readCache(const std::shared_ptr<Job>& job) {
 }
 
 void ScaledSetPainter::Shared::paint(const std::shared_ptr<Job>& job, std::size_t index) {
+    // The rows are packed as they come; only the pictures handed over with
+    // their pixels (the small ones the scene shows at once) are gathered
+    // as well. A painting that fails half-way hands nothing over.
     const assets::Pic id = assets::scaledSet()[index];
-    ui::Bitmap b = options.paint(id, job->scale);
-    const bool sized = b.width == assets::scaledWidth(id, job->scale) &&
-                       b.height == assets::scaledHeight(id, job->scale) &&
-                       b.pixels.size() == static_cast<std::size_t>(b.width) * static_cast<std::size_t>(b.height);
+    const bool withPixels = !in(options.keptPacked, id) && !in(options.droppable, id);
+    assets::PackingRows packer(id);
+    paint::BitmapRows gathered;
+    BothRows both(packer, gathered);
+    options.paint(id, job->scale, withPixels ? static_cast<paint::RowSink&>(both) : packer);
     if (stale(*job)) return;
-    std::optional<assets::PackedPicture> packed;
-    if (sized) {
-        packed = assets::packPicture(id, b);
-        if (!job->handed[index]) hand(*job, *packed, std::move(b.pixels));
-    }
+    std::optional<assets::PackedPicture> packed = packer.take();
+    std::vector<ui::Rgb> pixels;
+    if (withPixels) pixels = gathered.take().pixels;
+    if (packed->width != assets::scaledWidth(id, job->scale) || packed->height != assets::scaledHeight(id, job->scale))
+        packed.reset();
+    else if (!job->handed[index])
+        hand(*job, *packed, std::move(pixels));
     bool whole = false;
     {
         const std::lock_guard<std::mutex> l(lock);
@@ -281,8 +307,7 @@ void ScaledSetPainter::Shared::hand(Job& job, const assets::PackedPicture& packe
     auto b = std::make_shared<ui::Bitmap>();
     b->width = packed.width;
     b->height = packed.height;
-    const bool packedNow = in(options.keptPacked, packed.id);
-    if (packedNow || in(options.droppable, packed.id)) {
+    if (in(options.keptPacked, packed.id) || in(options.droppable, packed.id)) {
         // Unpacks when drawn: from the cache file it was read from, else
         // from its frame in memory until the set is written (framesFromFile).
         std::shared_ptr<PackedFrameSource> from = std::move(fromFile);
@@ -295,8 +320,8 @@ void ScaledSetPainter::Shared::hand(Job& job, const assets::PackedPicture& packe
         }
         b->source = PackedFrameSource::bitmapSource(std::move(from));
     }
-    if (!packedNow) b->pixels = std::move(pixels);
-    pixels = {};
+    // Those that unpack when drawn come without pixels.
+    b->pixels = std::move(pixels);
     const std::lock_guard<std::mutex> l(handing);
     if (closed || stale(job)) return;
     ready({job.scale, packed.id, std::move(b)});

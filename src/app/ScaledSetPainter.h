@@ -34,6 +34,7 @@
 
 #include "app/PaintingCost.h"
 #include "assets/PictureCacheFile.h"
+#include "assets/paint/RowSink.h"
 #include "ui/Bitmap.h"
 
 namespace app {
@@ -46,8 +47,10 @@ struct ScaledSetOptions {
     std::string painters;
     // How many workers paint side by side (at least 1).
     unsigned workers = 1;
-    // Paints a picture at a scale (paint::paintPicture).
-    std::function<ui::Bitmap(assets::Pic, double)> paint;
+    // Paints a picture at a scale into a sink, its rows top to bottom
+    // (paint::paintPicture): the rows are packed as they come, so that a
+    // picture painted a band at a time is never held whole.
+    std::function<void(assets::Pic, double, paint::RowSink&)> paint;
     // What painting a picture at a scale costs (paintingCost); without it
     // every painting costs nothing.
     std::function<PaintingCost(assets::Pic, double)> cost;
@@ -59,9 +62,10 @@ struct ScaledSetOptions {
     // Large pictures seldom shown: handed over packed, unpacking when first
     // drawn and able to let go of their pixels again (ui::Bitmap::source).
     std::vector<assets::Pic> keptPacked;
-    // Also able to let go of their pixels: handed over unpacked when just
-    // painted, packed when read from the cache (so their pixels never lie
-    // beside the resampled copy shown until they arrive).
+    // Also able to let go of their pixels, and handed over packed too, just
+    // painted or read from the cache: they unpack when first drawn, so that
+    // their pixels never lie beside the resampled copy shown until they
+    // arrive (the title's picture, on the screen).
     std::vector<assets::Pic> droppable;
     // Says why the cache cannot be written; called at most once.
     std::function<void(const std::string&)> warn;

@@ -13,6 +13,7 @@
 #include <memory>
 #include <optional>
 #include <stdexcept>
+#include <utility>
 
 #include "assets/PictureTable.h"
 #include "ui/ScaledSize.h"
@@ -193,21 +194,85 @@ bool frameHoldsPicture(std::string_view frame, const PackedPicture& p) {
     return got == bytes && in.pos == in.size && sum.whole() && sum.value() == p.checksum;
 }
 
+struct PackingRows::Stream {
+    struct Free {
+        void operator()(ZSTD_CCtx* c) const { ZSTD_freeCCtx(c); }
+    };
+    std::unique_ptr<ZSTD_CCtx, Free> cctx;
+    PixelSum sum{0};
+    // The frame so far, in pieces as the packer gives them: one string
+    // grown all along would set aside up to twice the frame, and once more
+    // to fit it.
+    std::vector<std::string> pieces;
+    std::size_t bytes = 0;
+
+    std::vector<char> out = std::vector<char>(ZSTD_CStreamOutSize());
+
+    // Packs what `in` holds (all of it), ending the frame with `end`.
+    void pack(ZSTD_inBuffer in, bool end) {
+        for (;;) {
+            ZSTD_outBuffer o{out.data(), out.size(), 0};
+            const std::size_t left = ZSTD_compressStream2(cctx.get(), &o, &in, end ? ZSTD_e_end : ZSTD_e_continue);
+            if (ZSTD_isError(left)) throw std::runtime_error(ZSTD_getErrorName(left));
+            if (o.pos > 0) {
+                pieces.emplace_back(out.data(), o.pos);
+                bytes += o.pos;
+            }
+            // Ending: until all is out. Else until all is taken (what the
+            // packer holds back comes out later).
+            if (end ? left == 0 : in.pos == in.size && o.pos < o.size) return;
+        }
+    }
+};
+
+PackingRows::PackingRows(Pic id) { picture_.id = id; }
+PackingRows::~PackingRows() = default;
+
+void PackingRows::begin(int width, int height) {
+    if (width < 0 || height < 0) throw std::invalid_argument("a picture of no size");
+    picture_.width = width;
+    picture_.height = height;
+    picture_.checksum = 0;
+    picture_.frame.reset();
+    expected_ = pixelsOf(width, height);
+    got_ = 0;
+    stream_ = std::make_unique<Stream>();
+    stream_->sum = PixelSum(expected_);
+    stream_->cctx.reset(ZSTD_createCCtx());
+    if (!stream_->cctx) throw std::bad_alloc();
+    // The picture's size up front: the frame says it (a reader checks it
+    // before it sets memory aside), and the packer sizes its window to it.
+    if (ZSTD_isError(ZSTD_CCtx_setParameter(stream_->cctx.get(), ZSTD_c_compressionLevel, kLevel)) ||
+        ZSTD_isError(ZSTD_CCtx_setPledgedSrcSize(stream_->cctx.get(), expected_ * sizeof(ui::Rgb))))
+        throw std::runtime_error("the packer cannot be set up");
+}
+
+void PackingRows::rows(std::span<const ui::Rgb> pixels) {
+    if (!stream_ || got_ + pixels.size() > expected_) throw std::length_error("more rows than the picture has");
+    got_ += pixels.size();
+    stream_->sum.add(pixels.data(), pixels.size());
+    stream_->pack({pixels.data(), pixels.size_bytes(), 0}, false);
+}
+
+PackedPicture PackingRows::take() {
+    if (!stream_ || got_ != expected_) throw std::length_error("rows missing from the picture");
+    stream_->pack({nullptr, 0, 0}, true);
+    std::string frame;
+    frame.reserve(stream_->bytes);
+    for (const std::string& piece : stream_->pieces) frame += piece;
+    picture_.checksum = stream_->sum.value();
+    stream_.reset();
+    picture_.frame = std::make_shared<const std::string>(std::move(frame));
+    PackedPicture packed = std::move(picture_);
+    picture_ = PackedPicture{};
+    picture_.id = packed.id;
+    return packed;
+}
+
 PackedPicture packPicture(Pic id, const ui::Bitmap& picture) {
-    picture.ready();
-    PackedPicture p;
-    p.id = id;
-    p.width = picture.width;
-    p.height = picture.height;
-    p.checksum = pixelChecksum(picture.pixels);
-    const std::size_t bytes = picture.pixels.size() * sizeof(ui::Rgb);
-    std::string frame(ZSTD_compressBound(bytes), '\0');
-    const std::size_t n = ZSTD_compress(frame.data(), frame.size(), picture.pixels.data(), bytes, kLevel);
-    if (ZSTD_isError(n)) throw std::runtime_error(ZSTD_getErrorName(n));
-    frame.resize(n);
-    frame.shrink_to_fit();
-    p.frame = std::make_shared<const std::string>(std::move(frame));
-    return p;
+    PackingRows packer(id);
+    paint::sendRows(picture, packer);
+    return packer.take();
 }
 
 std::optional<std::vector<ui::Rgb>> unpackPixels(const PackedPicture& p) {

@@ -31,6 +31,7 @@
 #include <vector>
 
 #include "assets/Pictures.h"
+#include "assets/paint/RowSink.h"
 #include "ui/Bitmap.h"
 
 namespace assets {
@@ -66,7 +67,34 @@ struct PackedPicture {
 // a forger: the file is the player's own).
 std::uint64_t pixelChecksum(const std::vector<ui::Rgb>& pixels);
 
-// Packs a picture painted for `id` (any size).
+// Packs a picture's rows as they are painted (a paint::RowSink), so that
+// its pixels are never held whole: what it holds is the packer's window
+// (up to 2 MB of the latest pixels) and the frame so far. The frame is
+// the same, byte for byte, however the rows come: all at once or a band
+// at a time.
+class PackingRows final : public paint::RowSink {
+public:
+    explicit PackingRows(Pic id);
+    ~PackingRows() override;
+    PackingRows(const PackingRows&) = delete;
+    PackingRows& operator=(const PackingRows&) = delete;
+
+    void begin(int width, int height) override;
+    void rows(std::span<const ui::Rgb> pixels) override;
+    // The picture packed, once every row has come (throws otherwise). A
+    // picture whose painting failed half-way is never packed.
+    PackedPicture take();
+
+    struct Stream;
+
+private:
+    PackedPicture picture_;
+    std::size_t expected_ = 0;  // pixels of the picture
+    std::size_t got_ = 0;
+    std::unique_ptr<Stream> stream_;
+};
+
+// Packs a picture painted for `id` (any size), as PackingRows does.
 PackedPicture packPicture(Pic id, const ui::Bitmap& picture);
 // Its pixels, when the frame holds exactly width x height pixels and they
 // have the checksum; nothing otherwise.

@@ -19,6 +19,8 @@
 #include <fstream>
 #include <functional>
 #include <map>
+#include <span>
+#include <stdexcept>
 #include <mutex>
 #include <thread>
 
@@ -128,8 +130,24 @@ void settle(const app::ScaledSetPainter& p) {
     EXPECT_TRUE(p.idle());
 }
 
+// Sends a picture's rows as a painter painting in bands does, `rows` a
+// band (0: all at once); one that fails stops half-way.
+void sendInBands(const ui::Bitmap& b, paint::RowSink& to, int rows, bool fails) {
+    if (rows <= 0) rows = std::max(b.height, 1);
+    to.begin(b.width, b.height);
+    const std::span<const ui::Rgb> all(b.pixels);
+    const auto w = static_cast<std::size_t>(b.width);
+    for (int top = 0; top < b.height; top += rows) {
+        if (fails && top >= b.height / 2) throw std::runtime_error("out of memory");
+        to.rows(all.subspan(static_cast<std::size_t>(top) * w,
+                            static_cast<std::size_t>(std::min(rows, b.height - top)) * w));
+    }
+}
+
 struct ScaledSets : ::testing::Test {
     testsupport::TempFolder root{"nd-scaled"};
+    int rowsPerBand = 0;  // how the fake painter sends its rows
+    std::optional<Pic> failsHalfWay;
     fs::path cache = root / "cache" / "nightdropper";
     std::shared_ptr<FakePainter> painter = std::make_shared<FakePainter>();
     std::vector<std::string> warnings;
@@ -141,7 +159,9 @@ struct ScaledSets : ::testing::Test {
         o.version = std::move(version);
         o.painters = "key";
         o.workers = 3;
-        o.paint = [p = painter](Pic id, double s) { return p->paint(id, s); };
+        o.paint = [p = painter, rows = rowsPerBand, failing = failsHalfWay](Pic id, double s, paint::RowSink& to) {
+            sendInBands(p->paint(id, s), to, rows, id == failing);
+        };
         o.keptPacked = {Pic::Imagehstor, Pic::imghorror1};
         o.droppable = {Pic::Img0};
         o.warn = [this](const std::string& why) {
@@ -181,11 +201,21 @@ void expectWholeSet(const std::vector<app::ScaledPicture>& got, double s) {
     }
 }
 
+// Those kept packed arrive without pixels and unpack when drawn, and so do
+// those that can let go of them (the title's picture), just painted or read
+// from the file alike; the others arrive with their pixels.
+void expectPackedAsOptionsSay(const std::vector<app::ScaledPicture>& got) {
+    for (const app::ScaledPicture& p : got) {
+        SCOPED_TRACE(static_cast<int>(p.id));
+        const bool packed = p.id == Pic::Imagehstor || p.id == Pic::imghorror1 || p.id == Pic::Img0;
+        EXPECT_EQ(p.picture->pixels.empty(), packed);
+        EXPECT_EQ(static_cast<bool>(p.picture->source), packed);
+    }
+}
+
 TEST_F(ScaledSets, AMissPaintsAndKeepsTheSetAndAHitReadsItWithoutPainting) {
     const auto first = start(kScale);
-    const auto img0 = std::find_if(first.begin(), first.end(), [](const auto& p) { return p.id == Pic::Img0; });
-    ASSERT_NE(img0, first.end());
-    EXPECT_FALSE(img0->picture->pixels.empty()) << "just painted, it arrives unpacked";
+    expectPackedAsOptionsSay(first);
     expectWholeSet(first, kScale);
     EXPECT_EQ(painter->count(kScale), static_cast<int>(kSetSize));
     ASSERT_TRUE(fs::is_regular_file(file(kScale)));
@@ -193,21 +223,48 @@ TEST_F(ScaledSets, AMissPaintsAndKeepsTheSetAndAHitReadsItWithoutPainting) {
     EXPECT_EQ(fs::status(cache).permissions() & fs::perms::all, fs::perms::owner_all);
 
     const auto second = start(kScale);
-    // Those kept packed arrive without pixels and unpack when drawn; so do
-    // those that can let go of them, when read from the file.
-    const auto find = [](const std::vector<app::ScaledPicture>& in, Pic id) {
-        const auto it = std::find_if(in.begin(), in.end(), [&](const auto& p) { return p.id == id; });
-        return it == in.end() ? nullptr : it->picture.get();
-    };
-    for (Pic id : {Pic::Imagehstor, Pic::Img0}) {
-        const ui::Bitmap* read = find(second, id);
-        ASSERT_NE(read, nullptr);
-        EXPECT_TRUE(read->pixels.empty()) << static_cast<int>(id);
-        EXPECT_TRUE(read->source);
-    }
+    expectPackedAsOptionsSay(second);
     expectWholeSet(second, kScale);
     EXPECT_EQ(painter->count(kScale), static_cast<int>(kSetSize)) << "nothing painted the second time";
     EXPECT_TRUE(warnings.empty());
+}
+
+TEST_F(ScaledSets, PicturesPaintedInBandsArriveAndAreKeptAsWhenPaintedWhole) {
+    start(kScale);
+    std::ifstream in(file(kScale), std::ios::binary);
+    const std::string whole((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    in.close();
+    for (const int rows : {1, 3, 37}) {
+        SCOPED_TRACE(rows);
+        fs::remove(file(kScale));
+        rowsPerBand = rows;
+        const auto got = start(kScale);
+        expectPackedAsOptionsSay(got);
+        expectWholeSet(got, kScale);
+        std::ifstream again(file(kScale), std::ios::binary);
+        EXPECT_TRUE(std::string((std::istreambuf_iterator<char>(again)), std::istreambuf_iterator<char>()) == whole)
+            << "the very same file";
+    }
+}
+
+TEST_F(ScaledSets, APaintingThatFailsHalfWayHandsNothingOfItOverAndTheSetIsNotKept) {
+    // One handed over with its pixels, one packed, the title's picture.
+    for (const Pic failing : {Pic::b3, Pic::Imagehstor, Pic::Img0}) {
+        SCOPED_TRACE(static_cast<int>(failing));
+        failsHalfWay = failing;
+        rowsPerBand = 2;
+        Received got;
+        {
+            app::ScaledSetPainter p(options(), [&](app::ScaledPicture pic) { got.add(std::move(pic)); });
+            p.want(kScale);
+            EXPECT_TRUE(got.waitFor(kScale, kSetSize - 1));
+            settle(p);
+        }
+        EXPECT_EQ(got.of(kScale), kSetSize - 1);
+        for (const app::ScaledPicture& pic : got.pictures) EXPECT_NE(pic.id, failing);
+        EXPECT_FALSE(fs::exists(file(kScale))) << "a set without that picture is not kept";
+        EXPECT_TRUE(!fs::exists(cache) || fs::is_empty(cache)) << "nor half a file";
+    }
 }
 
 TEST_F(ScaledSets, ADamagedFileIsPaintedAnewAndWrittenWhole) {

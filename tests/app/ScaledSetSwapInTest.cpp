@@ -58,9 +58,9 @@ struct SwapIn : ::testing::Test {
         form.maximize();
         app::ScaledSetOptions o;
         o.workers = 2;
-        o.paint = [this](Pic id, double s) {
+        o.paint = [this](Pic id, double s, paint::RowSink& to) {
             ++painted;
-            return ui::Bitmap(assets::scaledWidth(id, s), assets::scaledHeight(id, s), colourOf(id));
+            paint::sendRows(ui::Bitmap(assets::scaledWidth(id, s), assets::scaledHeight(id, s), colourOf(id)), to);
         };
         swapIn = std::make_unique<app::ScaledSetSwapIn>(app, form, pictures, std::move(o));
     }
