@@ -36,7 +36,7 @@ PerPixel perPixel(assets::Pic id) {
     case Pic::Imageback2: return {6, 710};
     case Pic::imggameback: return {6.5, 230};
     case Pic::Imagehighscore: return {19.5, 240};
-    case Pic::Imagehstor: return {6.5, 430};
+    case Pic::Imagehstor: return {5.5, 400};
     case Pic::imghorror1: return {16, 630};
     case Pic::Imghorror2: return {8, 400};
     case Pic::imghorror3: return {18, 700};

@@ -28,7 +28,7 @@ namespace {
 constexpr int kW = 1280, kH = 690;
 // Rows painted at a time: enough for the painters' row loops to share out
 // among their threads, few beside the rows the blurs hold.
-constexpr int kGhostRows = 32;
+constexpr int kGhostRows = 16;
 
 // The scene point at the top-left corner of pixel (x, y): the fog and the
 // arms were laid out on whole pixel numbers at the picture's own size.
@@ -119,7 +119,7 @@ void paintGhost(Image& img) {
 // The same, the band's rows shared out in parts among a few threads: a
 // band is too few rows for the painters' own row loops to share out.
 void paintGhostInParts(Image& band) {
-    const int parts = std::clamp(band.rows() / 8, 1, 4);
+    const int parts = std::clamp(band.rows() / 4, 1, 4);
     ui::onThreads(parts, [&](int i) {
         const int from = band.top() + band.rows() * i / parts, to = band.top() + band.rows() * (i + 1) / parts;
         Image part = Image::band(kW, kH, band.exactScale(), from, to - from);
