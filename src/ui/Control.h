@@ -9,9 +9,11 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
+#include "ui/Bitmap.h"
 #include "ui/Geometry.h"
 #include "ui/ScreenScale.h"
 
@@ -31,6 +33,12 @@ struct PaintContext {
     TextRenderer& text;
     const class Control* focused;  // nullptr while the window itself has the focus
     ScreenScale scale{};
+
+    // Set by the compositor for the one control it paints straight over
+    // pixels not painted yet that stand for this colour (its parent's, with
+    // nothing else beneath): a picture that leaves out this very colour
+    // copies its key pixels too, which is what they would show.
+    std::optional<Rgb> plainBeneath{};
 
     // A rectangle of the scene as the window pixels it covers.
     Rect pixels(const Rect& r) const { return scale.toPixels(r); }
@@ -104,6 +112,16 @@ public:
     // top-left corner, whose every pixel paint covers: the whole of an
     // opaque control, none of most others.
     virtual Rect opaqueArea() const { return opaque() ? Rect{0, 0, width(), height()} : Rect{}; }
+    // The one colour paint fills the whole rectangle with, when that is all
+    // it paints (a form, a panel); nothing for others.
+    virtual std::optional<Rgb> plainColour() const { return std::nullopt; }
+    // A control that paints every pixel of a part of its rectangle but
+    // those of one colour, which it leaves out (a transparent picture):
+    // that part (in its own units, as opaqueArea) and, asked once the part
+    // is to be painted, the colour. Over a plain fill of that colour the
+    // part shows only what the control paints. None for others.
+    virtual Rect keyedArea() const { return {}; }
+    virtual Rgb keyColour(const PaintContext&) const { return 0; }
     // The cursor a child window shows when it keeps the default one.
     virtual Cursor classCursor() const { return Cursor::Arrow; }
 

@@ -103,6 +103,7 @@ public:
 
     void paint(PaintContext& ctx, const Rect& area, const Rect& clip) const override;
     bool opaque() const override { return true; }
+    std::optional<Rgb> plainColour() const override { return color_; }
 
 private:
     bool keyRepeating_ = false;

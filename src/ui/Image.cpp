@@ -72,7 +72,8 @@ void Image::paint(PaintContext& ctx, const Rect& area, const Rect& clip) const {
         const Rect c = intersect(box, clip);
         if (c.empty()) return;
         ScaledPictures& pictures = form()->scaledPictures();
-        const Rgb key = transparent_ ? pictures.keyColor(*picture_) : 0;
+        const Rgb key = transparent_ ? keyColour(ctx) : 0;
+        const bool keyed = leavesOut(ctx, key);
         const Bitmap& shown =
             stretch_ ? pictures.at(*picture_, box.w, box.h, transparent_)
                      : pictures.at(*picture_, scaledLength(picture_->width, s), scaledLength(picture_->height, s),
@@ -80,7 +81,7 @@ void Image::paint(PaintContext& ctx, const Rect& area, const Rect& clip) const {
         if (opacity_ < 255)
             ctx.canvas.blitFaded(shown, {box.x, box.y, shown.width, shown.height}, c, transparent_, key, opacity_);
         else
-            ctx.canvas.blit(shown, box.x, box.y, c, transparent_, key);
+            ctx.canvas.blit(shown, box.x, box.y, c, keyed, key);
         return;
     }
     const Rect box = ctx.pixels(area);
@@ -90,10 +91,12 @@ void Image::paint(PaintContext& ctx, const Rect& area, const Rect& clip) const {
         ctx.canvas.blitFaded(*picture_, dst, c, transparent_, picture_->keyColor(), opacity_);
         return;
     }
-    if (stretch_)
+    if (stretch_) {
         ctx.canvas.blitStretched(*picture_, box, c, transparent_, picture_->keyColor());
-    else
-        ctx.canvas.blit(*picture_, box.x, box.y, c, transparent_, picture_->keyColor());
+    } else {
+        const Rgb key = picture_->keyColor();
+        ctx.canvas.blit(*picture_, box.x, box.y, c, leavesOut(ctx, key), key);
+    }
 }
 
 bool Image::opaque() const {
@@ -101,14 +104,32 @@ bool Image::opaque() const {
            (stretch_ || (picture_->width >= width() && picture_->height >= height()));
 }
 
+Rect Image::pictureArea() const {
+    if (!picture_ || picture_->empty() || opacity_ < 255 || stretch_ || width() <= 0 || height() <= 0) return {};
+    return {0, 0, std::min(width(), picture_->width), std::min(height(), picture_->height)};
+}
+
 Rect Image::opaqueArea() const {
     if (opaque()) return {0, 0, width(), height()};
     // A solid picture smaller than its box covers the box from its corner
-    // as far as it reaches (at a scale, ceil(w * s) pixels from the box's
-    // first one, which covers every rounding of its own rectangle).
-    if (!picture_ || picture_->empty() || transparent_ || opacity_ < 255 || stretch_ || width() <= 0 || height() <= 0)
-        return {};
-    return {0, 0, std::min(width(), picture_->width), std::min(height(), picture_->height)};
+    // as far as it reaches.
+    return transparent_ ? Rect{} : pictureArea();
+}
+
+Rect Image::keyedArea() const { return transparent_ ? pictureArea() : Rect{}; }
+
+Rgb Image::keyColour(const PaintContext& ctx) const {
+    if (!picture_ || picture_->empty()) return 0;
+    // At another scale the key is the 1x picture's, kept once known, so that
+    // the drawn copy never needs the 1x pixels again.
+    if (ctx.scale.s != 1.0 && form()) return form()->scaledPictures().keyColor(*picture_);
+    return picture_->keyColor();
+}
+
+bool Image::leavesOut(const PaintContext& ctx, Rgb key) const {
+    // Straight over its key colour, the key pixels are copied as they are:
+    // the same pixels as leaving them out over a fill of that colour.
+    return transparent_ && !(ctx.plainBeneath && *ctx.plainBeneath == key);
 }
 
 }  // namespace ui

@@ -42,9 +42,17 @@ public:
     void paint(PaintContext& ctx, const Rect& area, const Rect& clip) const override;
     bool opaque() const override;
     Rect opaqueArea() const override;
+    Rect keyedArea() const override;
+    Rgb keyColour(const PaintContext& ctx) const override;
 
 private:
     void fitPicture();
+    // The picture's rectangle from the box's corner, as far as the box
+    // reaches (at a scale it is drawn ceil(w * s) px from the box's first
+    // pixel, which covers every rounding of its own rectangle).
+    Rect pictureArea() const;
+    // Whether paint leaves out the key colour `key` (see plainBeneath).
+    bool leavesOut(const PaintContext& ctx, Rgb key) const;
     Picture picture_;
     bool transparent_ = false;
     bool stretch_ = false;

@@ -23,6 +23,9 @@ public:
 
     void paint(PaintContext& ctx, const Rect& area, const Rect& clip) const override;
     bool opaque() const override { return !seeThrough_ && width() > 0 && height() > 0; }
+    std::optional<Rgb> plainColour() const override {
+        return seeThrough_ ? std::nullopt : std::optional<Rgb>(color_);
+    }
 
 private:
     Rgb color_ = 0;

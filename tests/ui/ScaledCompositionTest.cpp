@@ -8,6 +8,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <memory>
+#include <string>
+#include <utility>
 #include <vector>
 
 #include "Headless.h"
@@ -22,17 +26,31 @@ using uitest::Headless;
 
 constexpr ui::Rgb Backdrop = ui::rgb(10, 20, 30);
 
+// A window showing a form of 128 x 64 scene units as large as it allows.
+struct SceneWindow : Headless {
+    ui::Form form{"Form", clock, app.text()};
+
+    SceneWindow(int w, int h, ui::Rgb colour) : Headless(w, h) {
+        form.storedBounds = {0, 0, w, h};
+        form.scaleRule = {ui::PictureScale::Fill, 128, 64, 0, 0};
+        form.setColor(colour);
+    }
+    // Opens the window on the form, laid out, and paints its first frame.
+    void show() {
+        app.start(form);
+        form.maximize();
+        app.paint();
+    }
+    const ui::Canvas& frame() const { return app.framebuffer(); }
+};
+
 // A 128 x 64 scene shown as large as the window allows: a row of six cell
 // pictures 20 units apart over the form's colour, and a panel beneath them
 // as wide as the form.
-struct ScaledWindow : Headless {
-    ui::Form form{"Form", clock, app.text()};
+struct ScaledWindow : SceneWindow {
     std::vector<ui::Image*> cells;
 
-    ScaledWindow(int w, int h) : Headless(w, h) {
-        form.storedBounds = {0, 0, w, h};
-        form.scaleRule = {ui::PictureScale::Fill, 128, 64, 0, 0};
-        form.setColor(Backdrop);
+    ScaledWindow(int w, int h) : SceneWindow(w, h, Backdrop) {
         auto& panel = form.add<ui::Panel>("panel");
         panel.setBounds(0, 40, 1000, 24);
         panel.setColor(ui::rgb(0, 0, 200));
@@ -42,11 +60,8 @@ struct ScaledWindow : Headless {
             cell.setBounds(4 + 20 * i, 10, 20, 20);
             cell.setPicture(std::make_shared<const ui::Bitmap>(20, 20, ui::rgb(100 + 10 * i, 50, 0)));
         }
-        app.start(form);
-        form.maximize();
-        app.paint();
+        show();
     }
-    const ui::Canvas& frame() const { return app.framebuffer(); }
 };
 
 TEST(ScaledComposition, CellsLandEdgeToEdgeAndTheBarsStayBlack) {
@@ -107,17 +122,13 @@ TEST(ScaledComposition, APartRepaintedIsTheWholeRepainted) {
 // A panel with a picture smaller than the panel in its corner, and a second
 // picture over both: the panel's colour shows wherever the first picture
 // does not reach, at 1x and at other scales, repainted whole or in part.
-struct PictureInAPanel : Headless {
+struct PictureInAPanel : SceneWindow {
     static constexpr ui::Rgb PanelColour = ui::rgb(0, 0, 200), Lower = ui::rgb(200, 10, 10), Upper = ui::rgb(10, 200, 10);
-    ui::Form form{"Form", clock, app.text()};
     ui::Panel* panel = nullptr;
     ui::Image* lower = nullptr;
     ui::Image* upper = nullptr;
 
-    PictureInAPanel(int w, int h) : Headless(w, h) {
-        form.storedBounds = {0, 0, w, h};
-        form.scaleRule = {ui::PictureScale::Fill, 128, 64, 0, 0};
-        form.setColor(Backdrop);
+    PictureInAPanel(int w, int h) : SceneWindow(w, h, Backdrop) {
         panel = &form.add<ui::Panel>("panel");
         panel->setBounds(10, 6, 100, 50);
         panel->setColor(PanelColour);
@@ -127,11 +138,8 @@ struct PictureInAPanel : Headless {
         upper = &panel->add<ui::Image>("upper");
         upper->setBounds(50, 20, 30, 25);
         upper->setPicture(std::make_shared<const ui::Bitmap>(30, 25, Upper));
-        app.start(form);
-        form.maximize();
-        app.paint();
+        show();
     }
-    const ui::Canvas& frame() const { return app.framebuffer(); }
     // What every pixel of the panel shows: the upper picture fills its own
     // box; the lower one is drawn ceil(w * s) pixels wide from its box's
     // first pixel (its box is the panel's), cut at that box.
@@ -160,6 +168,110 @@ TEST(ScaledComposition, APictureSmallerThanItsBoxCoversOnlyItself) {
         whole.app.paint();
         for (int y = 0; y < h; ++y)
             for (int x = 0; x < w; ++x) ASSERT_EQ(part.frame().pixel(x, y), whole.frame().pixel(x, y)) << x << ", " << y;
+    }
+}
+
+// Pictures that leave out black, over fills of black and of another colour:
+// a picture straight over its parent's fill of its own key colour is drawn
+// with its key pixels rather than over the fill; everywhere else its key
+// pixels show what lies beneath (a picture under it, a see-through panel's
+// parent, the fill). Each picture's copy at the window's scale is offered
+// as painted, so every pixel of the window is known. Painted over pixels
+// that showed something else before (pictures since hidden), in part and
+// whole.
+constexpr ui::Rgb Key = 0, Stale = ui::rgb(0, 220, 0), Under = ui::rgb(0, 0, 230), Mark = ui::rgb(230, 0, 0);
+
+// Squares of `side` pixels, the key and Mark in turn; the bottom-left one
+// is the key.
+ui::Picture checker(int w, int h, int side) {
+    ui::Bitmap b(w, h);
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x) b.at(x, y) = (x / side + (h - 1 - y) / side) % 2 == 0 ? Key : Mark;
+    return std::make_shared<const ui::Bitmap>(std::move(b));
+}
+
+struct KeyedOverPlain : SceneWindow {
+    struct Shown {
+        ui::Image* image;
+        ui::Rect scene;  // its box in scene units
+        ui::Picture copy;
+        ui::Rect clip;  // its parent's box in scene units
+    };
+    std::vector<Shown> shown;       // bottom to top
+    std::vector<ui::Image*> stale;  // shown at first, then hidden
+    ui::Rect plainPanel{70, 0, 58, 30}, clearPanel{70, 34, 58, 30};
+    ui::Rgb formColour;
+
+    KeyedOverPlain(int w, int h, ui::Rgb colour) : SceneWindow(w, h, colour), formColour(colour) {
+        const double s = std::min(w / 128.0, h / 64.0);
+        const auto picture = [&](ui::Control& parent, const ui::Rect& at, const ui::Rect& in, ui::Picture p,
+                                 bool keyed, int side) {
+            auto& i = parent.add<ui::Image>("i" + std::to_string(shown.size()));
+            i.setBounds(at.x, at.y, at.w, at.h);
+            i.setPicture(p);
+            i.setTransparent(keyed);
+            ui::Picture copy = keyed ? checker(ui::scaledLength(at.w, s), ui::scaledLength(at.h, s), side)
+                                     : std::make_shared<const ui::Bitmap>(ui::scaledLength(at.w, s),
+                                                                          ui::scaledLength(at.h, s), p->at(0, 0));
+            if (s != 1.0) form.scaledPictures().offer(*p, copy);
+            return Shown{&i, {in.x + at.x, in.y + at.y, at.w, at.h}, s != 1.0 ? copy : p, in};
+        };
+        const ui::Rect whole{0, 0, 128, 64};
+        shown.push_back(picture(form, {0, 0, 70, 40}, whole, std::make_shared<const ui::Bitmap>(70, 40, Stale), false, 1));
+        stale.push_back(shown.back().image);
+        shown.push_back(picture(form, {44, 4, 16, 16}, whole, std::make_shared<const ui::Bitmap>(16, 16, Under), false, 1));
+        shown.push_back(picture(form, {6, 6, 50, 30}, whole, checker(50, 30, 4), true, 5));
+        auto& plain = form.add<ui::Panel>("plain");
+        plain.setBounds(plainPanel.x, plainPanel.y, plainPanel.w, plainPanel.h);
+        plain.setColor(Key);
+        shown.push_back(picture(plain, {0, 0, 58, 30}, plainPanel, std::make_shared<const ui::Bitmap>(58, 30, Stale), false, 1));
+        stale.push_back(shown.back().image);
+        shown.push_back(picture(plain, {4, 4, 40, 20}, plainPanel, checker(40, 20, 3), true, 3));
+        auto& clear = form.add<ui::Panel>("clear");
+        clear.setBounds(clearPanel.x, clearPanel.y, clearPanel.w, clearPanel.h);
+        clear.setColor(Key);
+        clear.setSeeThrough(true);
+        shown.push_back(picture(clear, {4, 4, 40, 20}, clearPanel, checker(40, 20, 2), true, 7));
+        show();
+    }
+    // The pixel each picture shows there, drawn from its box's first pixel
+    // and cut at its box and its parent's; then the fill beneath.
+    ui::Rgb expected(int x, int y) const {
+        const ui::ScreenScale& sc = frontEnd.scale();
+        for (auto it = shown.rbegin(); it != shown.rend(); ++it) {
+            const ui::Rect box = sc.toPixels(it->scene);
+            const ui::Rect drawn =
+                ui::intersect(ui::intersect(box, {box.x, box.y, it->copy->width, it->copy->height}), sc.toPixels(it->clip));
+            if (!it->image->visible() || !drawn.contains(x, y)) continue;
+            const ui::Rgb c = it->copy->at(x - box.x, y - box.y);
+            if (!it->image->transparent() || c != Key) return c;
+        }
+        return sc.toPixels(plainPanel).contains(x, y) ? Key : formColour;
+    }
+    void check(const char* when) const {
+        const ui::ScreenScale& sc = frontEnd.scale();
+        const ui::Rect scene = sc.toPixels({0, 0, 128, 64});
+        for (int y = scene.y; y < scene.bottom(); ++y)
+            for (int x = scene.x; x < scene.right(); ++x)
+                ASSERT_EQ(frame().pixel(x, y), expected(x, y)) << when << " at " << x << ", " << y;
+    }
+};
+
+TEST(ScaledComposition, KeyedPicturesOverTheirKeyColourShowWhatLiesBeneathThem) {
+    for (const ui::Rgb colour : {Key, ui::rgb(90, 90, 90)}) {
+        for (const auto& [w, h] : {std::pair{128, 64}, {180, 90}, {190, 90}, {240, 120}}) {
+            SCOPED_TRACE(testing::Message() << w << " x " << h << ", form colour " << colour);
+            KeyedOverPlain win(w, h, colour);
+            ASSERT_NO_FATAL_FAILURE(win.check("first frame"));
+            for (ui::Image* i : win.stale) i->hide();
+            win.shown[2].image->setPosition(7, 7);
+            win.shown[2].scene = {7, 7, 50, 30};
+            win.app.paint();
+            ASSERT_NO_FATAL_FAILURE(win.check("the stale pictures hidden, the first moved"));
+            win.form.damage({0, 0, win.form.width(), win.form.height()});
+            win.app.paint();
+            ASSERT_NO_FATAL_FAILURE(win.check("painted whole"));
+        }
     }
 }
 
