@@ -20,28 +20,25 @@ struct PerPixel {
 // half a byte; a painting that comes to hold less leaves only some room
 // unused): the heavy backdrops hold float grids of the whole picture, the
 // ghosts' fog and glow several; the blocks and small pieces hold little
-// more than themselves. The ghosts of the scares and the board's tablet
-// are painted in bands: they hold their finished picture (gathered whole,
-// 4 bytes a pixel) and a few dozen rows (of the ghosts' glow and hair, and
-// the hair's strands). The screaming ghost, the tablet with the face, the
-// graveyard and the title are measured through their rows into a sink that
-// keeps none of them (painting_memory --rows), as the set's workers will
-// paint them: they hold a few bands and the rows their blurs still reach
-// (the title its lettering too).
+// more than themselves. The pictures painted in bands are measured through
+// their rows into a sink that keeps none of them (painting_memory --rows),
+// as the set's workers paint them, packing the rows as they come: they hold
+// a few bands and the rows their blurs still reach (the title its lettering
+// too, the scare faces their hair's strands).
 PerPixel perPixel(assets::Pic id) {
     using assets::Pic;
     switch (id) {
     case Pic::Imageback: return {2.5, 620};
     case Pic::Img0: return {4, 660};
     case Pic::Imageback2: return {6, 710};
-    case Pic::imggameback: return {6.5, 230};
-    case Pic::Imagehighscore: return {19.5, 240};
+    case Pic::imggameback: return {2.5, 230};
+    case Pic::Imagehighscore: return {4, 240};
     case Pic::Imagehstor: return {5.5, 400};
-    case Pic::imghorror1: return {16, 630};
-    case Pic::Imghorror2: return {8, 400};
-    case Pic::imghorror3: return {18, 700};
-    case Pic::imghorror4: return {15, 620};
-    case Pic::imghorror5: return {14.5, 540};
+    case Pic::imghorror1: return {12, 630};
+    case Pic::Imghorror2: return {4, 400};
+    case Pic::imghorror3: return {14, 700};
+    case Pic::imghorror4: return {11, 620};
+    case Pic::imghorror5: return {10, 540};
     case Pic::Imagenext: return {21, 400};
     case Pic::Imagesplat: return {23.5, 400};
     default: return {16, 200};

@@ -42,7 +42,7 @@ TEST(BandedPictures, AnyBandHeightPaintsTheSamePicture) {
     using assets::Pic;
     constexpr double kScale = 0.7;
     for (const Pic id : {Pic::Imageback, Pic::Img0, Pic::imggameback, Pic::imghorror1, Pic::Imghorror2, Pic::imghorror3,
-                         Pic::imghorror4, Pic::imghorror5, Pic::Imagehstor, Pic::Imageback2}) {
+                         Pic::imghorror4, Pic::imghorror5, Pic::Imagehstor, Pic::Imageback2, Pic::Imagehighscore}) {
         SCOPED_TRACE(std::string(assets::pictureInfo(id).name));
         const std::vector<ui::Rgb> whole = paintedInBandsOf(id, kScale, 1 << 20);
         ASSERT_EQ(whole, paint::paintPicture(id, kScale).pixels);

@@ -19,6 +19,7 @@ bool paintBanded(assets::Pic id, double s, RowSink& to) {
         case Pic::Imageback: paintBackdropRows(s, to); return true;
         case Pic::Img0: paintTitleRows(s, to); return true;
         case Pic::imggameback: paintBoardBackdropRows(s, to); return true;
+        case Pic::Imagehighscore: paintHighScoreArtRows(s, to); return true;
         case Pic::imghorror1: paintScareFaceRows(1, s, to); return true;
         case Pic::Imghorror2: paintScareFaceRows(2, s, to); return true;
         case Pic::imghorror3: paintScareFaceRows(3, s, to); return true;
@@ -33,10 +34,9 @@ bool paintBanded(assets::Pic id, double s, RowSink& to) {
 ui::Bitmap paintWhole(assets::Pic id, double s) {
     using assets::Pic;
     switch (id) {
-        case Pic::Imageback: case Pic::Img0: case Pic::Imageback2: break;  // painted in bands
-        case Pic::Imagehighscore: return paintHighScoreArt(s);
-        case Pic::Imagehstor: case Pic::imggameback: case Pic::imghorror1: case Pic::Imghorror2: case Pic::imghorror3:
-        case Pic::imghorror4: case Pic::imghorror5: break;  // painted in bands
+        case Pic::Imageback: case Pic::Img0: case Pic::Imageback2: case Pic::Imagehstor: case Pic::imggameback:
+        case Pic::imghorror1: case Pic::Imghorror2: case Pic::imghorror3: case Pic::imghorror4: case Pic::imghorror5:
+        case Pic::Imagehighscore: break;  // painted in bands
         case Pic::Imagesplat: return paintSplat(s);
         case Pic::b0: return paintBloodDrop(s);
         case Pic::b1: case Pic::b2: case Pic::b3: case Pic::b4: case Pic::b5: case Pic::b6:

@@ -21,6 +21,7 @@ void paintBoardBackdropRows(double s, RowSink& to);
 ui::Bitmap paintFaceBackdrop(double s);   // Imageback2: the same tablet with a face in it
 void paintFaceBackdropRows(double s, RowSink& to);
 ui::Bitmap paintHighScoreArt(double s);  // Imagehighscore
+void paintHighScoreArtRows(double s, RowSink& to);
 ui::Bitmap paintScreamingGhost(double s);  // Imagehstor
 void paintScreamingGhostRows(double s, RowSink& to);
 ui::Bitmap paintScareFace(int n, double s);  // imghorror1 … imghorror3
