@@ -25,6 +25,12 @@ namespace {
 constexpr std::string_view kMagic = "NDSCALE1";
 // Quick to pack on a worker, small enough on the disk.
 constexpr int kLevel = 3;
+// What the packer looks back over: 256 kB, some thirty rows of a large
+// picture, where nearly all that repeats lies. The level's own window (2 MB
+// for a large picture) made each packer hold some 3.7 MB while the rows
+// stream through it, and several paint side by side; with this one a packer
+// holds about 1.8 MB, and the frames come out 1 to 4 % larger.
+constexpr int kWindowLog = 18;
 constexpr std::size_t kEntryBytes = 4 * 4 + 8;
 
 void putU16(std::string& out, std::uint16_t v) {
@@ -243,6 +249,7 @@ void PackingRows::begin(int width, int height) {
     // The picture's size up front: the frame says it (a reader checks it
     // before it sets memory aside), and the packer sizes its window to it.
     if (ZSTD_isError(ZSTD_CCtx_setParameter(stream_->cctx.get(), ZSTD_c_compressionLevel, kLevel)) ||
+        ZSTD_isError(ZSTD_CCtx_setParameter(stream_->cctx.get(), ZSTD_c_windowLog, kWindowLog)) ||
         ZSTD_isError(ZSTD_CCtx_setPledgedSrcSize(stream_->cctx.get(), expected_ * sizeof(ui::Rgb))))
         throw std::runtime_error("the packer cannot be set up");
 }
