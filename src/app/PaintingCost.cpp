@@ -28,8 +28,8 @@ struct PerPixel {
 PerPixel perPixel(assets::Pic id) {
     using assets::Pic;
     switch (id) {
-    case Pic::Imageback: return {2.5, 620};
-    case Pic::Img0: return {4, 660};
+    case Pic::Imageback: return {1.5, 620};
+    case Pic::Img0: return {3.5, 660};
     case Pic::Imageback2: return {6, 710};
     case Pic::imggameback: return {2.5, 230};
     case Pic::Imagehighscore: return {4, 240};

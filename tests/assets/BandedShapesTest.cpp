@@ -70,6 +70,8 @@ TEST(BandedShapes, ShadowsAndGlowingLetteringInBandsAreTheWholePicturesRows) {
             for (int top = 0; top < whole.height(); top += rows) {
                 Image band = Image::band(kW, kH, s, top, rows);
                 paintSome(band);
+                shadow.reach(band.top(), band.bottom());
+                glowing.reach(band.top(), band.bottom());
                 shadow.lay(band);
                 glowing.paint(band);
                 expectRowsOf(whole, band);

@@ -12,6 +12,7 @@
 #include "assets/paint/Graveyard.h"
 #include "assets/paint/InBands.h"
 #include "assets/paint/Painters.h"
+#include "assets/paint/Rows.h"
 
 namespace paint {
 
@@ -19,10 +20,15 @@ void paintBackdropRows(double s, RowSink& to) {
     GraveyardBands graveyard({.paintedSky = false, .scorePlaque = true, .boardTablet = true}, s);
     const int w = ui::scaledLength(kSceneWidth, s), h = ui::scaledLength(kSceneHeight, s);
     paintInBands(w, h, to, [&](int top, int rows, std::span<ui::Rgb> out) {
-        Graveyard band{Image::band(kSceneWidth, kSceneHeight, s, top, rows),
-                       Flags::band(kSceneWidth, kSceneHeight, s, top, rows)};
-        graveyard.paint(band);
-        finishKeyedOpenRows(band.img, band.open, assets::kBlack, out);
+        graveyard.reach(top, top + rows);
+        eachThinPart(top, rows, [&](int first, int count) {
+            Graveyard part{Image::band(kSceneWidth, kSceneHeight, s, first, count),
+                           Flags::band(kSceneWidth, kSceneHeight, s, first, count)};
+            graveyard.paint(part);
+            finishKeyedOpenRows(part.img, part.open, assets::kBlack,
+                                out.subspan(static_cast<std::size_t>(first - top) * static_cast<std::size_t>(w),
+                                            static_cast<std::size_t>(count) * static_cast<std::size_t>(w)));
+        });
     });
 }
 

@@ -176,29 +176,34 @@ private:
     std::array<Stage, 3> stages_{};
 };
 
-// Calls each(x, y, value) for every value of the blurred mask placed at
-// pixel ox, oy that lands on a row img holds, top to bottom.
-template <class Each>
-void overHeldRows(const Image& img, BlurredRows<float>& m, int ox, int oy, Each&& each) {
-    const int from = std::max(0, img.top() - oy), to = std::min(m.height(), img.bottom() - oy);
-    for (int y = from; y < to; ++y) {
-        const float* row = m.blurred(y);
-        for (int x = 0; x < m.width(); ++x) each(ox + x, oy + y, row[x]);
+// A blurred mask placed with its top-left corner at ox, oy (scene units) in
+// a picture painted a band at a time, its rows worked out as the bands go
+// down: reach(top, bottom) works out and holds the rows that land on the
+// picture's rows top … bottom - 1 (below those of the band before), and
+// stamp and glow lay them, as stamp and glow (Image.h) lay the mask blurred
+// whole, over any of those rows: over the parts of a band from several
+// threads at once.
+class PlacedBlur {
+public:
+    PlacedBlur(BlurredRows<float> rows, const Mask& like, int ox, int oy)
+        : rows_(std::move(rows)), like_(Mask::band(like.sceneWidth(), like.sceneHeight(), like.exactScale(), 0, 0)),
+          ox_(ox), oy_(oy) {}
+    void reach(int top, int bottom) {
+        // The mask's rows top - oy … bottom - oy - 1, those of them it has.
+        const int oy = like_.toPixels(oy_);
+        const int first = std::max(top - oy, 0), end = std::min(bottom - oy, like_.height());
+        held_ = Mask::band(like_.sceneWidth(), like_.sceneHeight(), like_.exactScale(), first, std::max(end - first, 0));
+        for (int y = held_.top(); y < held_.bottom(); ++y) std::copy_n(rows_.blurred(y), held_.width(), &held_.at(0, y));
     }
-}
+    void stamp(Image& img, Color c, float opacity = 1.0f) const { paint::stamp(img, held_, ox_, oy_, c, opacity); }
+    void glow(Image& img, Color c, float strength = 1.0f) const { paint::glow(img, held_, ox_, oy_, c, strength); }
 
-// Lays colour c over img through the blurred mask placed with its top-left
-// corner at ox, oy (scene units), as stamp does with the mask blurred
-// whole, for the rows img holds (a band's: the bands of a picture are
-// painted top to bottom, and so read the rows in turn).
-inline void stamp(Image& img, BlurredRows<float>& m, int ox, int oy, Color c, float opacity = 1.0f) {
-    overHeldRows(img, m, img.toPixels(ox), img.toPixels(oy), [&](int x, int y, float a) { blend(img, x, y, c, a * opacity); });
-}
-// The same adding light, as glow does.
-inline void glow(Image& img, BlurredRows<float>& m, int ox, int oy, Color c, float strength = 1.0f) {
-    overHeldRows(img, m, img.toPixels(ox), img.toPixels(oy),
-                 [&](int x, int y, float a) { addLight(img, x, y, c, a * strength); });
-}
+private:
+    BlurredRows<float> rows_;
+    Mask like_;  // holds no rows: the mask's size and scale
+    int ox_, oy_;
+    Mask held_;
+};
 
 // The rows band holds of a picture glowing with its own light (the bloom
 // of Blur.h, a band at a time): each row as painted plus strength times it

@@ -298,7 +298,7 @@ constexpr Box kPlaqueBox{96, 110, 296, 345};
 
 // A moonlit slate stone of the given outline standing against the wall: its
 // soft shadow first, then the lit stone, made solid.
-void standSlate(Graveyard& g, Box bb, float (*sdf)(Vec2), ShadowBands& shadow, std::uint32_t seed, float brightness) {
+void standSlate(Graveyard& g, Box bb, float (*sdf)(Vec2), const ShadowBands& shadow, std::uint32_t seed, float brightness) {
     shadow.lay(g.img);
     litShape(g.img, bb, sdf, slateOf(g.img, seed, brightness), kMoonlight);
     clearCovered(g.open, bb, sdf);
@@ -354,13 +354,20 @@ GraveyardBands::GraveyardBands(const GraveyardStyle& style, double s) : style_(s
 
 GraveyardBands::~GraveyardBands() = default;
 
+void GraveyardBands::reach(int top, int bottom) {
+    if (plan_->tabletShadow) plan_->tabletShadow->reach(top, bottom);
+    if (plan_->plaqueShadow) plan_->plaqueShadow->reach(top, bottom);
+}
+
 Graveyard paintGraveyard(const GraveyardStyle& style, double s) {
     Graveyard g{Image::scaled(kSceneWidth, kSceneHeight, s), Flags::scaled(kSceneWidth, kSceneHeight, s)};
-    GraveyardBands(style, s).paint(g);
+    GraveyardBands graveyard(style, s);
+    graveyard.reach(0, g.img.height());
+    graveyard.paint(g);
     return g;
 }
 
-void GraveyardBands::paint(Graveyard& g) {
+void GraveyardBands::paint(Graveyard& g) const {
     const GraveyardStyle& style = style_;
     const std::vector<Shown>& shown = plan_->shown;
     const std::vector<float>& ground = plan_->ground;

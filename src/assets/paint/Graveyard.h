@@ -29,17 +29,20 @@ Graveyard paintGraveyard(const GraveyardStyle& style, double s);
 
 // The same graveyard painted a band of rows at a time: what the bands share
 // (the outlines along the rows and columns, the engraved words, the stones'
-// shadows as they are worked out down the picture) is made once, and
-// paint(g) paints the rows g.img holds (a band of the picture, Grid::band)
-// and their flags (g.open, holding the same rows), exactly as the whole
-// picture has them. The bands are painted top to bottom, each once.
+// shadows as they are worked out down the picture) is made once;
+// reach(top, bottom) works out the shadows over the picture's rows top …
+// bottom - 1 (the bands in turn, top to bottom, each once), and paint(g)
+// paints any of those rows g.img holds (Grid::band) and their flags
+// (g.open, holding the same rows), exactly as the whole picture has them,
+// from several threads at once.
 class GraveyardBands {
 public:
     GraveyardBands(const GraveyardStyle& style, double s);
     ~GraveyardBands();
     GraveyardBands(const GraveyardBands&) = delete;
     GraveyardBands& operator=(const GraveyardBands&) = delete;
-    void paint(Graveyard& g);
+    void reach(int top, int bottom);
+    void paint(Graveyard& g) const;
 
 private:
     struct Plan;

@@ -212,11 +212,12 @@ void padInto(const Mask& m, int pad, Mask& band) {
             if (band.contains(x + p, y + p)) band.at(x + p, y + p) = m.at(x, y);
 }
 
-BlurredRows<float> blurredPadded(std::shared_ptr<const Mask> m, int pad, int radius) {
+PlacedBlur placedPadded(std::shared_ptr<const Mask> m, int pad, int radius, int ox, int oy) {
     const int w = m->sceneWidth() + 2 * pad, h = m->sceneHeight() + 2 * pad;
     const double s = m->exactScale();
     constexpr int kChunk = 16;  // rows copied at a time
-    return BlurredRows<float>(w, h, s, radius, kChunk, [m = std::move(m), pad](Mask& rows) { padInto(*m, pad, rows); });
+    return PlacedBlur(BlurredRows<float>(w, h, s, radius, kChunk, [m = std::move(m), pad](Mask& rows) { padInto(*m, pad, rows); }),
+                      Mask::band(w, h, s, 0, 0), ox, oy);
 }
 
 
@@ -281,13 +282,18 @@ Mask engravingOf(const Image& img) {
 
 GlowingText::GlowingText(Mask text, int ox, int oy, Color fill, Color glowColour, int glowRadius, float glowStrength)
     : text_(std::make_shared<const Mask>(std::move(text))), ox_(ox), oy_(oy), fill_(fill), glowColour_(glowColour),
-      glowRadius_(glowRadius), glowStrength_(glowStrength), halo_(blurredPadded(text_, glowRadius * 2, glowRadius)),
-      shadow_(blurredPadded(text_, glowRadius * 2, 3)) {}
+      glowStrength_(glowStrength),
+      halo_(placedPadded(text_, glowRadius * 2, glowRadius, ox - glowRadius * 2, oy - glowRadius * 2)),
+      shadow_(placedPadded(text_, glowRadius * 2, 3, ox - glowRadius * 2 + 2, oy - glowRadius * 2 + 3)) {}
 
-void GlowingText::paint(Image& band) {
-    const int hx = ox_ - glowRadius_ * 2, hy = oy_ - glowRadius_ * 2;
-    glow(band, halo_, hx, hy, glowColour_, glowStrength_);
-    stamp(band, shadow_, hx + 2, hy + 3, Color{}, 0.85f);
+void GlowingText::reach(int top, int bottom) {
+    halo_.reach(top, bottom);
+    shadow_.reach(top, bottom);
+}
+
+void GlowingText::paint(Image& band) const {
+    halo_.glow(band, glowColour_, glowStrength_);
+    shadow_.stamp(band, Color{}, 0.85f);
     stamp(band, *text_, ox_, oy_, fill_);
 }
 

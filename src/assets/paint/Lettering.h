@@ -43,7 +43,9 @@ Mask padded(const Mask& m, int pad);
 // and scale), into band.
 void padInto(const Mask& m, int pad, Mask& band);
 // The rows of padded(m, pad) blurred by radius, worked out top to bottom.
-BlurredRows<float> blurredPadded(std::shared_ptr<const Mask> m, int pad, int radius);
+// The same placed with padded(m, pad)'s top-left corner at ox, oy, for a
+// picture painted in bands.
+PlacedBlur placedPadded(std::shared_ptr<const Mask> m, int pad, int radius, int ox, int oy);
 
 
 // The lettering with blood running from the lower edges of its strokes:
@@ -66,20 +68,21 @@ void glowingText(Image& img, const Mask& text, int ox, int oy, Color fill, Color
                  float glowStrength);
 
 // The same for a picture painted a band at a time: made once (keeping the
-// lettering), paint(band) paints the bands in turn, top to bottom, working
-// out the blurred glow and shadow only as far down as each band reaches.
+// lettering), reach(top, bottom) works out the blurred glow and shadow over
+// the picture's rows top … bottom - 1 (the bands in turn, top to bottom)
+// and paint paints any of those rows, from several threads at once.
 class GlowingText {
 public:
     GlowingText(Mask text, int ox, int oy, Color fill, Color glowColour, int glowRadius, float glowStrength);
-    void paint(Image& band);
+    void reach(int top, int bottom);
+    void paint(Image& band) const;
 
 private:
     std::shared_ptr<const Mask> text_;
     int ox_, oy_;
     Color fill_, glowColour_;
-    int glowRadius_;
     float glowStrength_;
-    BlurredRows<float> halo_, shadow_;
+    PlacedBlur halo_, shadow_;
 };
 
 }  // namespace paint

@@ -85,46 +85,42 @@ void litShape(Image& img, Box bb, Sdf&& sdf, Base&& base, const Lighting& light,
 
 // The soft shadow castShadow lays, for a picture painted a band at a time:
 // made once for the picture (like: a grid of its size and scale, of any
-// rows), it lays the shadow over each band in turn, top to bottom, working
-// out the blurred shadow only as far down as the band reaches. The pixels
-// are castShadow's, bit for bit.
+// rows), reach(top, bottom) works out the shadow over the picture's rows
+// top … bottom - 1 (the bands in turn, top to bottom) and lay lays it over
+// any of those rows, from several threads at once. The pixels are
+// castShadow's, bit for bit.
 class ShadowBands {
 public:
     template <class Sdf>
     ShadowBands(const Image& like, Box bb, Sdf sdf, int radius, int dx, int dy, float opacity)
-        : mask_(shadowMask(like, bb, std::move(sdf), radius)), opacity_(opacity) {
-        if (like.unscaled()) {
-            x_ = dx;
-            y_ = dy;
-        } else {
-            x_ = bb.x0 - reachOf(radius) + dx;
-            y_ = bb.y0 - reachOf(radius) + dy;
-        }
-    }
-    // The band's rows of the shadow, over the band.
-    void lay(Image& band) { stamp(band, mask_, x_, y_, Color{}, opacity_); }
+        : mask_(placed(like, bb, std::move(sdf), radius, dx, dy)), opacity_(opacity) {}
+    void reach(int top, int bottom) { mask_.reach(top, bottom); }
+    void lay(Image& band) const { mask_.stamp(band, Color{}, opacity_); }
 
 private:
-    static int reachOf(int radius) { return radius + 4; }
     // Rows of the shape's mask worked out at a time.
     static constexpr int kChunk = 16;
     // At 1x the shape's mask is of the whole picture, as the 1x pictures
     // were made; at a scale only around the shape, as far as the blur reaches.
     template <class Sdf>
-    static BlurredRows<float> shadowMask(const Image& like, Box bb, Sdf sdf, int radius) {
-        if (like.unscaled())
-            return BlurredRows<float>(like.sceneWidth(), like.sceneHeight(), 1.0, radius, kChunk,
-                                      [bb, sdf](Mask& rows) { maskShape(rows, bb, sdf); });
-        const int reach = reachOf(radius);
+    static PlacedBlur placed(const Image& like, Box bb, Sdf sdf, int radius, int dx, int dy) {
+        if (like.unscaled()) {
+            const Mask whole = Mask::band(like.sceneWidth(), like.sceneHeight(), 1.0, 0, 0);
+            return PlacedBlur(BlurredRows<float>(like.sceneWidth(), like.sceneHeight(), 1.0, radius, kChunk,
+                                                 [bb, sdf](Mask& rows) { maskShape(rows, bb, sdf); }),
+                              whole, dx, dy);
+        }
+        const int reach = radius + 4;
         const Vec2 origin{static_cast<float>(bb.x0 - reach), static_cast<float>(bb.y0 - reach)};
         const Box inner{reach, reach, reach + bb.x1 - bb.x0, reach + bb.y1 - bb.y0};
-        return BlurredRows<float>(bb.x1 - bb.x0 + 2 * reach, bb.y1 - bb.y0 + 2 * reach, like.exactScale(), radius, kChunk,
-                                  [inner, origin, sdf](Mask& rows) {
-                                      maskShape(rows, inner, [&](Vec2 p) { return sdf(p + origin); });
-                                  });
+        const int w = bb.x1 - bb.x0 + 2 * reach, h = bb.y1 - bb.y0 + 2 * reach;
+        return PlacedBlur(BlurredRows<float>(w, h, like.exactScale(), radius, kChunk,
+                                             [inner, origin, sdf](Mask& rows) {
+                                                 maskShape(rows, inner, [&](Vec2 p) { return sdf(p + origin); });
+                                             }),
+                          Mask::band(w, h, like.exactScale(), 0, 0), bb.x0 - reach + dx, bb.y0 - reach + dy);
     }
-    BlurredRows<float> mask_;
-    int x_ = 0, y_ = 0;
+    PlacedBlur mask_;
     float opacity_;
 };
 
@@ -135,7 +131,9 @@ private:
 template <class Sdf>
 void castShadow(Image& img, Box bb, Sdf&& sdf, int radius, int dx, int dy, float opacity) {
     if (!img.whole()) {
-        ShadowBands(img, bb, sdf, radius, dx, dy, opacity).lay(img);
+        ShadowBands shadow(img, bb, sdf, radius, dx, dy, opacity);
+        shadow.reach(img.top(), img.bottom());
+        shadow.lay(img);
         return;
     }
     if (img.unscaled()) {

@@ -39,6 +39,22 @@ void eachRow(int y0, int y1, F&& row, int minRows = 32) {
 // picture painted a band at a time is shared out.
 inline constexpr int kCostlyRows = 8;
 
+// Calls part(first, count) for parts of the rows top … top + rows - 1, thin
+// enough that the costly row loops within a part (kCostlyRows) run on its
+// own thread, the parts shared among up to four threads as eachRow shares
+// rows: a band of a picture painted pass after pass so starts its threads
+// once, not in every pass. Only for parts that are independent, as rows are.
+template <class F>
+void eachThinPart(int top, int rows, F&& part) {
+    constexpr int kThin = kCostlyRows - 1;
+    const int parts = (rows + kThin - 1) / kThin;
+    const int cores = static_cast<int>(std::max(1u, std::thread::hardware_concurrency()));
+    const int threads = std::clamp(std::min(cores, parts), 1, 4);
+    ui::onThreads(threads, [&](int t) {
+        for (int i = t; i < parts; i += threads) part(top + i * kThin, std::min(kThin, rows - i * kThin));
+    });
+}
+
 // For loops quick per pixel: how many rows of the given length make a
 // thread worth starting (some 64 thousand pixels), for eachRow's minRows.
 inline int rowsWorthAThread(int length) { return std::max(1, (1 << 16) / std::max(length, 1)); }

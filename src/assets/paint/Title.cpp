@@ -21,6 +21,7 @@
 #include "assets/paint/Lit.h"
 #include "assets/paint/Noise.h"
 #include "assets/paint/Painters.h"
+#include "assets/paint/Rows.h"
 #include "assets/paint/Tablet.h"
 #include "assets/paint/TitleLayout.h"
 
@@ -78,7 +79,7 @@ Entry entryOf(const Image& like, const MenuEntry& e) {
             GlowingText(std::move(key), keyX, keyY, hex(0xE01C22), hex(0x800000), 6, 0.8f)};
 }
 
-void paintEntry(Image& img, Entry& e) {
+void paintEntry(Image& img, const Entry& e) {
     e.shadow.lay(img);
     litShape(img, e.bb, e.stone, slateOf(img, 555, 0.75f), Lighting{});
     e.words.paint(img);
@@ -103,14 +104,21 @@ public:
                      : dripping(trimmedLettering(Face::Gothic, size, "Nightdropper", s), name, kDrip, 26, 13));
         ox_ = 640 - drips_->sceneWidth() / 2;
         oy_ = kBottom - drips_->sceneHeight();
-        halo_.emplace(blurredPadded(drips_, 40, 22));
-        shadow_.emplace(blurredPadded(drips_, 8, 4));
+        halo_.emplace(placedPadded(drips_, 40, 22, ox_ - 40, oy_ - 40));
+        shadow_.emplace(placedPadded(drips_, 8, 4, ox_ - 8 + 4, oy_ - 8 + 6));
     }
 
-    void paint(Image& img) {
+    // Works out the halo and the shadow over the picture's rows top … bottom - 1.
+    void reach(int top, int bottom) {
+        halo_->reach(top, bottom);
+        shadow_->reach(top, bottom);
+    }
+
+    // Paints the name over any of those rows.
+    void paint(Image& img) const {
         const Mask& drips = *drips_;
-        glow(img, *halo_, ox_ - 40, oy_ - 40, hex(0x900000), 0.9f);
-        stamp(img, *shadow_, ox_ - 8 + 4, oy_ - 8 + 6, Color{}, 0.9f);
+        halo_->glow(img, hex(0x900000), 0.9f);
+        shadow_->stamp(img, Color{}, 0.9f);
         // A wet shine along the upper edges of every stroke, three scene units
         // deep, over letters shaded from bright blood at the top to clotted
         // at the bottom.
@@ -129,7 +137,7 @@ public:
 private:
     std::shared_ptr<const Mask> drips_;
     int ox_ = 0, oy_ = 0;
-    std::optional<BlurredRows<float>> halo_, shadow_;
+    std::optional<PlacedBlur> halo_, shadow_;
 };
 
 }  // namespace
@@ -143,19 +151,33 @@ void paintTitleRows(double s, RowSink& to) {
     entries.reserve(kMenuEntries.size());
     for (const MenuEntry& e : kMenuEntries) entries.push_back(entryOf(like, e));
     Name name(s);
-    paintInBands(like.width(), like.height(), to, [&](int top, int rows, std::span<ui::Rgb> out) {
-        // The title is drawn whole, with nothing see-through: the flags are
-        // the graveyard's own, for its mist.
-        Graveyard g{Image::band(kSceneWidth, kSceneHeight, s, top, rows),
-                    Flags::band(kSceneWidth, kSceneHeight, s, top, rows)};
-        graveyard.paint(g);
-        g.open = {};
-        Image& img = g.img;
-        slabShadow.lay(img);
-        litShape(img, kSlabBox, slabShape, slateOf(img, 1931, 1.1f), Lighting{});
-        for (Entry& e : entries) paintEntry(img, e);
-        name.paint(img);
-        finishRows(img, out);
+    const int w = like.width();
+    paintInBands(w, like.height(), to, [&](int top, int rows, std::span<ui::Rgb> out) {
+        // What is blurred is worked out down to the band's last row, then
+        // the band is painted in parts side by side.
+        graveyard.reach(top, top + rows);
+        slabShadow.reach(top, top + rows);
+        for (Entry& e : entries) {
+            e.shadow.reach(top, top + rows);
+            e.words.reach(top, top + rows);
+            e.key.reach(top, top + rows);
+        }
+        name.reach(top, top + rows);
+        eachThinPart(top, rows, [&](int first, int count) {
+            // The title is drawn whole, with nothing see-through: the flags
+            // are the graveyard's own, for its mist.
+            Graveyard g{Image::band(kSceneWidth, kSceneHeight, s, first, count),
+                        Flags::band(kSceneWidth, kSceneHeight, s, first, count)};
+            graveyard.paint(g);
+            g.open = {};
+            Image& img = g.img;
+            slabShadow.lay(img);
+            litShape(img, kSlabBox, slabShape, slateOf(img, 1931, 1.1f), Lighting{});
+            for (const Entry& e : entries) paintEntry(img, e);
+            name.paint(img);
+            finishRows(img, out.subspan(static_cast<std::size_t>(first - top) * static_cast<std::size_t>(w),
+                                        static_cast<std::size_t>(count) * static_cast<std::size_t>(w)));
+        });
     });
 }
 
