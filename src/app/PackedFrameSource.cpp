@@ -43,13 +43,20 @@ std::optional<std::vector<ui::Rgb>> PackedFrameSource::pixels() const {
 
 bool PackedFrameSource::moveToFile(std::shared_ptr<const files::Fd> file, std::size_t offset, std::size_t bytes) {
     std::shared_ptr<const std::string> frame;
+    std::shared_ptr<const files::Fd> was;
+    std::size_t wasAt = 0, wasBytes = 0;
     {
         const std::lock_guard<std::mutex> l(lock_);
         frame = picture_.frame;
+        was = file_;
+        wasAt = offset_;
+        wasBytes = bytes_;
     }
+    std::string read;
+    if (!frame && (!was || !files::readAllAt(was->get(), wasAt, wasBytes, read))) return false;
+    const std::string& mine = frame ? *frame : read;
     std::string there;
-    if (!file || !frame || frame->size() != bytes || !files::readAllAt(file->get(), offset, bytes, there) ||
-        there != *frame)
+    if (!file || mine.size() != bytes || !files::readAllAt(file->get(), offset, bytes, there) || there != mine)
         return false;
     const std::lock_guard<std::mutex> l(lock_);
     file_ = std::move(file);

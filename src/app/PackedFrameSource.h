@@ -4,8 +4,9 @@
 #pragma once
 // Where a picture painted at the window's scale unpacks from when it is
 // drawn after being hidden (ui::Bitmap::source): its zstd frame, held in
-// memory only until the set is in the cache file, and read from that file
-// from then on, so that a hidden picture takes no memory at all.
+// memory or in a file of its set's own only until the set is in the cache
+// file, and read from that file from then on, so that a hidden picture
+// takes no memory at all.
 //
 // The file is held open, so that one replaced or deleted meanwhile (the
 // cache is the player's to clear at any time) still reads as it was when
@@ -39,8 +40,8 @@ public:
     // frame cannot be had whole and right.
     std::optional<std::vector<ui::Rgb>> pixels() const;
     // Reads the frame from the file from now on and lets go of the one in
-    // memory, when the bytes there are that very frame; otherwise nothing
-    // changes. Whether it moved.
+    // memory (or of the file it read from), when the bytes there are that
+    // very frame; otherwise nothing changes. Whether it moved.
     bool moveToFile(std::shared_ptr<const files::Fd> file, std::size_t offset, std::size_t bytes);
     // Whether the frame is held in memory.
     bool inMemory() const;

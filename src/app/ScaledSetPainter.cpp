@@ -4,6 +4,7 @@
 #include "app/ScaledSetPainter.h"
 
 #include <malloc.h>
+#include <fcntl.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -33,16 +34,30 @@ namespace {
 // The game's own threads (the loop, the sound) come first.
 constexpr int kWorkerNice = 10;
 constexpr const char* kTempPrefix = "pictures.tmp-";
+// A frame is copied from the scratch file to the cache file this much at a time.
+constexpr std::size_t kCopyPiece = std::size_t{256} << 10;
 
 // One scale's set: what is ready of it, and how much painting is left.
 struct Job {
     std::uint64_t generation = 0;
     double scale = 1.0;
-    std::vector<assets::PackedPicture> packed;  // by place in the set; no frame yet: not ready
+    // By place in the set: each picture painted, its frame in memory, or
+    // none when it is in the scratch file.
+    std::vector<assets::PackedPicture> packed;
     std::vector<char> handed;  // by place in the set: read from the cache and handed over already
     // By place in the set: where the pictures handed over able to unpack
-    // again take their frames from, while those are in memory.
-    std::vector<std::shared_ptr<PackedFrameSource>> inMemory;
+    // again take their frames from until the set is written (in memory or
+    // in the scratch file), moved to the cache file then.
+    std::vector<std::shared_ptr<PackedFrameSource>> toMove;
+    // Where the frames go as they are packed, so that the set's frames are
+    // not all held in memory until it is written: a file of no name in the
+    // cache folder, its own to open; none (frames in memory) without a cache
+    // folder or where it cannot be made.
+    std::once_flag scratchOnce;
+    std::shared_ptr<const files::Fd> scratch;
+    std::size_t scratchEnd = 0;
+    std::vector<std::size_t> scratchAt;     // by place in the set: where its frame lies there
+    std::vector<std::size_t> scratchBytes;  // and how long it is
     std::size_t paintsLeft = 0;
     bool failed = false;  // a picture could not be painted: the set is not kept
     std::size_t budget = 0;  // the most its paintings under way may hold together; 0: no bound
@@ -113,7 +128,8 @@ struct ScaledSetPainter::Shared {
     void readCache(const std::shared_ptr<Job>& job);
     void paint(const std::shared_ptr<Job>& job, std::size_t index);
     void hand(Job& job, const assets::PackedPicture& packed, std::vector<ui::Rgb> pixels,
-              std::shared_ptr<PackedFrameSource> fromFile = nullptr);
+              std::shared_ptr<PackedFrameSource> source);
+    std::shared_ptr<PackedFrameSource> putAside(Job& job, std::size_t index, assets::PackedPicture& packed);
     void keep(const Job& job);
     void framesFromFile(const Job& job);
     void pruneFolder(double s);
@@ -286,10 +302,12 @@ void ScaledSetPainter::Shared::paint(const std::shared_ptr<Job>& job, std::size_
     std::optional<assets::PackedPicture> packed = packer.take();
     std::vector<ui::Rgb> pixels;
     if (withPixels) pixels = gathered.take().pixels;
-    if (packed->width != assets::scaledWidth(id, job->scale) || packed->height != assets::scaledHeight(id, job->scale))
+    if (packed->width != assets::scaledWidth(id, job->scale) || packed->height != assets::scaledHeight(id, job->scale)) {
         packed.reset();
-    else if (!job->handed[index])
-        hand(*job, *packed, std::move(pixels));
+    } else {
+        std::shared_ptr<PackedFrameSource> source = putAside(*job, index, *packed);
+        if (!job->handed[index]) hand(*job, *packed, std::move(pixels), std::move(source));
+    }
     bool whole = false;
     {
         const std::lock_guard<std::mutex> l(lock);
@@ -302,25 +320,61 @@ void ScaledSetPainter::Shared::paint(const std::shared_ptr<Job>& job, std::size_
     if (whole && !stale(*job)) keep(*job);
 }
 
+namespace {
+
+// A file of no name in the folder (O_TMPFILE): nobody else can open it,
+// and it is gone with its last descriptor.
+std::shared_ptr<const files::Fd> openScratch(const fs::path& folder) {
+    if (makePrivateFolders(folder)) return nullptr;
+    const int fd = ::open(folder.c_str(), O_TMPFILE | O_RDWR | O_CLOEXEC, 0600);
+    if (fd < 0) return nullptr;
+    return std::make_shared<const files::Fd>(fd);
+}
+
+}  // namespace
+
+std::shared_ptr<PackedFrameSource> ScaledSetPainter::Shared::putAside(Job& job, std::size_t index,
+                                                                      assets::PackedPicture& packed) {
+    // The frame goes to the scratch file until the set is written, where
+    // it can; a picture handed over packed then unpacks from there.
+    const bool unpacksAgain = in(options.keptPacked, packed.id) || in(options.droppable, packed.id);
+    std::shared_ptr<PackedFrameSource> source;
+    if (!options.cacheFolder.empty() && packed.frame) {
+        std::call_once(job.scratchOnce, [&] { job.scratch = openScratch(options.cacheFolder); });
+        std::size_t at = 0;
+        if (job.scratch) {
+            const std::lock_guard<std::mutex> l(lock);
+            at = job.scratchEnd;
+            job.scratchEnd += packed.frame->size();
+        }
+        if (job.scratch && files::writeAllAt(job.scratch->get(), at, *packed.frame)) {
+            const std::size_t bytes = packed.frame->size();
+            packed.frame.reset();
+            if (unpacksAgain) source = std::make_shared<PackedFrameSource>(packed, job.scratch, at, bytes);
+            const std::lock_guard<std::mutex> l(lock);
+            job.scratchAt[index] = at;
+            job.scratchBytes[index] = bytes;
+            job.toMove[index] = source;
+            return source;
+        }
+    }
+    // Else in memory until the set is written.
+    if (unpacksAgain) source = std::make_shared<PackedFrameSource>(packed);
+    const std::lock_guard<std::mutex> l(lock);
+    job.toMove[index] = source;
+    return source;
+}
+
 void ScaledSetPainter::Shared::hand(Job& job, const assets::PackedPicture& packed, std::vector<ui::Rgb> pixels,
-                                    std::shared_ptr<PackedFrameSource> fromFile) {
+                                    std::shared_ptr<PackedFrameSource> source) {
     auto b = std::make_shared<ui::Bitmap>();
     b->width = packed.width;
     b->height = packed.height;
-    if (in(options.keptPacked, packed.id) || in(options.droppable, packed.id)) {
-        // Unpacks when drawn: from the cache file it was read from, else
-        // from its frame in memory until the set is written (framesFromFile).
-        std::shared_ptr<PackedFrameSource> from = std::move(fromFile);
-        if (!from) {
-            from = std::make_shared<PackedFrameSource>(packed);
-            const auto at = std::find(assets::scaledSet().begin(), assets::scaledSet().end(), packed.id);
-            const std::lock_guard<std::mutex> l(lock);
-            if (at != assets::scaledSet().end())
-                job.inMemory[static_cast<std::size_t>(at - assets::scaledSet().begin())] = from;
-        }
-        b->source = PackedFrameSource::bitmapSource(std::move(from));
-    }
-    // Those that unpack when drawn come without pixels.
+    // Those that unpack when drawn come without pixels: from the cache file
+    // they were read from, else from where their frame is until the set is
+    // written (framesFromFile).
+    if (source && (in(options.keptPacked, packed.id) || in(options.droppable, packed.id)))
+        b->source = PackedFrameSource::bitmapSource(std::move(source));
     b->pixels = std::move(pixels);
     const std::lock_guard<std::mutex> l(handing);
     if (closed || stale(job)) return;
@@ -331,12 +385,38 @@ void ScaledSetPainter::Shared::keep(const Job& job) {
     if (options.cacheFolder.empty()) return;
     try {
         {
-            const std::string bytes = assets::cacheFileBytes(key(job.scale), job.packed);
+            // The header, then each frame from memory or from the scratch
+            // file a piece at a time: the set is never in memory whole.
+            std::vector<assets::CacheEntry> entries(job.packed.size());
+            for (std::size_t i = 0; i < entries.size(); ++i) {
+                entries[i].picture = job.packed[i];
+                entries[i].picture.frame.reset();
+                entries[i].bytes = job.packed[i].frame ? job.packed[i].frame->size() : job.scratchBytes[i];
+            }
+            const std::string header = assets::cacheFileHeader(key(job.scale), entries);
+            const auto write = [&](int fd) {
+                if (!files::writeAll(fd, header)) return false;
+                std::string piece;
+                for (std::size_t i = 0; i < entries.size(); ++i) {
+                    if (job.packed[i].frame) {
+                        if (!files::writeAll(fd, *job.packed[i].frame)) return false;
+                        continue;
+                    }
+                    for (std::size_t done = 0; done < entries[i].bytes;) {
+                        const std::size_t n = std::min(entries[i].bytes - done, kCopyPiece);
+                        if (!job.scratch || !files::readAllAt(job.scratch->get(), job.scratchAt[i] + done, n, piece) ||
+                            !files::writeAll(fd, piece))
+                            return false;
+                        done += n;
+                    }
+                }
+                return true;
+            };
             if (const std::error_code ec = makePrivateFolders(options.cacheFolder))
                 throw std::system_error(ec, options.cacheFolder.string());
-            files::replacePrivateFile(file(job.scale).string(), bytes, kTempPrefix);
+            files::replacePrivateFile(file(job.scale).string(), write, kTempPrefix);
         }
-        framesFromFile(job);
+    framesFromFile(job);
         pruneFolder(job.scale);
         const std::lock_guard<std::mutex> l(lock);
         ++written;
@@ -353,13 +433,14 @@ void ScaledSetPainter::Shared::keep(const Job& job) {
 void ScaledSetPainter::Shared::framesFromFile(const Job& job) {
     // The set just written: the pictures that unpack again read their
     // frames from it from now on, as after a start that read it, and let
-    // go of them in memory. The file is opened anew and its header read as
-    // at a start; a frame moves only where the file holds its very bytes
-    // (a file changed in between keeps them in memory).
+    // go of them in memory or in the scratch file. The file is opened anew
+    // and its header read as at a start; a frame moves only where the file
+    // holds its very bytes (a file changed in between keeps them where
+    // they were).
     std::vector<std::shared_ptr<PackedFrameSource>> sources;
     {
         const std::lock_guard<std::mutex> l(lock);
-        sources = job.inMemory;
+        sources = job.toMove;
     }
     if (std::none_of(sources.begin(), sources.end(), [](const auto& s) { return s != nullptr; })) return;
     const std::optional<OpenCacheFile> opened = openCacheFile(file(job.scale), key(job.scale));
@@ -429,7 +510,9 @@ void ScaledSetPainter::want(double s) {
     job->budget = static_cast<std::size_t>(static_cast<double>(sh.options.memoryBudget) * s * s);
     job->packed.resize(assets::scaledSet().size());
     job->handed.resize(job->packed.size(), 0);
-    job->inMemory.resize(job->packed.size());
+    job->toMove.resize(job->packed.size());
+    job->scratchAt.resize(job->packed.size());
+    job->scratchBytes.resize(job->packed.size());
     if (!sh.options.cacheFolder.empty()) {
         sh.tasks.push_back({job, true, 0});
     } else {

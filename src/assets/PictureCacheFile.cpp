@@ -294,20 +294,33 @@ std::optional<std::vector<ui::Rgb>> unpackPixels(const PackedPicture& p) {
     return pixels;
 }
 
-std::string cacheFileBytes(const CacheKey& key, const std::vector<PackedPicture>& set) {
+std::string cacheFileHeader(const CacheKey& key, const std::vector<CacheEntry>& set) {
     std::string out(kMagic);
     putText(out, key.version);
     putText(out, key.painters);
     putU64(out, std::bit_cast<std::uint64_t>(key.scale));
     putU32(out, static_cast<std::uint32_t>(set.size()));
-    for (const PackedPicture& p : set) {
-        putU32(out, static_cast<std::uint32_t>(p.id));
-        putU32(out, static_cast<std::uint32_t>(p.width));
-        putU32(out, static_cast<std::uint32_t>(p.height));
-        putU32(out, static_cast<std::uint32_t>(p.frame ? p.frame->size() : 0));
-        putU64(out, p.checksum);
+    for (const CacheEntry& e : set) {
+        putU32(out, static_cast<std::uint32_t>(e.picture.id));
+        putU32(out, static_cast<std::uint32_t>(e.picture.width));
+        putU32(out, static_cast<std::uint32_t>(e.picture.height));
+        putU32(out, static_cast<std::uint32_t>(e.bytes));
+        putU64(out, e.picture.checksum);
     }
     putU64(out, byteChecksum(out));
+    return out;
+}
+
+std::string cacheFileBytes(const CacheKey& key, const std::vector<PackedPicture>& set) {
+    std::vector<CacheEntry> entries;
+    for (const PackedPicture& p : set) {
+        CacheEntry e;
+        e.picture = p;
+        e.picture.frame.reset();
+        e.bytes = p.frame ? p.frame->size() : 0;
+        entries.push_back(std::move(e));
+    }
+    std::string out = cacheFileHeader(key, entries);
     for (const PackedPicture& p : set)
         if (p.frame) out += *p.frame;
     return out;

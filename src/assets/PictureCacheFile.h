@@ -130,6 +130,9 @@ struct CacheEntry {
     std::size_t bytes = 0;
 };
 std::size_t cacheHeaderBytes(const CacheKey& key);
+// The header of a file holding the set's pictures, each with a frame of
+// `bytes` (offsets and frames unused): its frames follow it in that order.
+std::string cacheFileHeader(const CacheKey& key, const std::vector<CacheEntry>& set);
 std::optional<std::vector<CacheEntry>> readCacheHeader(std::string_view header, std::size_t fileBytes,
                                                        const CacheKey& key);
 bool frameFits(std::string_view frame, const PackedPicture& p);

@@ -47,13 +47,14 @@ std::string createUniqueFile(const std::string& prefix, const std::string& path,
 
 // Writes bytes to a new file beside target, gets them to the disk, and
 // renames it to target (a link there is replaced, not followed).
-void replace(const std::string& path, const std::string& target, std::string_view bytes, const std::string& tempPrefix,
-             mode_t mode) {
+void replace(const std::string& path, const std::string& target, const std::function<bool(int)>& write,
+             const std::string& tempPrefix, mode_t mode) {
     const std::string folder = folderOf(target);
     Fd fd(-1);
     const std::string temp = createUniqueFile((std::filesystem::path(folder) / tempPrefix).string(), path, fd, mode);
-    if (!writeAll(fd.get(), bytes) || ::fsync(fd.get()) != 0 || !fd.close()) {
-        const std::string why = reason();
+    errno = 0;
+    if (!write(fd.get()) || ::fsync(fd.get()) != 0 || !fd.close()) {
+        const std::string why = errno != 0 ? reason() : "the contents could not be had whole";
         ::unlink(temp.c_str());
         cannotWrite(path, why);
     }
@@ -69,11 +70,16 @@ void replace(const std::string& path, const std::string& target, std::string_vie
 }  // namespace
 
 void replaceFileAtomically(const std::string& path, std::string_view bytes, const std::string& tempPrefix) {
-    replace(path, fileToReplace(path), bytes, tempPrefix, 0644);
+    replace(path, fileToReplace(path), [bytes](int fd) { return writeAll(fd, bytes); }, tempPrefix, 0644);
 }
 
 void replacePrivateFile(const std::string& path, std::string_view bytes, const std::string& tempPrefix) {
-    replace(path, path, bytes, tempPrefix, 0600);
+    replace(path, path, [bytes](int fd) { return writeAll(fd, bytes); }, tempPrefix, 0600);
+}
+
+void replacePrivateFile(const std::string& path, const std::function<bool(int fd)>& write,
+                        const std::string& tempPrefix) {
+    replace(path, path, write, tempPrefix, 0600);
 }
 
 }  // namespace files

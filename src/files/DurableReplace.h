@@ -7,6 +7,7 @@
 // atomic rename. A crash at any point leaves either the old file or the new
 // one, each complete.
 
+#include <functional>
 #include <string>
 #include <string_view>
 
@@ -29,5 +30,10 @@ void replaceFileAtomically(const std::string& path, std::string_view bytes, cons
 // game's own (the cache): the new file is readable by its owner only
 // (0600), and a symbolic link at path is replaced itself, never followed.
 void replacePrivateFile(const std::string& path, std::string_view bytes, const std::string& tempPrefix);
+// The same, the new contents written by `write` to the new file's
+// descriptor a piece at a time, so that they need never be in memory
+// whole; it says whether every byte was written (false: nothing changes).
+void replacePrivateFile(const std::string& path, const std::function<bool(int fd)>& write,
+                        const std::string& tempPrefix);
 
 }  // namespace files

@@ -36,6 +36,17 @@ bool writeAll(int fd, std::string_view bytes) {
     return true;
 }
 
+bool writeAllAt(int fd, std::size_t offset, std::string_view bytes) {
+    while (!bytes.empty()) {
+        const ssize_t n = ::pwrite(fd, bytes.data(), bytes.size(), static_cast<off_t>(offset));
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0) return false;
+        bytes.remove_prefix(static_cast<std::size_t>(n));
+        offset += static_cast<std::size_t>(n);
+    }
+    return true;
+}
+
 bool readAllAt(int fd, std::size_t offset, std::size_t n, std::string& out) {
     out.resize(n);
     std::size_t got = 0;

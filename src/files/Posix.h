@@ -39,6 +39,10 @@ std::string reason();
 // Writes every byte, going on after interruptions; false on an error.
 bool writeAll(int fd, std::string_view bytes);
 
+// Writes every byte at offset (pwrite), going on after interruptions;
+// false on an error.
+bool writeAllAt(int fd, std::size_t offset, std::string_view bytes);
+
 // n bytes of the file from offset into out, going on after interruptions;
 // false on an error or a file that ends before them.
 bool readAllAt(int fd, std::size_t offset, std::size_t n, std::string& out);

@@ -4,8 +4,8 @@
 // Where a hidden picture unpacks from: its frame read from the open cache
 // file gives its own pixels whatever became of the file's name (deleted,
 // replaced), and none once the bytes under it changed (cut short, written
-// over); a frame in memory moves to the file only where the file holds its
-// very bytes.
+// over); a frame in memory or in another file moves to the file only where
+// the file holds its very bytes.
 
 #include <fcntl.h>
 #include <gtest/gtest.h>
@@ -115,14 +115,26 @@ TEST_F(PackedFrames, AFrameInMemoryMovesToTheFileOnlyWhereTheFileHoldsItsBytes) 
         {"another frame", *assets::packPicture(Pic::Imageback, patterned(120, 90, 4)).frame, kOffset, frame.size(),
          false},
     };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.what);
-        write(path, c.file);
-        app::PackedFrameSource source(packed);
-        EXPECT_TRUE(source.inMemory());
-        EXPECT_EQ(source.moveToFile(open(), c.offset, c.bytes), c.moves);
-        EXPECT_EQ(source.inMemory(), !c.moves);
-        EXPECT_EQ(source.pixels(), picture.pixels);
+    // From memory, or from the file it was set aside in while its set was
+    // painted (that file then emptied: what moved reads the new one).
+    const fs::path scratch = root / "scratch";
+    for (const bool fromFile : {false, true}) {
+        for (const auto& c : cases) {
+            SCOPED_TRACE(std::string(fromFile ? "from a file: " : "from memory: ") + c.what);
+            write(path, c.file);
+            write(scratch, frame);
+            auto was = std::make_shared<const files::Fd>(::open(scratch.c_str(), O_RDONLY | O_CLOEXEC));
+            app::PackedFrameSource source =
+                fromFile ? app::PackedFrameSource(packed, was, kOffset, frame.size()) : app::PackedFrameSource(packed);
+            EXPECT_EQ(source.inMemory(), !fromFile);
+            EXPECT_EQ(source.moveToFile(open(), c.offset, c.bytes), c.moves);
+            EXPECT_EQ(source.inMemory(), !fromFile && !c.moves);
+            EXPECT_EQ(source.pixels(), picture.pixels);
+            fs::resize_file(scratch, 0);
+            if (fromFile) {
+                EXPECT_EQ(source.pixels().has_value(), c.moves);
+            }
+        }
     }
 }
 

@@ -50,6 +50,7 @@ struct FakePainter {
     std::map<double, int> painted;  // pictures painted, by scale
     std::vector<Pic> order;         // as they started
     std::optional<double> gateScale;
+    std::optional<Pic> gateOnly;  // the one picture held at the gate; none: all
     bool gateOpen = true;
     int waiting = 0;
     std::map<Pic, std::size_t> bytesOf;
@@ -68,7 +69,7 @@ struct FakePainter {
         heldMost = std::max(heldMost, held);
         if (++underWay > 1 && held > budget) ++overBudget;
         mostUnderWay = std::max(mostUnderWay, underWay);
-        if (gateScale == s) {
+        if (gateScale == s && (!gateOnly || gateOnly == id)) {
             ++waiting;
             changed.notify_all();
             changed.wait(l, [&] { return gateOpen; });
@@ -265,6 +266,44 @@ TEST_F(ScaledSets, APaintingThatFailsHalfWayHandsNothingOfItOverAndTheSetIsNotKe
         EXPECT_FALSE(fs::exists(file(kScale))) << "a set without that picture is not kept";
         EXPECT_TRUE(!fs::exists(cache) || fs::is_empty(cache)) << "nor half a file";
     }
+}
+
+TEST_F(ScaledSets, WhileTheSetIsPaintedThePackedPicturesUnpackFromAFileOfNoName) {
+    // The last picture waits: the rest are handed over, the set unwritten.
+    painter->hold(kScale);
+    painter->gateOnly = Pic::imghorror5;
+    Received got;
+    app::ScaledSetPainter p(options(), [&](app::ScaledPicture pic) { got.add(std::move(pic)); });
+    p.want(kScale);
+    ASSERT_TRUE(got.waitFor(kScale, kSetSize - 1));
+    painter->waitUntilHeld();
+    std::vector<fs::path> named;
+    for (const auto& e : fs::directory_iterator(cache)) named.push_back(e.path());
+    EXPECT_TRUE(named.empty()) << "frames set aside under no name";
+    // ... in a file of the cache folder, open, its name gone.
+    std::size_t scratch = 0;
+    for (const auto& fd : fs::directory_iterator("/proc/self/fd")) {
+        std::error_code ec;
+        const std::string to = fs::read_symlink(fd.path(), ec).string();
+        if (to.starts_with(cache.string() + "/") && to.ends_with(" (deleted)"))
+            scratch = std::max<std::size_t>(scratch, static_cast<std::size_t>(fs::file_size(fd.path(), ec)));
+    }
+    EXPECT_GT(scratch, 0u) << "the frames are in a file, not in memory";
+    {
+        const std::lock_guard<std::mutex> l(got.lock);
+        for (const app::ScaledPicture& pic : got.pictures) {
+            if (!pic.picture->source) continue;
+            SCOPED_TRACE(static_cast<int>(pic.id));
+            pic.picture->drop();
+            EXPECT_EQ(pic.picture->at(1, 1), colourOf(pic.id, kScale));
+        }
+    }
+    painter->release();
+    ASSERT_TRUE(got.waitFor(kScale, kSetSize));
+    settle(p);
+    p.stop();
+    expectWholeSet(got.pictures, kScale);
+    EXPECT_TRUE(fs::exists(file(kScale)));
 }
 
 TEST_F(ScaledSets, ADamagedFileIsPaintedAnewAndWrittenWhole) {
