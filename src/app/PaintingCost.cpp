@@ -34,9 +34,9 @@ PerPixel perPixel(assets::Pic id) {
     case Pic::imggameback: return {2.5, 230};
     case Pic::Imagehighscore: return {4, 240};
     case Pic::Imagehstor: return {5.5, 400};
-    case Pic::imghorror1: return {12, 630};
+    case Pic::imghorror1: return {8, 630};
     case Pic::Imghorror2: return {4, 400};
-    case Pic::imghorror3: return {14, 700};
+    case Pic::imghorror3: return {9.5, 700};
     case Pic::imghorror4: return {11, 620};
     case Pic::imghorror5: return {10, 540};
     case Pic::Imagenext: return {21, 400};

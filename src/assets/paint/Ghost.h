@@ -99,21 +99,25 @@ public:
     void paint(Image& band);
 
 private:
-    // A short piece of a strand (some ten thousand of them).
+    // A short piece of a strand, worked out from the strand's points when
+    // it is drawn (some ten thousand of them: only the points are kept).
     struct Piece {
         Vec2 a, b;
         float radius, fade;
-        std::uint16_t strand;
+        Color colour;
+        Box pixels;  // the pixels it reaches into
     };
+    static constexpr int kSteps = 120;     // pieces a strand
     static constexpr int kBand = 16;       // rows of the pieces' index
-    static constexpr int kChunkRows = 32;  // rows of cover laid at a time
-    // The pixels a piece reaches into.
-    Box pixels(const Piece& piece) const;
+    static constexpr int kChunkRows = 16;  // rows of cover laid at a time
+    // Piece i: piece i % kSteps of strand i / kSteps.
+    Piece piece(std::uint32_t i) const;
     void lay(Mask& cover);
 
     float opacity_;
     float scale_;
-    std::vector<Piece> pieces_;
+    std::vector<Vec2> points_;    // kSteps + 1 along each strand
+    std::vector<float> widths_;   // each strand's
     std::vector<Color> colours_;  // each strand's
     std::vector<std::vector<std::uint32_t>> bands_;  // the pieces that reach into each kBand rows
     RowChunks<Color> layer_;  // the colour of the strand that shows, by row

@@ -70,10 +70,9 @@ Hair::Hair(int w, int h, double s, const GhostFace& face, float length, Color co
         const float phase = rng.uniform(0.0f, 100.0f);
         const float width = rng.uniform(0.8f, 1.8f);
         colours_.push_back(colour * shade);
-        Vec2 prev{};
-        const int steps = 120;
-        for (int k = 0; k <= steps; ++k) {
-            const float t = static_cast<float>(k) / steps;
+        widths_.push_back(width);
+        for (int k = 0; k <= kSteps; ++k) {
+            const float t = static_cast<float>(k) / kSteps;
             Vec2 p;
             const float around = t / 0.3f;  // the first part of a strand runs round the skull
             if (around < 1.0f) {
@@ -86,26 +85,30 @@ Hair::Hair(int w, int h, double s, const GhostFace& face, float length, Color co
                 const float sway = 14.0f * (wave.value(phase + down * 4.0f, 0.7f) - 0.5f) * down;
                 p = from + Vec2{sway + side * 10.0f * down, down * len};
             }
-            p = rotate(p, face.tilt) + face.centre;
-            if (k > 0) {
-                const float rad = width * (1.0f - 0.5f * t);
-                const float fade = 1.0f - smoothstep(0.7f, 1.0f, t);
-                pieces_.push_back({prev, p, rad, fade, static_cast<std::uint16_t>(i)});
-            }
-            prev = p;
+            points_.push_back(rotate(p, face.tilt) + face.centre);
         }
     }
     // Each band of rows keeps the list of the pieces that reach into it.
     bands_.resize(static_cast<std::size_t>(ph / kBand + 1));
-    for (std::size_t i = 0; i < pieces_.size(); ++i) {
-        const Box px = pixels(pieces_[i]);
-        for (int b = px.y0 / kBand; b * kBand < px.y1; ++b)
-            bands_[static_cast<std::size_t>(b)].push_back(static_cast<std::uint32_t>(i));
+    for (std::uint32_t i = 0; i < static_cast<std::uint32_t>(widths_.size()) * kSteps; ++i) {
+        const Box px = piece(i).pixels;
+        for (int b = px.y0 / kBand; b * kBand < px.y1; ++b) bands_[static_cast<std::size_t>(b)].push_back(i);
     }
 }
 
-Box Hair::pixels(const Piece& piece) const {
-    return pixelsOf(cover_.width(), cover_.height(), scale_, boxOf(std::array<Vec2, 2>{piece.a, piece.b}, piece.radius + 1));
+Hair::Piece Hair::piece(std::uint32_t i) const {
+    // Piece k (1 … kSteps) of a strand runs from its point k - 1 to point k.
+    const std::uint32_t strand = i / kSteps;
+    const int k = static_cast<int>(i % kSteps) + 1;
+    const float t = static_cast<float>(k) / kSteps;
+    Piece p;
+    p.a = points_[strand * (kSteps + 1) + static_cast<std::uint32_t>(k) - 1];
+    p.b = points_[strand * (kSteps + 1) + static_cast<std::uint32_t>(k)];
+    p.radius = widths_[strand] * (1.0f - 0.5f * t);
+    p.fade = 1.0f - smoothstep(0.7f, 1.0f, t);
+    p.colour = colours_[strand];
+    p.pixels = pixelsOf(cover_.width(), cover_.height(), scale_, boxOf(std::array<Vec2, 2>{p.a, p.b}, p.radius + 1));
+    return p;
 }
 
 void Hair::lay(Mask& cover) {
@@ -113,18 +116,24 @@ void Hair::lay(Mask& cover) {
     // strong. Each row takes the pieces in the order they were laid, so the
     // rows can be drawn side by side.
     Image layer = Image::like(cover);
+    // The pieces of the index bands these rows fall in, worked out once.
+    const int first = cover.top() / kBand, last = (cover.bottom() - 1) / kBand;
+    std::vector<std::vector<Piece>> near(static_cast<std::size_t>(last - first + 1));
+    for (int b = first; b <= last; ++b) {
+        const auto& index = bands_[static_cast<std::size_t>(b)];
+        auto& pieces = near[static_cast<std::size_t>(b - first)];
+        pieces.reserve(index.size());
+        for (const std::uint32_t at : index) pieces.push_back(piece(at));
+    }
     eachRow(cover.top(), cover.bottom(), [&](int y) {
-        for (const std::uint32_t at : bands_[static_cast<std::size_t>(y / kBand)]) {
-            const Piece& piece = pieces_[at];
-            const Box px = pixels(piece);
-            if (y < px.y0 || y >= px.y1) continue;
-            const Color colour = colours_[piece.strand];
-            forEachCoveredInRow(cover, px, y, [&](Vec2 q) { return sdSegment(q, piece.a, piece.b, piece.radius); },
+        for (const Piece& p : near[static_cast<std::size_t>(y / kBand - first)]) {
+            if (y < p.pixels.y0 || y >= p.pixels.y1) continue;
+            forEachCoveredInRow(cover, p.pixels, y, [&](Vec2 q) { return sdSegment(q, p.a, p.b, p.radius); },
                                 [&](int x, int, float c, float) {
-                                    const float a = c * piece.fade;
+                                    const float a = c * p.fade;
                                     if (a > cover.at(x, y)) {
                                         cover.at(x, y) = a;
-                                        layer.at(x, y) = colour;
+                                        layer.at(x, y) = p.colour;
                                     }
                                 });
         }
