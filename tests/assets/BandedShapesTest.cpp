@@ -70,10 +70,23 @@ TEST(BandedShapes, ShadowsAndGlowingLetteringInBandsAreTheWholePicturesRows) {
             for (int top = 0; top < whole.height(); top += rows) {
                 Image band = Image::band(kW, kH, s, top, rows);
                 paintSome(band);
-                shadow.reach(band.top(), band.bottom());
-                glowing.reach(band.top(), band.bottom());
-                shadow.lay(band);
-                glowing.paint(band);
+                if (rows == 1) {
+                    shadow.lay(band);
+                    glowing.paint(band);
+                } else {
+                    // Worked out for the band, then laid over it in two parts.
+                    shadow.reach(band.top(), band.bottom());
+                    glowing.reach(band.top(), band.bottom());
+                    for (const int first : {band.top(), band.top() + 5}) {
+                        Image part = Image::band(kW, kH, s, first, first == band.top() ? 5 : band.bottom() - first);
+                        for (int y = part.top(); y < part.bottom(); ++y)
+                            for (int x = 0; x < part.width(); ++x) part.at(x, y) = band.at(x, y);
+                        shadow.layHeld(part);
+                        glowing.paintHeld(part);
+                        for (int y = part.top(); y < part.bottom(); ++y)
+                            for (int x = 0; x < part.width(); ++x) band.at(x, y) = part.at(x, y);
+                    }
+                }
                 expectRowsOf(whole, band);
             }
         }

@@ -299,7 +299,7 @@ constexpr Box kPlaqueBox{96, 110, 296, 345};
 // A moonlit slate stone of the given outline standing against the wall: its
 // soft shadow first, then the lit stone, made solid.
 void standSlate(Graveyard& g, Box bb, float (*sdf)(Vec2), const ShadowBands& shadow, std::uint32_t seed, float brightness) {
-    shadow.lay(g.img);
+    shadow.layHeld(g.img);
     litShape(g.img, bb, sdf, slateOf(g.img, seed, brightness), kMoonlight);
     clearCovered(g.open, bb, sdf);
 }

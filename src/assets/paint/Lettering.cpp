@@ -291,7 +291,7 @@ void GlowingText::reach(int top, int bottom) {
     shadow_.reach(top, bottom);
 }
 
-void GlowingText::paint(Image& band) const {
+void GlowingText::paintHeld(Image& band) const {
     halo_.glow(band, glowColour_, glowStrength_);
     shadow_.stamp(band, Color{}, 0.85f);
     stamp(band, *text_, ox_, oy_, fill_);

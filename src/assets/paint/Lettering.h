@@ -68,14 +68,20 @@ void glowingText(Image& img, const Mask& text, int ox, int oy, Color fill, Color
                  float glowStrength);
 
 // The same for a picture painted a band at a time: made once (keeping the
-// lettering), reach(top, bottom) works out the blurred glow and shadow over
-// the picture's rows top … bottom - 1 (the bands in turn, top to bottom)
-// and paint paints any of those rows, from several threads at once.
+// lettering), paint(band) paints the bands in turn, top to bottom, working
+// out the blurred glow and shadow only as far down as each band reaches.
+// Or in two steps: reach(top, bottom) works them out over the picture's
+// rows top … bottom - 1 (the bands in turn), and paintHeld paints any of
+// those rows, from several threads at once.
 class GlowingText {
 public:
     GlowingText(Mask text, int ox, int oy, Color fill, Color glowColour, int glowRadius, float glowStrength);
+    void paint(Image& band) {
+        reach(band.top(), band.bottom());
+        paintHeld(band);
+    }
     void reach(int top, int bottom);
-    void paint(Image& band) const;
+    void paintHeld(Image& band) const;
 
 private:
     std::shared_ptr<const Mask> text_;

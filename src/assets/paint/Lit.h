@@ -85,17 +85,23 @@ void litShape(Image& img, Box bb, Sdf&& sdf, Base&& base, const Lighting& light,
 
 // The soft shadow castShadow lays, for a picture painted a band at a time:
 // made once for the picture (like: a grid of its size and scale, of any
-// rows), reach(top, bottom) works out the shadow over the picture's rows
-// top … bottom - 1 (the bands in turn, top to bottom) and lay lays it over
-// any of those rows, from several threads at once. The pixels are
-// castShadow's, bit for bit.
+// rows), lay(band) lays it over each band in turn, top to bottom, working
+// out the blurred shadow only as far down as the band reaches. Or in two
+// steps: reach(top, bottom) works it out over the picture's rows top …
+// bottom - 1 (the bands in turn), and layHeld lays it over any of those
+// rows, from several threads at once. The pixels are castShadow's, bit for
+// bit.
 class ShadowBands {
 public:
     template <class Sdf>
     ShadowBands(const Image& like, Box bb, Sdf sdf, int radius, int dx, int dy, float opacity)
         : mask_(placed(like, bb, std::move(sdf), radius, dx, dy)), opacity_(opacity) {}
+    void lay(Image& band) {
+        reach(band.top(), band.bottom());
+        layHeld(band);
+    }
     void reach(int top, int bottom) { mask_.reach(top, bottom); }
-    void lay(Image& band) const { mask_.stamp(band, Color{}, opacity_); }
+    void layHeld(Image& band) const { mask_.stamp(band, Color{}, opacity_); }
 
 private:
     // Rows of the shape's mask worked out at a time.
@@ -131,9 +137,7 @@ private:
 template <class Sdf>
 void castShadow(Image& img, Box bb, Sdf&& sdf, int radius, int dx, int dy, float opacity) {
     if (!img.whole()) {
-        ShadowBands shadow(img, bb, sdf, radius, dx, dy, opacity);
-        shadow.reach(img.top(), img.bottom());
-        shadow.lay(img);
+        ShadowBands(img, bb, sdf, radius, dx, dy, opacity).lay(img);
         return;
     }
     if (img.unscaled()) {

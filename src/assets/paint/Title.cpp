@@ -80,10 +80,10 @@ Entry entryOf(const Image& like, const MenuEntry& e) {
 }
 
 void paintEntry(Image& img, const Entry& e) {
-    e.shadow.lay(img);
+    e.shadow.layHeld(img);
     litShape(img, e.bb, e.stone, slateOf(img, 555, 0.75f), Lighting{});
-    e.words.paint(img);
-    e.key.paint(img);
+    e.words.paintHeld(img);
+    e.key.paintHeld(img);
 }
 
 // The name: red blackletter with blood running from its lower edges, its
@@ -171,7 +171,7 @@ void paintTitleRows(double s, RowSink& to) {
             graveyard.paint(g);
             g.open = {};
             Image& img = g.img;
-            slabShadow.lay(img);
+            slabShadow.layHeld(img);
             litShape(img, kSlabBox, slabShape, slateOf(img, 1931, 1.1f), Lighting{});
             for (const Entry& e : entries) paintEntry(img, e);
             name.paint(img);
