@@ -3,7 +3,8 @@
 
 // What each part of the game holds in memory, measured as the growth of
 // this process's resident set (/proc/self/smaps_rollup) as each is made the
-// way the game makes it: the pictures, the sound buffers of the game's
+// way the game makes it: the pictures (and what of them stays once the
+// title's 1x pixels go, as at a scale), the sound buffers of the game's
 // library (and the peak while they are made), and one 1920 x 1080 frame,
 // the size of the window buffer the game composes into.
 //
@@ -59,6 +60,10 @@ int main(int argc, char** argv) {
     const scene::Pictures pictures = app::scenePictures();
     const long withPictures = rssKb();
     row("pictures, unpacked (the one copy the scene uses)", (withPictures - base) / 1024.0, "");
+    // At a scale the title's picture is drawn from its copy at that scale
+    // and lets go of its 1x pixels (those unpacked when drawn have none).
+    pictures.Img0->drop();
+    row("  of them still held once the title's 1x pixels go", (rssKb() - base) / 1024.0, "(at a scale other than 1)");
 
     sound::SoundLib lib;
     sound::GameAudio audio(std::make_unique<sound::NullAudioDevice>());

@@ -44,6 +44,8 @@ FileStream::FileStream(const std::string& fileName, Mode mode) {
     }
 }
 
+int FileStream::descriptor() const { return ::fileno(file_.get()); }
+
 std::size_t FileStream::read(void* dest, std::size_t count) {
     const std::size_t n = std::fread(dest, 1, count, file_.get());
     position_ += n;

@@ -26,6 +26,8 @@ public:
     [[nodiscard]] std::uint64_t remaining() const override;
     // Pushes written bytes to the file; throws ui::Error("Stream write error").
     void flush();
+    // The open file's descriptor (owned by the stream).
+    [[nodiscard]] int descriptor() const;
 
 private:
     struct Closer {

@@ -9,6 +9,7 @@
 #include <exception>
 #include <new>
 #include <string>
+#include <string_view>
 
 #include "sound/Convert.h"
 #include "sound/Gains.h"
@@ -62,7 +63,7 @@ void GameAudio::SetSoundLibrary(sound::SoundLib* library, int first, const std::
     if (whenFirstFailed) std::rethrow_exception(whenFirstFailed);
 }
 
-SoundBuffer& GameAudio::Buffer(int index) {
+std::size_t GameAudio::checkedIndex(int index) const {
     if (buffers_.empty()) {
         throw ui::Error("A library must be assigned to SoundLibrary");
     }
@@ -70,7 +71,25 @@ SoundBuffer& GameAudio::Buffer(int index) {
         throw ui::Error("Sound " + std::to_string(index) + " is not in the library of " +
                         std::to_string(BufferCount()) + " sounds");
     }
-    return buffers_[static_cast<std::size_t>(index)];
+    return static_cast<std::size_t>(index);
+}
+
+SoundBuffer& GameAudio::Buffer(int index) {
+    const std::size_t i = checkedIndex(index);
+    makeIfWaiting(i);
+    return buffers_[i];
+}
+
+void GameAudio::stop(scene::Cue cue) {
+    const std::size_t i = checkedIndex(scene::cueNumber(cue));
+    if (i < waiting_.size() && waiting_[i]) return;
+    buffers_[i].Stop();
+}
+
+std::size_t GameAudio::SampleBytes() const {
+    std::size_t n = 0;
+    for (const auto& s : samples_) n += s.size() * sizeof(std::int16_t);
+    return n;
 }
 
 void GameAudio::SetMasterGain(float gain) {
@@ -137,6 +156,7 @@ void GameAudio::releaseBuffers() {
     }
     buffers_.clear();
     samples_.clear();
+    waiting_.clear();
 }
 
 namespace {
@@ -148,6 +168,11 @@ BufferSamples convertForBuffer(const SoundEntry& entry) {
     } catch (const std::bad_alloc&) {
         throw ui::Error(kBufferRefused);
     }
+}
+
+// What a sound's samples are, to tell them again when read anew.
+std::size_t hashOf(const SampleData& data) {
+    return std::hash<std::string_view>{}(std::string_view(reinterpret_cast<const char*>(data.data()), data.size()));
 }
 
 }  // namespace
@@ -206,24 +231,23 @@ std::exception_ptr GameAudio::makeBuffers(int first, const std::function<void()>
     for (std::size_t i = 0; i < count; ++i) {
         if (static_cast<int>(i) != first) order.push_back(i);
     }
+    // A library from a file that can read its samples again makes only the
+    // first sound now; the others wait to be asked for, their samples let
+    // go (what they were is kept, to tell them when read again).
+    waiting_.assign(count, std::nullopt);
+    const bool later = dropSamples && library_->CanReadSamplesAgain(static_cast<int>(count));
     std::exception_ptr firstFailed;
     for (std::size_t i : order) {
         SoundEntry& entry = entries[i];
-        BufferSamples made = convertForBuffer(entry);
+        if (later && static_cast<int>(i) != first) {
+            waiting_[i] = Waiting{entry, hashOf(*entry.Data)};
+            waiting_[i]->entry.Data.reset();
+            entry.Data.reset();
+            continue;
+        }
+        makeBuffer(i, entry);
         if (dropSamples) {
             entry.Data.reset();
-        }
-        const StereoGain gain = gainsFor(entry.Pan, entry.Volume);
-        const std::size_t frames = made.frames();
-        std::vector<float>& taps = taps_[static_cast<std::size_t>(made.factor)];
-        if (made.factor > 1 && taps.empty()) taps = upsampleTaps(made.factor);
-        samples_[i] = std::move(made.samples);
-        {
-            DeviceLock lock(*device_);
-            voices_[i] = Voice{samples_[i].data(), made.channels, frames,     0,           false,
-                               gain.left,          gain.right,    made.factor, taps.data(),
-                               SoundLevel(static_cast<int>(i))};
-            if (i < joins_.size()) voices_[i].join = joins_[i];
         }
         if (static_cast<int>(i) == first && whenFirst) {
             try {
@@ -234,6 +258,37 @@ std::exception_ptr GameAudio::makeBuffers(int first, const std::function<void()>
         }
     }
     return firstFailed;
+}
+
+void GameAudio::makeBuffer(std::size_t i, const SoundEntry& entry) {
+    BufferSamples made = convertForBuffer(entry);
+    const StereoGain gain = gainsFor(entry.Pan, entry.Volume);
+    const std::size_t frames = made.frames();
+    std::vector<float>& taps = taps_[static_cast<std::size_t>(made.factor)];
+    if (made.factor > 1 && taps.empty()) taps = upsampleTaps(made.factor);
+    samples_[i] = std::move(made.samples);
+    DeviceLock lock(*device_);
+    voices_[i] = Voice{samples_[i].data(), made.channels, frames,     0,           false,
+                       gain.left,          gain.right,    made.factor, taps.data(),
+                       SoundLevel(static_cast<int>(i))};
+    if (i < joins_.size()) voices_[i].join = joins_[i];
+}
+
+void GameAudio::makeIfWaiting(std::size_t i) {
+    if (i >= waiting_.size() || !waiting_[i]) return;
+    Waiting w = std::move(*waiting_[i]);
+    waiting_[i].reset();
+    // Read again, the samples are made only if they are the very ones
+    // checked; otherwise (the file changed where it lies) the sound stays
+    // silent, as does one the device has no room for.
+    try {
+        auto data = std::make_shared<SampleData>(static_cast<std::size_t>(w.entry.DataSize));
+        if (!library_ || !library_->ReadSamplesAgain(static_cast<int>(i), *data) || hashOf(*data) != w.hash) return;
+        w.entry.Data = std::move(data);
+        makeBuffer(i, w.entry);
+    } catch (const std::bad_alloc&) {
+    } catch (const ui::Error&) {
+    }
 }
 
 }  // namespace sound

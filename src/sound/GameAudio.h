@@ -23,8 +23,13 @@
 //
 // SetSoundLibrary stops and releases every buffer and makes them anew
 // from what the library holds; a library loaded from a file is emptied
-// once its sounds are in the buffers and read again from its file the next
-// time buffers are made. Requests while there are no buffers fail with
+// once its sounds are checked and read again from its file the next time
+// buffers are made. Of a library loaded from a file only the first sound
+// asked for is made at once: every other is made the first time its
+// buffer is asked for (a cue played), its samples read again from the
+// file as it was read (see SoundLib::ReadSamplesAgain), so that sounds not
+// yet heard take no memory. Samples that no longer read as they did leave
+// that sound silent. Requests while there are no buffers fail with
 // "A library must be assigned to SoundLibrary"; a number beyond the
 // buffers fails with an error of its own. Failures are ui::Error.
 // References returned by Buffer() last until the next SetSoundLibrary.
@@ -38,6 +43,7 @@
 #include <exception>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "scene/SoundCues.h"
@@ -71,6 +77,8 @@ public:
     // The buffer of sound `index` of the library.
     [[nodiscard]] SoundBuffer& Buffer(int index);
     [[nodiscard]] int BufferCount() const { return static_cast<int>(buffers_.size()); }
+    // The bytes of samples the buffers made so far hold (tests, figures).
+    [[nodiscard]] std::size_t SampleBytes() const;
 
     // The master gain after the mix: the player's volume, 0 for silence.
     // Cues go on playing, advancing and ending as before; only what
@@ -85,7 +93,8 @@ public:
 
     void play(scene::Cue cue) override { Buffer(scene::cueNumber(cue)).Play(); }
     void replay(scene::Cue cue) override { Buffer(scene::cueNumber(cue)).Replay(); }
-    void stop(scene::Cue cue) override { Buffer(scene::cueNumber(cue)).Stop(); }
+    // A sound not made yet is not playing: stopping it makes nothing.
+    void stop(scene::Cue cue) override;
     long long playingFor(scene::Cue cue) override;
     void setJoin(scene::Cue cue, scene::CueJoin join) override;
 
@@ -94,12 +103,25 @@ private:
     void releaseBuffers();
     // Returns what whenFirst failed with, if it did.
     std::exception_ptr makeBuffers(int first, const std::function<void()>& whenFirst);
+    // Converts `entry` into buffer i's samples and gives them to its voice.
+    void makeBuffer(std::size_t i, const SoundEntry& entry);
+    // Makes buffer i now if it waits to be made when first asked for.
+    void makeIfWaiting(std::size_t i);
+    // Throws the errors of a request without buffers or beyond them.
+    std::size_t checkedIndex(int index) const;
 
     std::unique_ptr<AudioDevice> device_;
     sound::SoundLib* library_ = nullptr;
     // Converted samples, 16-bit at each sound's own rate or the output
     // rate, one block per buffer; voices point into them.
     std::vector<std::vector<std::int16_t>> samples_;
+    // A sound of a library from a file waiting to be made when first asked
+    // for: its header, and what its samples were when checked.
+    struct Waiting {
+        SoundEntry entry;  // without its samples
+        std::size_t hash = 0;
+    };
+    std::vector<std::optional<Waiting>> waiting_;
     // The filter that raises a rate by a factor, made when a buffer first
     // needs it (index: the factor); voices point into them.
     std::array<std::vector<float>, kMaxUpsampleFactor + 1> taps_;

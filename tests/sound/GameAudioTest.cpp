@@ -526,13 +526,16 @@ protected:
         write(2);
     }
 
-    void write(int count) {
+    // Sound i counts from 100 * i + base + 1.
+    void write(int count, int base = 0) { test::writeFile(path_, library(count, base)); }
+
+    static std::vector<std::uint8_t> library(int count, int base) {
         LibraryBytes b;
         b.head("SL10", count);
         for (int i = 0; i < count; ++i) {
-            b.pcm(1, kOutputRate, 16, "F", 0, 0, countingData(kFrames, 100 * i));
+            b.pcm(1, kOutputRate, 16, "F", 0, 0, countingData(kFrames, 100 * i + base));
         }
-        test::writeFile(path_, b.bytes());
+        return b.bytes();
     }
 
     testsupport::TempFolder folder_{"nd-sound-audio"};
@@ -559,6 +562,62 @@ TEST_F(GameAudioFromFile, AFileThatIsGoneWhenBuffersAreRemadeLeavesNone) {
     std::filesystem::remove(path_);
     EXPECT_EQ(errorOf([&] { audio->SetSoundLibrary(&lib); }), "Cannot open file " + path_.string());
     EXPECT_EQ(audio->BufferCount(), 0);
+}
+
+// Only the sound asked for first is made at once; every other is made,
+// from the file, when its buffer is first asked for, and sounds the same
+// as if it had been made at once. Stopping one not made makes nothing.
+TEST_F(GameAudioFromFile, OnlyTheFirstSoundIsMadeAtOnceTheOthersWhenFirstAskedFor) {
+    write(3);
+    lib.LoadFromFile(path_.string());
+    int firstPlayed = 0;
+    audio->SetSoundLibrary(&lib, 1, [&] { ++firstPlayed; });
+    EXPECT_EQ(firstPlayed, 1);
+    EXPECT_EQ(audio->BufferCount(), 3);
+    EXPECT_EQ(lib.Sounds().FCount(), 0) << "the library's copy is dropped";
+    const std::size_t oneSound = kFrames * sizeof(std::int16_t);
+    EXPECT_EQ(audio->SampleBytes(), oneSound);
+    audio->stop(scene::cueAt(2));
+    EXPECT_EQ(audio->SampleBytes(), oneSound) << "stopped before it was made";
+
+    audio->play(scene::cueAt(2));
+    EXPECT_EQ(audio->SampleBytes(), 2 * oneSound);
+    EXPECT_EQ(heard(3), counting(201, 3));
+    EXPECT_EQ(audio->Buffer(0).Frames(), kFrames);
+    EXPECT_EQ(audio->SampleBytes(), 3 * oneSound);
+    EXPECT_TRUE(audio->Buffer(2).Playing());
+}
+
+// A sound made later is made from the file as it was read: the file
+// deleted or replaced by another since leaves it as it was; a file
+// written over where it lies leaves it silent, never other samples.
+TEST_F(GameAudioFromFile, ASoundMadeLaterIsTheOneReadOrNone) {
+    const struct {
+        const char* what;
+        std::function<void(const std::filesystem::path&)> change;
+        bool heard;
+    } cases[] = {
+        {"deleted", [](const std::filesystem::path& p) { std::filesystem::remove(p); }, true},
+        {"replaced",
+         [](const std::filesystem::path& p) {
+             test::writeFile(p.string() + ".new", library(2, 50));
+             std::filesystem::rename(p.string() + ".new", p);
+         },
+         true},
+        {"written over", [](const std::filesystem::path& p) { test::writeFile(p, library(2, 50)); }, false},
+        {"cut short", [](const std::filesystem::path& p) { std::filesystem::resize_file(p, 100); }, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        write(2);
+        lib.LoadFromFile(path_.string());
+        audio->SetSoundLibrary(&lib, 0, {});
+        c.change(path_);
+        audio->play(scene::cueAt(1));
+        EXPECT_EQ(heard(3), c.heard ? counting(101, 3) : std::vector<long>(3, 0));
+        EXPECT_EQ(audio->SampleBytes(), (c.heard ? 2 : 1) * kFrames * sizeof(std::int16_t));
+        audio->SetSoundLibrary(nullptr);
+    }
 }
 
 TEST_F(GameAudioFromFile, ALibraryNotFromAFileKeepsItsSamples) {
