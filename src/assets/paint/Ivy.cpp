@@ -37,6 +37,14 @@ void leaf(Image& img, Flags& open, Vec2 stem, float angle, float size, float sha
 }  // namespace
 
 void paintIvy(Image& img, Flags& open, Vec2 top, float length, std::uint32_t seed) {
+    // The tendril grows down at most a step a step, its leaves within some
+    // 21 scene units of it: a band of rows well clear of all that (a band of
+    // a picture painted in bands) has nothing of it to paint.
+    constexpr float kReach = 40.0f;
+    const float s = img.scale();
+    if ((top.y + length + kReach) * s < static_cast<float>(img.top()) ||
+        (top.y - kReach) * s > static_cast<float>(img.bottom()))
+        return;
     Rng rng(seed);
     const Noise sway(seed + 1);
     Vec2 a = top;
