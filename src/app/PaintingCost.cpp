@@ -32,7 +32,7 @@ PerPixel perPixel(assets::Pic id) {
     case Pic::Img0: return {3.5, 660};
     case Pic::Imageback2: return {6, 710};
     case Pic::imggameback: return {2.5, 230};
-    case Pic::Imagehighscore: return {4, 240};
+    case Pic::Imagehighscore: return {5, 240};
     case Pic::Imagehstor: return {5.5, 400};
     case Pic::imghorror1: return {8, 630};
     case Pic::Imghorror2: return {4, 400};
