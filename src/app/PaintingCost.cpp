@@ -37,8 +37,8 @@ PerPixel perPixel(assets::Pic id) {
     case Pic::imghorror1: return {8, 630};
     case Pic::Imghorror2: return {4, 400};
     case Pic::imghorror3: return {9.5, 700};
-    case Pic::imghorror4: return {11, 620};
-    case Pic::imghorror5: return {10, 540};
+    case Pic::imghorror4: return {8.5, 620};
+    case Pic::imghorror5: return {8, 540};
     case Pic::Imagenext: return {21, 400};
     case Pic::Imagesplat: return {23.5, 400};
     default: return {16, 200};

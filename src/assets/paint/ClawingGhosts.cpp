@@ -21,8 +21,8 @@ namespace paint {
 namespace {
 
 // Rows of the ghost painted at a time, ahead of its glow, and of its
-// finished bands.
-constexpr int kGhostRows = 32;
+// finished bands: thin, for the glow's reach is held beside them.
+constexpr int kGhostRows = 16;
 
 }  // namespace
 

@@ -133,7 +133,7 @@ void paintGhostHand(Image& img, Mask* solid, const GhostHand& hand, Color light,
             px = mix(px, c, std::min(1.0f, a * opacity));
             if (solid && a * opacity > 0.02f) solid->at(x, y) = 1.0f;
         }
-    });
+    }, kCostlyRows);
 }
 
 
