@@ -46,33 +46,39 @@ void Canvas::fillAround(const Rect& inner, Rgb color) {
 
 namespace {
 
-// One row of a keyed picture: every pixel but the key colour's. Eight
-// pixels at a time in vector registers, each the picture's or the canvas's
-// by a mask, instead of one branch a pixel: the large keyed pictures (the
-// ghosts, the scream) go through here at every repaint. On x86-64 it is
+// One row of a keyed picture: every pixel but the key colour's, which
+// shows what the canvas holds there, or `beneath` when given. Eight pixels
+// at a time in vector registers, each the picture's or the other by a
+// mask, instead of one branch a pixel: the large keyed pictures (the
+// ghosts, the backdrop) go through here at every repaint. On x86-64 it is
 // built for the processors with wider vector registers too, picked once
 // when the program loads; both give the same pixels.
 using Pixels8 = Rgb __attribute__((vector_size(8 * sizeof(Rgb))));
 #if defined(__x86_64__) && defined(__GNUC__)
 __attribute__((target_clones("avx2", "default")))
 #endif
-void keyedRow(Rgb* dst, const Rgb* src, int n, Rgb key) {
+void keyedRow(Rgb* dst, const Rgb* src, int n, Rgb key, const Rgb* beneath) {
     int i = 0;
+    const Pixels8 plain = beneath ? Pixels8{} + *beneath : Pixels8{};
     for (; i + 8 <= n; i += 8) {
-        Pixels8 s, d;
+        Pixels8 s, d = plain;
         std::memcpy(&s, src + i, sizeof s);
-        std::memcpy(&d, dst + i, sizeof d);
+        if (!beneath) std::memcpy(&d, dst + i, sizeof d);
         const Pixels8 shown = reinterpret_cast<Pixels8>(s != key);  // all ones where not the key
         d = (s & shown) | (d & ~shown);
         std::memcpy(dst + i, &d, sizeof d);
     }
-    for (; i < n; ++i)
-        if (src[i] != key) dst[i] = src[i];
+    for (; i < n; ++i) {
+        if (src[i] != key)
+            dst[i] = src[i];
+        else if (beneath)
+            dst[i] = *beneath;
+    }
 }
 
 }  // namespace
 
-void Canvas::blit(const Bitmap& b, int x, int y, const Rect& clip, bool keyed, Rgb key) {
+void Canvas::blitRows(const Bitmap& b, int x, int y, const Rect& clip, bool keyed, Rgb key, const Rgb* beneath) {
     const Rect a = intersect(intersect(Rect{x, y, b.width, b.height}, clip), bounds());
     if (a.empty()) return;
     b.ready();
@@ -83,9 +89,18 @@ void Canvas::blit(const Bitmap& b, int x, int y, const Rect& clip, bool keyed, R
         if (!keyed) {
             std::memcpy(dst, src, static_cast<std::size_t>(a.w) * sizeof(Rgb));
         } else {
-            keyedRow(dst, src, a.w, key);
+            keyedRow(dst, src, a.w, key, beneath);
         }
     }
+}
+
+void Canvas::blit(const Bitmap& b, int x, int y, const Rect& clip, bool keyed, Rgb key) {
+    blitRows(b, x, y, clip, keyed, key, nullptr);
+}
+
+void Canvas::blitOnto(const Bitmap& b, int x, int y, const Rect& clip, Rgb key, Rgb beneath) {
+    // Over its own key colour the picture is its pixels as they are.
+    blitRows(b, x, y, clip, key != beneath, key, &beneath);
 }
 
 void Canvas::blitStretched(const Bitmap& b, const Rect& dst, const Rect& clip, bool keyed, Rgb key) {

@@ -46,6 +46,9 @@ public:
     // Draws the bitmap unscaled with its top-left corner at (x, y); when keyed,
     // pixels of the key colour are left out.
     void blit(const Bitmap& b, int x, int y, const Rect& clip, bool keyed, Rgb key);
+    // The same, with the key colour's pixels drawn in `beneath` instead: what
+    // the keyed picture shows over a fill of that colour, without the fill.
+    void blitOnto(const Bitmap& b, int x, int y, const Rect& clip, Rgb key, Rgb beneath);
     // Scales the bitmap to dst (nearest neighbour).
     void blitStretched(const Bitmap& b, const Rect& dst, const Rect& clip, bool keyed, Rgb key);
     // Like blitStretched, each pixel laid over what is there with the
@@ -55,6 +58,8 @@ public:
     void frame(const Rect& r, Rgb color, const Rect& clip);
 
 private:
+    // blit and blitOnto: the key's pixels left out, or drawn in *beneath.
+    void blitRows(const Bitmap& b, int x, int y, const Rect& clip, bool keyed, Rgb key, const Rgb* beneath);
     // put(canvas pixel, bitmap pixel) for every pixel of dst inside the clip
     // and the canvas, the bitmap scaled to dst (nearest neighbour).
     template <class Put>

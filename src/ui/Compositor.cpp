@@ -35,9 +35,9 @@ void paintControl(const Control& c, int ox, int oy, PaintContext& ctx, const Rec
     // Whatever lies beneath the topmost opaque child cannot show where that
     // child covers: paint that part from the child up, and the strips
     // around it on their own. A picture that leaves out its key colour
-    // covers as well where nothing but this control's plain fill of that
-    // very colour lies beneath it: it is then painted with its key pixels,
-    // and the fill is not.
+    // covers as well where nothing but this control's plain fill lies
+    // beneath it: it is then painted with its key pixels in the fill's
+    // colour, and the fill is not.
     const std::optional<Rgb> plain = c.plainColour();
     const auto& order = c.paintOrder();
     for (std::size_t i = order.size(); i-- > 0;) {
@@ -50,8 +50,7 @@ void paintControl(const Control& c, int ox, int oy, PaintContext& ctx, const Rec
         std::optional<Rgb> over;
         if (kr.empty() && plain) {
             kr = inWindow(k.keyedArea());
-            if (kr.empty() || beneathReaches(order, i, ox, oy, ctx, kr) || k.keyColour(ctx) != *plain)
-                continue;
+            if (kr.empty() || beneathReaches(order, i, ox, oy, ctx, kr)) continue;
             over = plain;
         }
         if (kr.empty()) continue;

@@ -35,9 +35,9 @@ struct PaintContext {
     ScreenScale scale{};
 
     // Set by the compositor for the one control it paints straight over
-    // pixels not painted yet that stand for this colour (its parent's, with
-    // nothing else beneath): a picture that leaves out this very colour
-    // copies its key pixels too, which is what they would show.
+    // pixels not painted yet that stand for this colour (its parent's plain
+    // fill, with nothing else beneath): a picture draws its key colour's
+    // pixels in it, which is what they would show.
     std::optional<Rgb> plainBeneath{};
 
     // A rectangle of the scene as the window pixels it covers.
@@ -116,12 +116,10 @@ public:
     // it paints (a form, a panel); nothing for others.
     virtual std::optional<Rgb> plainColour() const { return std::nullopt; }
     // A control that paints every pixel of a part of its rectangle but
-    // those of one colour, which it leaves out (a transparent picture):
-    // that part (in its own units, as opaqueArea) and, asked once the part
-    // is to be painted, the colour. Over a plain fill of that colour the
-    // part shows only what the control paints. None for others.
+    // those of one colour, which it leaves out (a transparent picture): that
+    // part, in its own units as opaqueArea. Painted with plainBeneath set
+    // (see PaintContext), it paints every pixel of it. None for others.
     virtual Rect keyedArea() const { return {}; }
-    virtual Rgb keyColour(const PaintContext&) const { return 0; }
     // The cursor a child window shows when it keeps the default one.
     virtual Cursor classCursor() const { return Cursor::Arrow; }
 

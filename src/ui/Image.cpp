@@ -72,8 +72,7 @@ void Image::paint(PaintContext& ctx, const Rect& area, const Rect& clip) const {
         const Rect c = intersect(box, clip);
         if (c.empty()) return;
         ScaledPictures& pictures = form()->scaledPictures();
-        const Rgb key = transparent_ ? keyColour(ctx) : 0;
-        const bool keyed = leavesOut(ctx, key);
+        const Rgb key = transparent_ ? pictures.keyColor(*picture_) : 0;
         const Bitmap& shown =
             stretch_ ? pictures.at(*picture_, box.w, box.h, transparent_)
                      : pictures.at(*picture_, scaledLength(picture_->width, s), scaledLength(picture_->height, s),
@@ -81,7 +80,7 @@ void Image::paint(PaintContext& ctx, const Rect& area, const Rect& clip) const {
         if (opacity_ < 255)
             ctx.canvas.blitFaded(shown, {box.x, box.y, shown.width, shown.height}, c, transparent_, key, opacity_);
         else
-            ctx.canvas.blit(shown, box.x, box.y, c, keyed, key);
+            draw(ctx, shown, box.x, box.y, c, key);
         return;
     }
     const Rect box = ctx.pixels(area);
@@ -94,8 +93,7 @@ void Image::paint(PaintContext& ctx, const Rect& area, const Rect& clip) const {
     if (stretch_) {
         ctx.canvas.blitStretched(*picture_, box, c, transparent_, picture_->keyColor());
     } else {
-        const Rgb key = picture_->keyColor();
-        ctx.canvas.blit(*picture_, box.x, box.y, c, leavesOut(ctx, key), key);
+        draw(ctx, *picture_, box.x, box.y, c, picture_->keyColor());
     }
 }
 
@@ -118,18 +116,11 @@ Rect Image::opaqueArea() const {
 
 Rect Image::keyedArea() const { return transparent_ ? pictureArea() : Rect{}; }
 
-Rgb Image::keyColour(const PaintContext& ctx) const {
-    if (!picture_ || picture_->empty()) return 0;
-    // At another scale the key is the 1x picture's, kept once known, so that
-    // the drawn copy never needs the 1x pixels again.
-    if (ctx.scale.s != 1.0 && form()) return form()->scaledPictures().keyColor(*picture_);
-    return picture_->keyColor();
-}
-
-bool Image::leavesOut(const PaintContext& ctx, Rgb key) const {
-    // Straight over its key colour, the key pixels are copied as they are:
-    // the same pixels as leaving them out over a fill of that colour.
-    return transparent_ && !(ctx.plainBeneath && *ctx.plainBeneath == key);
+void Image::draw(PaintContext& ctx, const Bitmap& shown, int x, int y, const Rect& clip, Rgb key) const {
+    if (transparent_ && ctx.plainBeneath)
+        ctx.canvas.blitOnto(shown, x, y, clip, key, *ctx.plainBeneath);
+    else
+        ctx.canvas.blit(shown, x, y, clip, transparent_, key);
 }
 
 }  // namespace ui

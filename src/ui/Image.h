@@ -43,7 +43,6 @@ public:
     bool opaque() const override;
     Rect opaqueArea() const override;
     Rect keyedArea() const override;
-    Rgb keyColour(const PaintContext& ctx) const override;
 
 private:
     void fitPicture();
@@ -51,8 +50,9 @@ private:
     // reaches (at a scale it is drawn ceil(w * s) px from the box's first
     // pixel, which covers every rounding of its own rectangle).
     Rect pictureArea() const;
-    // Whether paint leaves out the key colour `key` (see plainBeneath).
-    bool leavesOut(const PaintContext& ctx, Rgb key) const;
+    // Draws `shown` at (x, y) as paint does: keyed when transparent, and
+    // over plainBeneath when the compositor set it.
+    void draw(PaintContext& ctx, const Bitmap& shown, int x, int y, const Rect& clip, Rgb key) const;
     Picture picture_;
     bool transparent_ = false;
     bool stretch_ = false;

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <optional>
 #include <utility>
 
 #include "Fixture.h"
@@ -146,7 +147,9 @@ TEST(Compositor, NegativeSizeDrawsNothing) {
 }
 
 // A keyed picture of any width, cut by the clip anywhere along its rows,
-// leaves out exactly its key's pixels and nothing outside the clip changes.
+// leaves out exactly its key's pixels (or draws them in the colour said to
+// lie beneath, that colour or the key itself) and nothing outside the clip
+// changes.
 TEST(Compositor, KeyedPicturesLeaveOutTheirKeyAtEveryWidthAndCut) {
     constexpr ui::Rgb Key = ui::rgb(1, 2, 3);
     std::uint32_t seed = 99;
@@ -158,17 +161,26 @@ TEST(Compositor, KeyedPicturesLeaveOutTheirKeyAtEveryWidthAndCut) {
         ui::Bitmap picture(w, 3);
         for (ui::Rgb& p : picture.pixels) p = next() % 3 == 0 ? Key : next() & 0xffffff;
         for (const auto& [cx, cw] : {std::pair{0, 64}, {5, 3}, {6, 17}, {13, 64}}) {
-            ui::Canvas canvas(64, 5);
-            for (int y = 0; y < 5; ++y)
-                for (int x = 0; x < 64; ++x) canvas.fill({x, y, 1, 1}, ui::rgb(x, y, 200), canvas.bounds());
-            const ui::Rect clip{cx, 0, cw, 5};
-            canvas.blit(picture, 4, 1, clip, true, Key);
-            for (int y = 0; y < 5; ++y) {
-                for (int x = 0; x < 64; ++x) {
-                    ui::Rgb want = ui::rgb(x, y, 200);
-                    const bool inside = x >= 4 && x < 4 + w && y >= 1 && y < 4 && clip.contains(x, y);
-                    if (inside && picture.at(x - 4, y - 1) != Key) want = picture.at(x - 4, y - 1);
-                    ASSERT_EQ(canvas.pixel(x, y), want) << "width " << w << ", clip from " << cx << ", at " << x << ", " << y;
+            for (const std::optional<ui::Rgb> beneath : {std::optional<ui::Rgb>{}, {ui::rgb(7, 8, 9)}, {Key}}) {
+                ui::Canvas canvas(64, 5);
+                for (int y = 0; y < 5; ++y)
+                    for (int x = 0; x < 64; ++x) canvas.fill({x, y, 1, 1}, ui::rgb(x, y, 200), canvas.bounds());
+                const ui::Rect clip{cx, 0, cw, 5};
+                if (beneath)
+                    canvas.blitOnto(picture, 4, 1, clip, Key, *beneath);
+                else
+                    canvas.blit(picture, 4, 1, clip, true, Key);
+                for (int y = 0; y < 5; ++y) {
+                    for (int x = 0; x < 64; ++x) {
+                        ui::Rgb want = ui::rgb(x, y, 200);
+                        if (x >= 4 && x < 4 + w && y >= 1 && y < 4 && clip.contains(x, y)) {
+                            const ui::Rgb p = picture.at(x - 4, y - 1);
+                            if (p != Key) want = p;
+                            else if (beneath) want = *beneath;
+                        }
+                        ASSERT_EQ(canvas.pixel(x, y), want) << "width " << w << ", clip from " << cx << ", beneath "
+                                                            << beneath.value_or(1u << 24) << ", at " << x << ", " << y;
+                    }
                 }
             }
         }

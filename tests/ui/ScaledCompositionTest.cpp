@@ -172,9 +172,9 @@ TEST(ScaledComposition, APictureSmallerThanItsBoxCoversOnlyItself) {
 }
 
 // Pictures that leave out black, over fills of black and of another colour:
-// a picture straight over its parent's fill of its own key colour is drawn
-// with its key pixels rather than over the fill; everywhere else its key
-// pixels show what lies beneath (a picture under it, a see-through panel's
+// a picture straight over its parent's plain fill draws its key pixels in
+// the fill's colour rather than over the fill; its key pixels show what
+// lies beneath in every case (a picture under it, a see-through panel's
 // parent, the fill). Each picture's copy at the window's scale is offered
 // as painted, so every pixel of the window is known. Painted over pixels
 // that showed something else before (pictures since hidden), in part and
@@ -257,7 +257,7 @@ struct KeyedOverPlain : SceneWindow {
     }
 };
 
-TEST(ScaledComposition, KeyedPicturesOverTheirKeyColourShowWhatLiesBeneathThem) {
+TEST(ScaledComposition, KeyedPicturesOverAPlainFillShowWhatLiesBeneathThem) {
     for (const ui::Rgb colour : {Key, ui::rgb(90, 90, 90)}) {
         for (const auto& [w, h] : {std::pair{128, 64}, {180, 90}, {190, 90}, {240, 120}}) {
             SCOPED_TRACE(testing::Message() << w << " x " << h << ", form colour " << colour);
