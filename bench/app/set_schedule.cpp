@@ -9,8 +9,8 @@
 // once above what was held before it started, counted exactly by this
 // program's own operator new.
 //
-//   set_schedule [SCALE [WORKERS [BUDGET_MB]]]   (defaults: 1.2, the game's, the game's;
-//                                                  BUDGET_MB at scale 1, 0 for none)
+//   set_schedule [SCALE [WORKERS [BUDGET_MB [MOST_MB]]]]   (defaults: 1.2, the game's, the
+//                          game's; BUDGET_MB at scale 1, 0 for none; MOST_MB at any scale, 0 none)
 
 #include <stdlib.h>
 #include <sys/resource.h>
@@ -58,6 +58,7 @@ int main(int argc, char** argv) {
     app::ScaledSetOptions o = app::gameScaledSetOptions();
     if (argc > 2) o.workers = static_cast<unsigned>(std::atoi(argv[2]));
     if (argc > 3) o.memoryBudget = static_cast<std::size_t>(std::atof(argv[3]) * 1024 * 1024);
+    if (argc > 4) o.memoryBudgetMost = static_cast<std::size_t>(std::atof(argv[4]) * 1024 * 1024);
     char folder[] = "/tmp/nd-set-schedule.XXXXXX";
     if (!::mkdtemp(folder)) return 1;
     o.cacheFolder = folder;
@@ -101,7 +102,8 @@ int main(int argc, char** argv) {
 
     std::vector<std::pair<assets::Pic, Painting>> rows(paintings.begin(), paintings.end());
     std::sort(rows.begin(), rows.end(), [](const auto& a, const auto& b) { return a.second.start < b.second.start; });
-    std::printf("scale %.2f, %u workers, budget %.1f MB (at scale 1)\n", s, o.workers, mb(o.memoryBudget));
+    std::printf("scale %.2f, %u workers, budget %.1f MB (at scale 1, %.1f MB at most)\n", s, o.workers,
+                mb(o.memoryBudget), mb(o.memoryBudgetMost));
     std::printf("%-16s %6s %9s %9s %9s %9s %11s %11s\n", "picture", "worker", "start ms", "end ms", "paint ms",
                 "handed ms", "estimate MB", "heap at MB");
     // handed - end: the packing and the hand-over; heap at: what the set held when the painting started.

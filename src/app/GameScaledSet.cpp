@@ -13,14 +13,19 @@
 
 namespace app {
 
-// Room for the largest painting (the graveyard holds some 17 MB at scale
-// 1): the set takes no more memory at once than that painting needs by
-// itself, while the cores it leaves paint the small pictures beside it and
-// the middling ones, together, once it is done. Room for a ghost beside it
-// as well (2 to 6 MB) ends the set a little sooner, two of the large ones
-// at once sooner still, but either holds that much more memory for as long
-// as the set is painted.
-std::size_t gameSetMemoryBudget() { return std::size_t{17} << 20; }
+// The paintings now hold a few bands of rows each, and their packers and
+// frames beside them (PaintingCost.cpp): at 1.2 some 8 MB the title's,
+// 10 the screaming ghost's, 4 to 5 the other large ones. At 1920 x 1080
+// (s = 1.2, 14.4 MB) the title's painting goes beside the graveyard's, the
+// ghost's beside a middling one: the set ends about as soon as with room
+// for every painting at once, and the peak is some 12 MB lower (49 MB
+// over a game, from 61; room for one painting at a time, 6 MB at scale 1,
+// 46 MB, but the set takes nearly twice as long). Larger sets get no more
+// than about that: at 2560 x 1440 (s = 1.6) the large paintings then go one
+// after another (63 MB over a game instead of 66 with the room that grows
+// with the scale), where the time to the whole set was never met anyway.
+std::size_t gameSetMemoryBudget() { return std::size_t{10} << 20; }
+std::size_t gameSetMemoryBudgetMost() { return std::size_t{15} << 20; }
 
 ScaledSetOptions gameScaledSetOptions() {
     using assets::Pic;
@@ -32,6 +37,7 @@ ScaledSetOptions gameScaledSetOptions() {
     o.paint = [](Pic id, double s, paint::RowSink& to) { paint::paintPicture(id, s, to); };
     o.cost = paintingCost;
     o.memoryBudget = gameSetMemoryBudget();
+    o.memoryBudgetMost = gameSetMemoryBudgetMost();
     // As the 1x ones: the large pictures the title menu does not show
     // unpack when first drawn, and those and the title's picture can let
     // go of their pixels while hidden.

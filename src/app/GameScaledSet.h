@@ -13,6 +13,8 @@ namespace app {
 // The memory the paintings under way may hold together, for a set at
 // scale 1 (ScaledSetOptions::memoryBudget).
 std::size_t gameSetMemoryBudget();
+// The most it comes to at any scale (ScaledSetOptions::memoryBudgetMost).
+std::size_t gameSetMemoryBudgetMost();
 
 ScaledSetOptions gameScaledSetOptions();
 

@@ -3,6 +3,7 @@
 
 #include "app/PaintingCost.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "assets/PictureCacheFile.h"
@@ -45,13 +46,19 @@ PerPixel perPixel(assets::Pic id) {
     }
 }
 
+// What packing a picture's rows as they come holds beside its painting:
+// the packer (about 1.75 MB once a picture is some 300 kB or more, what it
+// looks back over and its tables; less for a small one) and the frame so
+// far, about a byte a pixel, a quarter more to be safe.
+double packingBytes(double pixels) { return std::min(1.75e6, 0.1e6 + 24.0 * pixels) + 1.25 * pixels; }
+
 }  // namespace
 
 PaintingCost paintingCost(assets::Pic id, double s) {
     const double pixels =
         static_cast<double>(assets::scaledWidth(id, s)) * static_cast<double>(assets::scaledHeight(id, s));
     const PerPixel p = perPixel(id);
-    return {static_cast<std::size_t>(std::ceil(pixels * p.bytes)), pixels * p.ns / 1e6};
+    return {static_cast<std::size_t>(std::ceil(pixels * p.bytes + packingBytes(pixels))), pixels * p.ns / 1e6};
 }
 
 }  // namespace app

@@ -508,6 +508,7 @@ void ScaledSetPainter::want(double s) {
     job->generation = sh.generation;
     job->scale = s;
     job->budget = static_cast<std::size_t>(static_cast<double>(sh.options.memoryBudget) * s * s);
+    if (sh.options.memoryBudgetMost > 0 && job->budget > 0) job->budget = std::min(job->budget, sh.options.memoryBudgetMost);
     job->packed.resize(assets::scaledSet().size());
     job->handed.resize(job->packed.size(), 0);
     job->toMove.resize(job->packed.size());

@@ -59,6 +59,9 @@ struct ScaledSetOptions {
     // as its paintings grow with their pixels. 0: no bound. A painting
     // costing more than the bound still runs, alone.
     std::size_t memoryBudget = 0;
+    // The most that budget comes to at any scale (0: no bound): a larger
+    // set then paints more of its paintings one after another.
+    std::size_t memoryBudgetMost = 0;
     // Large pictures seldom shown: handed over packed, unpacking when first
     // drawn and able to let go of their pixels again (ui::Bitmap::source).
     std::vector<assets::Pic> keptPacked;

@@ -264,9 +264,15 @@ void PackingRows::rows(std::span<const ui::Rgb> pixels) {
 PackedPicture PackingRows::take() {
     if (!stream_ || got_ != expected_) throw std::length_error("rows missing from the picture");
     stream_->pack({nullptr, 0, 0}, true);
+    // The packer goes first, and each piece as soon as it is in the frame,
+    // so that the frame is held about once, not twice.
+    stream_->cctx.reset();
     std::string frame;
     frame.reserve(stream_->bytes);
-    for (const std::string& piece : stream_->pieces) frame += piece;
+    for (std::string& piece : stream_->pieces) {
+        frame += piece;
+        std::string().swap(piece);
+    }
     picture_.checksum = stream_->sum.value();
     stream_.reset();
     picture_.frame = std::make_shared<const std::string>(std::move(frame));

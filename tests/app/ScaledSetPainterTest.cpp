@@ -497,7 +497,8 @@ constexpr std::size_t kLarge = 10000;
 constexpr std::size_t kSmall = 3000;
 
 struct Budgets : ScaledSets {
-    app::ScaledSetOptions budgeted(std::size_t budget, unsigned workers) {
+    // `budget` at kBudgetScale, and `most` at any scale (0: no bound).
+    app::ScaledSetOptions budgeted(std::size_t budget, unsigned workers, std::size_t most = 0) {
         for (Pic id : assets::scaledSet()) {
             painter->bytesOf[id] = kSmall;
             painter->takes[id] = 5ms;
@@ -506,8 +507,9 @@ struct Budgets : ScaledSets {
             painter->bytesOf[id] = kLarge;
             painter->takes[id] = 30ms;
         }
-        painter->budget = budget;
+        painter->budget = most > 0 ? std::min(budget, most) : budget;
         app::ScaledSetOptions o = options();
+        o.memoryBudgetMost = most;
         o.workers = workers;
         o.cost = [p = painter](Pic id, double) {
             const std::size_t bytes = p->bytesOf.at(id);
@@ -522,18 +524,20 @@ TEST_F(Budgets, ThePaintingsUnderWayNeverHoldMoreThanTheBudgetAndOneLargerStillR
     const struct {
         const char* what;
         std::size_t budget;
+        std::size_t cap;   // the budget's most at any scale
         std::size_t most;  // held at once, at most
         bool sideBySide;   // room for two paintings at once
     } cases[] = {
-        {"room for a large one and three small ones", kLarge + 3 * kSmall, kLarge + 3 * kSmall, true},
-        {"room for a large one alone", kLarge, kLarge, true},
-        {"less than a large one or two small ones: each runs alone", kLarge / 2, kLarge, false},
+        {"room for a large one and three small ones", kLarge + 3 * kSmall, 0, kLarge + 3 * kSmall, true},
+        {"room for a large one alone", kLarge, 0, kLarge, true},
+        {"less than a large one or two small ones: each runs alone", kLarge / 2, 0, kLarge, false},
+        {"room for all at the scale, at most a large one's at any", 40 * kLarge, kLarge, kLarge, true},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
         painter = std::make_shared<FakePainter>();
         fs::remove_all(cache);
-        expectWholeSet(start(kBudgetScale, budgeted(c.budget, 4)), kBudgetScale);
+        expectWholeSet(start(kBudgetScale, budgeted(c.budget, 4, c.cap)), kBudgetScale);
         const std::lock_guard<std::mutex> l(painter->lock);
         EXPECT_EQ(painter->overBudget, 0);
         EXPECT_LE(painter->heldMost, c.most);
