@@ -14,17 +14,16 @@
 namespace app {
 
 // The paintings now hold a few bands of rows each, and their packers and
-// frames beside them (PaintingCost.cpp): at 1.2 some 8 MB the title's,
-// 10 the screaming ghost's, 4 to 5 the other large ones. At 1920 x 1080
-// (s = 1.2, 14.4 MB) the title's painting goes beside the graveyard's, the
-// ghost's beside a middling one: the set ends about as soon as with room
-// for every painting at once, and the peak is some 12 MB lower (49 MB
-// over a game, from 61; room for one painting at a time, 6 MB at scale 1,
-// 46 MB, but the set takes nearly twice as long). Larger sets get no more
-// than about that: at 2560 x 1440 (s = 1.6) the large paintings then go one
-// after another (63 MB over a game instead of 66 with the room that grows
-// with the scale), where the time to the whole set was never met anyway.
-std::size_t gameSetMemoryBudget() { return std::size_t{10} << 20; }
+// frames beside them (PaintingCost.cpp): at 1.2 some 8.5 MB the title's,
+// 10 the screaming ghost's, 4 to 6 the other large ones. At 1920 x 1080
+// (s = 1.2, 11.5 MB) each large painting has only small ones beside it; as
+// each uses several threads of its own, the set ends about as soon as with
+// room for two or all of them at once (with 14.4 MB, the title's beside the
+// graveyard's, 2 MB more over a game; with room for all, some 15 MB more),
+// while with less room (6 MB at scale 1) the small ones wait and the set
+// takes a fifth longer. Larger sets get no more than 15 MB: at 2560 x 1440
+// (s = 1.6) the large paintings then go one after another.
+std::size_t gameSetMemoryBudget() { return std::size_t{8} << 20; }
 std::size_t gameSetMemoryBudgetMost() { return std::size_t{15} << 20; }
 
 ScaledSetOptions gameScaledSetOptions() {
