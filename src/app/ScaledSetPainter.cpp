@@ -181,14 +181,13 @@ void ScaledSetPainter::Shared::run() {
             if (t.bytes > 0) work.notify_all();
             settled = busy == 0 && tasks.empty();
         }
-        if (settled) {
-            // The set is done (or given up): the free room its paintings
-            // left in the heaps of every thread that took part goes back to
-            // the system, once the job's own frames are let go. Freed blocks
-            // inside a heap otherwise stay resident as long as the game runs.
-            t = Task{};
-            malloc_trim(0);
-        }
+        // The free room a painting left in the heaps goes back to the
+        // system as soon as it is done, and once more when the set is done
+        // (or given up) and the job's own frames are let go: freed blocks
+        // inside a heap otherwise stay resident, beside the paintings still
+        // to come and then as long as the game runs.
+        if (settled) t = Task{};
+        if (settled || t.bytes > 0) malloc_trim(0);
     }
     const std::lock_guard<std::mutex> l(lock);
     --running;
