@@ -32,10 +32,5 @@ void paintBackdropRows(double s, RowSink& to) {
     });
 }
 
-ui::Bitmap paintBackdrop(double s) {
-    BitmapRows rows;
-    paintBackdropRows(s, rows);
-    return rows.take();
-}
 
 }  // namespace paint

@@ -64,11 +64,6 @@ void paintBoardBackdropRows(double s, RowSink& to) {
     }, kTabletRows);
 }
 
-ui::Bitmap paintBoardBackdrop(double s) {
-    BitmapRows rows;
-    paintBoardBackdropRows(s, rows);
-    return rows.take();
-}
 
 namespace {
 
@@ -163,8 +158,5 @@ void paintFaceBackdropRows(double s, RowSink& to) {
     }, kTabletRows);
 }
 
-ui::Bitmap paintFaceBackdrop(double s) {
-    return gatherRows([s](RowSink& to) { paintFaceBackdropRows(s, to); });
-}
 
 }  // namespace paint

@@ -96,10 +96,5 @@ void paintClawingGhostRows(int n, double scale, RowSink& to) {
     }, kGhostRows);
 }
 
-ui::Bitmap paintClawingGhost(int n, double scale) {
-    BitmapRows rows;
-    paintClawingGhostRows(n, scale, rows);
-    return rows.take();
-}
 
 }  // namespace paint

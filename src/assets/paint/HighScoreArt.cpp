@@ -119,10 +119,5 @@ void paintHighScoreArtRows(double s, RowSink& to) {
     }, kPanelRows);
 }
 
-ui::Bitmap paintHighScoreArt(double s) {
-    BitmapRows rows;
-    paintHighScoreArtRows(s, rows);
-    return rows.take();
-}
 
 }  // namespace paint

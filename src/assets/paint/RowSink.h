@@ -58,12 +58,4 @@ private:
     std::size_t size_ = 0;
 };
 
-// The bitmap of the rows paint(sink) sends to its sink.
-template <class Paint>
-ui::Bitmap gatherRows(Paint&& paint) {
-    BitmapRows rows;
-    paint(static_cast<RowSink&>(rows));
-    return rows.take();
-}
-
 }  // namespace paint

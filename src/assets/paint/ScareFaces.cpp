@@ -106,10 +106,5 @@ void paintScareFaceRows(int n, double scale, RowSink& to) {
     }, kGhostRows);
 }
 
-ui::Bitmap paintScareFace(int n, double scale) {
-    BitmapRows rows;
-    paintScareFaceRows(n, scale, rows);
-    return rows.take();
-}
 
 }  // namespace paint

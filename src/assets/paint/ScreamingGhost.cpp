@@ -154,8 +154,5 @@ void paintScreamingGhostRows(double s, RowSink& to) {
     }, kGhostRows);
 }
 
-ui::Bitmap paintScreamingGhost(double s) {
-    return gatherRows([s](RowSink& to) { paintScreamingGhostRows(s, to); });
-}
 
 }  // namespace paint

@@ -181,10 +181,5 @@ void paintTitleRows(double s, RowSink& to) {
     });
 }
 
-ui::Bitmap paintTitle(double s) {
-    BitmapRows rows;
-    paintTitleRows(s, rows);
-    return rows.take();
-}
 
 }  // namespace paint
